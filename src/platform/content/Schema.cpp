@@ -1,0 +1,115 @@
+#include "platform/content/Schema.h"
+
+#include <algorithm>
+#include <typeindex>
+
+namespace fathom {
+namespace {
+
+/// Filled before `main` and constant afterwards.
+struct Registry {
+  std::unordered_map<std::type_index, RegisteredType> byType;
+  std::unordered_map<std::string_view, const RegisteredType*> byName;
+
+  static Registry& Get() {
+    static Registry registry;
+    return registry;
+  }
+};
+
+class ReadWalk final : public SchemaWalk {
+ public:
+  ReadWalk(const Node& node, const ReadScope& scope) : node_(node), scope_(scope) {
+    for (const Node& entry : node.Entries()) unread_.push_back(&entry);
+  }
+
+  void OnField(std::string_view name, const FieldType& type, void* value, const void*) override {
+    const Node* entry = node_.Find(name);
+    if (!entry) return;
+    std::erase(unread_, entry);
+    type.read(*entry, value, scope_);
+  }
+
+  const Node* Authored() const override { return &node_; }
+  const Node* FirstUnread() const { return unread_.empty() ? nullptr : unread_.front(); }
+
+ private:
+  const Node& node_;
+  const ReadScope& scope_;
+  std::vector<const Node*> unread_;
+};
+
+/// Looks for one operation, and has it called if there is an argument.
+class OperationWalk final : public SchemaWalk {
+ public:
+  OperationWalk(std::string_view name, const Node* argument) : name_(name), argument_(argument) {}
+
+  const Node* OnOperation(std::string_view name) override {
+    if (found_ || name != name_) return nullptr;
+    found_ = true;
+    return argument_;
+  }
+
+  bool RunOver(Referable& instance) {
+    const auto& types = Registry::Get().byType;
+    if (const auto type = types.find(typeid(instance)); type != types.end())
+      type->second.walk(instance, nullptr, *this);
+    return found_;
+  }
+
+ private:
+  std::string_view name_;
+  const Node* argument_;
+  bool found_ = false;
+};
+
+}  // namespace
+
+void detail::ReadDescribed(const Node& node, const ReadScope& scope, const std::type_info& type,
+                           const std::function<void(SchemaWalk&)>& walkOver) {
+  ReadWalk walk(node, scope);
+  walkOver(walk);
+  if (const Node* stray = walk.FirstUnread()) {
+    stray->Fail(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
+  }
+}
+
+const RegisteredType* RegisteredType::Find(std::string_view name) {
+  const auto& types = Registry::Get().byName;
+  const auto found = types.find(name);
+  return found == types.end() ? nullptr : found->second;
+}
+
+const RegisteredType& RegisteredType::Of(const Referable& instance) {
+  const auto& types = Registry::Get().byType;
+  const auto found = types.find(typeid(instance));
+  if (found == types.end()) throw std::logic_error(NameOfType(typeid(instance)) + " is not registered");
+  return found->second;
+}
+
+bool RegisteredType::Add(const RegisteredType& type) {
+  Registry& registry = Registry::Get();
+  const RegisteredType& kept = registry.byType.emplace(type.info, type).first->second;
+  if (!registry.byName.emplace(type.name, &kept).second) {
+    throw std::logic_error(fmt::format("two classes are registered as {}", type.name));
+  }
+  return true;
+}
+
+void ReadFields(const Node& node, Referable& instance, const ReadScope& scope) {
+  const RegisteredType& type = RegisteredType::Of(instance);
+  detail::ReadDescribed(node, scope, type.info, [&](SchemaWalk& walk) { type.walk(instance, nullptr, walk); });
+}
+
+void CopyFields(const Referable& from, Referable& to, const CloneMap& twins) {
+  detail::CopyWalk walk(twins);
+  RegisteredType::Of(from).walk(to, &from, walk);
+}
+
+bool HasOperation(Referable& instance, std::string_view name) { return OperationWalk(name, nullptr).RunOver(instance); }
+
+bool CallOperation(Referable& instance, std::string_view name, const Node& argument) {
+  return OperationWalk(name, &argument).RunOver(instance);
+}
+
+}  // namespace fathom

@@ -1,0 +1,166 @@
+#pragma once
+
+// A class names its authored fields and callable operations once, in `static void Describe(Schema<T>&)`. Loading,
+// checking, cloning and calling by name are each one walk over that list. Headers need only forward-declare `Schema`.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/content/Codec.h"
+
+namespace fathom {
+
+/// One pass over what a class describes.
+class SchemaWalk {
+ public:
+  struct FieldType {
+    void (*read)(const Node& node, void* value, const ReadScope& scope);
+    void (*copy)(const void* from, void* to, const CloneMap& twins);
+  };
+
+  virtual ~SchemaWalk() = default;
+
+  /// `source` is the same field of what is being cloned; null on any other walk.
+  virtual void OnField(std::string_view /*name*/, const FieldType&, void* /*value*/, const void* /*source*/) {}
+  /// The argument to call this operation with (a null node for none), or null to pass it by.
+  virtual const Node* OnOperation(std::string_view /*name*/) { return nullptr; }
+  virtual const Node* Authored() const { return nullptr; }
+};
+
+template <class T>
+class Schema;
+
+namespace detail {
+template <class V>
+inline constexpr SchemaWalk::FieldType kFieldType = {
+    [](const Node& node, void* value, const ReadScope& scope) { ReadValue(node, *static_cast<V*>(value), scope); },
+    [](const void* from, void* to, const CloneMap& twins) {
+      CopyValue(*static_cast<const V*>(from), *static_cast<V*>(to), twins);
+    }};
+
+template <class T>
+concept Described = requires {
+  &T::Describe;
+};
+
+/// A class without a `Describe` of its own is described by the one it inherits.
+template <class T, class Declarer>
+void RunDescribe(void (*describe)(Schema<Declarer>&), T& self, const T* source, SchemaWalk& walk) {
+  Schema<Declarer> schema(self, source, walk);
+  describe(schema);
+}
+
+template <class T>
+void Walk(T& self, const T* source, SchemaWalk& walk) {
+  if constexpr (Described<T>) RunDescribe(&T::Describe, self, source, walk);
+}
+
+void ReadDescribed(const Node& node, const ReadScope& scope, const std::type_info& type,
+                   const std::function<void(SchemaWalk&)>& walkOver);
+
+class CopyWalk final : public SchemaWalk {
+ public:
+  explicit CopyWalk(const CloneMap& twins) : twins_(twins) {}
+  void OnField(std::string_view, const FieldType& type, void* value, const void* source) override {
+    type.copy(source, value, twins_);
+  }
+
+ private:
+  const CloneMap& twins_;
+};
+}  // namespace detail
+
+template <class T>
+class Schema {
+ public:
+  Schema(T& self, const T* source, SchemaWalk& walk) : self_(self), source_(source), walk_(walk) {}
+
+  /// Takes in a base class's fields and operations.
+  template <class B>
+  void Base() {
+    detail::Walk<B>(self_, source_, walk_);
+  }
+
+  /// Content may set this member, and a clone gets its value. Members that aren't listed start afresh in a clone.
+  template <class V, class Declarer>
+  void Field(std::string_view name, V Declarer::*member) {
+    walk_.OnField(name, detail::kFieldType<V>, &(self_.*member), source_ ? &(source_->*member) : nullptr);
+  }
+
+  /// A button or a clip event may call this by name. An argument is ignored.
+  template <class Result, class Declarer>
+  void Operation(std::string_view name, Result (Declarer::*operation)()) {
+    if (walk_.OnOperation(name)) (self_.*operation)();
+  }
+
+  /// The argument is read as the parameter's type; without one, the parameter is zero or empty.
+  template <class Result, class Declarer, class Parameter>
+  void Operation(std::string_view name, Result (Declarer::*operation)(Parameter)) {
+    using Bare = std::remove_cvref_t<Parameter>;
+    using Value = std::conditional_t<std::is_same_v<Bare, std::string_view>, std::string, Bare>;
+    const Node* argument = walk_.OnOperation(name);
+    if (argument) (self_.*operation)(argument->IsNull() ? Value{} : ValueOf<Value>(*argument));
+  }
+
+  /// The map that is being read into `Self`, for checks across fields; null on any other walk.
+  const Node* Authored() const { return walk_.Authored(); }
+  T& Self() const { return self_; }
+
+ private:
+  T& self_;
+  const T* source_;
+  SchemaWalk& walk_;
+};
+
+/// A record with a `Describe` is authored as a map, and changes only the fields that it gives.
+template <detail::Described V>
+struct Codec<V> {
+  static void Read(const Node& node, V& record, const ReadScope& scope) {
+    detail::ReadDescribed(node, scope, typeid(V), [&](SchemaWalk& walk) { detail::Walk<V>(record, nullptr, walk); });
+  }
+
+  static void Copy(const V& from, V& to, const CloneMap& twins) {
+    detail::CopyWalk walk(twins);
+    detail::Walk(to, &from, walk);
+  }
+};
+
+/// A class that content can name: a component or a state behaviour.
+struct RegisteredType {
+  std::string_view name;
+  const std::type_info& info;
+  std::unique_ptr<Referable> (*create)();
+  void (*walk)(Referable& self, const Referable* source, SchemaWalk& walk);
+
+  /// Null for an unknown name.
+  static const RegisteredType* Find(std::string_view name);
+  /// Throws when the instance's class isn't registered.
+  static const RegisteredType& Of(const Referable& instance);
+
+  template <class T>
+  static bool Add(std::string_view name) {
+    return Add({name, typeid(T), []() -> std::unique_ptr<Referable> { return std::make_unique<T>(); },
+                [](Referable& self, const Referable* source, SchemaWalk& walk) {
+                  T& instance = static_cast<T&>(self);
+                  const T* cloned = static_cast<const T*>(source);
+                  if constexpr (requires { &T::DescribeCommon; }) {
+                    detail::RunDescribe(&T::DescribeCommon, instance, cloned, walk);
+                  }
+                  detail::Walk(instance, cloned, walk);
+                }});
+  }
+  static bool Add(const RegisteredType& type);
+};
+
+/// Lets content name the class, and lets it be cloned. It goes in the class's `.cpp`.
+#define FATHOM_REGISTER(Class) \
+  [[maybe_unused]] static const bool kRegistered##Class = ::fathom::RegisteredType::Add<Class>(#Class)
+
+// The walks, for an instance of any registered class.
+void ReadFields(const Node& node, Referable& instance, const ReadScope& scope);
+void CopyFields(const Referable& from, Referable& to, const CloneMap& twins);
+bool HasOperation(Referable& instance, std::string_view name);
+/// False when there is no such operation. It doesn't catch.
+bool CallOperation(Referable& instance, std::string_view name, const Node& argument = {});
+
+}  // namespace fathom

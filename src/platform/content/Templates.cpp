@@ -1,0 +1,39 @@
+#include "platform/content/Templates.h"
+
+#include "platform/content/Content.h"
+#include "platform/content/TreeBuilder.h"
+#include "platform/core/Global.h"
+#include "platform/core/OrderedMap.h"
+
+namespace fathom {
+namespace {
+struct TemplateCache {
+  OrderedMap<std::string, Ref<Object>> templates;
+};
+}  // namespace
+
+Ref<Object> LoadTemplate(const std::string& path) {
+  auto& templates = Global<TemplateCache>().templates;
+  if (const Ref<Object>* known = templates.Find(path)) return *known;
+
+  // It is listed before its fields are read, so that templates can refer to each other.
+  const size_t loadedBefore = templates.size();
+  try {
+    TreeBuilder builder(path);
+    templates.Add(path, builder.Root());
+    builder.ReadFields();
+    return builder.Root();
+  } catch (const ContentError&) {
+    // Those loaded along the way may refer to the broken one.
+    while (templates.size() > loadedBefore) templates.Erase(std::string(templates.At(templates.size() - 1).first));
+    throw;
+  }
+}
+
+std::vector<Ref<Object>> LoadTemplates(const std::string& folder) {
+  std::vector<Ref<Object>> templates;
+  for (const std::string& path : Content::List(folder, ".yaml")) templates.push_back(LoadTemplate(path));
+  return templates;
+}
+
+}  // namespace fathom

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+namespace fathom {
+
+class Object;
+
+/// A template is an object tree that is never in the scene: its fields can be read, and it can be cloned.
+/// It is loaded once, by a path such as "templates/enemies/sardine". A mistake in it throws a `ContentError`.
+Ref<Object> LoadTemplate(const std::string& path);
+
+/// Every template in and below a folder, in the order of their paths.
+std::vector<Ref<Object>> LoadTemplates(const std::string& folder);
+
+}  // namespace fathom

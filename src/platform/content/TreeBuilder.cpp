@@ -1,0 +1,114 @@
+#include "platform/content/TreeBuilder.h"
+
+#include <algorithm>
+
+#include "platform/content/Content.h"
+#include "platform/content/Schema.h"
+#include "platform/core/Global.h"
+#include "platform/core/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/SceneGraph.h"
+
+namespace fathom {
+namespace {
+
+/// In place of a component's or a child's description, this drops the one that a base brought.
+bool IsRemoval(const Node& entry) { return entry.IsText() && entry.Text() == "remove"; }
+
+std::string NameIn(const Node& description, std::string_view fallback) {
+  const Node* name = description.Find("name");
+  return name ? name->Text() : std::string(fallback);
+}
+
+void ApplyProperty(const Node& entry, Object& object) {
+  const std::string& key = entry.Key();
+  if (key == "tag") return object.SetTag(entry.Text());
+  if (key == "layer") return object.SetLayer(Layers::Read(entry));
+  if (key == "active") return object.SetActive(ValueOf<bool>(entry));
+  if (key == "persistent") return object.SetPersistent(ValueOf<bool>(entry));
+  if (key == "position") return object.SetLocalPosition(ValueOf<Vec3>(entry));
+  if (key == "rotation") return object.SetLocalRotation(ValueOf<Quat>(entry));
+  if (key == "scale") return object.SetLocalScale(entry.IsText() ? Vec3(ValueOf<float>(entry)) : ValueOf<Vec3>(entry));
+  if (key != "base" && key != "name") entry.Fail(fmt::format("an object has no \"{}\"", key));
+}
+
+}  // namespace
+
+TreeBuilder::TreeBuilder(const std::string& path)
+    : root_(Object::Create(NameIn(Content::Document(path), LastSegment(path)), &Global<SceneGraph>().Shelf())) {
+  ApplyFile(path, *root_);
+}
+
+void TreeBuilder::ReadFields() {
+  for (const auto& [component, fields, fileRoot] : authorings_) {
+    if (component) fathom::ReadFields(*fields, *component, {&component->GetObject(), fileRoot});
+  }
+}
+
+void TreeBuilder::ApplyFile(const std::string& path, Object& object) {
+  if (std::ranges::count(openFiles_, path)) throw ContentError(path + " is its own base");
+  openFiles_.push_back(path);
+  Apply(Content::Document(path), object, object);
+  openFiles_.pop_back();
+}
+
+void TreeBuilder::Apply(const Node& description, Object& object, Object& fileRoot) {
+  if (const Node* base = description.Find("base")) {
+    for (const Node& file : base->IsList() ? base->Items() : std::vector{*base}) {
+      file.Blame([&] { ApplyFile(file.Text(), object); });
+    }
+  }
+  for (const Node& entry : description.Entries()) {
+    if (entry.Key() == "components") {
+      for (const Node& component : entry.Entries()) ApplyComponent(component, object, fileRoot);
+    } else if (entry.Key() == "children") {
+      for (const Node& child : entry.Entries()) ApplyChild(child, object, fileRoot);
+    } else {
+      ApplyProperty(entry, object);
+    }
+  }
+}
+
+void TreeBuilder::ApplyComponent(const Node& entry, Object& object, Object& fileRoot) {
+  const std::vector<std::string_view> pieces = Split(entry.Key(), '#');
+  const RegisteredType* type = RegisteredType::Find(pieces[0]);
+  if (!type) entry.Fail(fmt::format("there is no component \"{}\"", pieces[0]));
+
+  int ordinal = pieces.size() == 1 ? 1 : ParseNumber<int>(pieces[1]).value_or(0);
+  const auto existing = std::ranges::find_if(
+      object.components_, [&](const auto& component) { return typeid(*component) == type->info && --ordinal == 0; });
+  const bool exists = existing != object.components_.end();
+  if (!exists && (ordinal != 1 || IsRemoval(entry))) entry.Fail(fmt::format("there is no {} here", entry.Key()));
+  if (IsRemoval(entry)) {
+    object.components_.erase(existing);
+    return;
+  }
+
+  Component* component = exists ? existing->get() : nullptr;
+  if (!component) {
+    std::unique_ptr<Referable> made = type->create();
+    if (!dynamic_cast<Component*>(made.get())) entry.Fail(fmt::format("{} is not a component", type->name));
+    component = &object.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+  }
+  authorings_.push_back({component, &entry, &fileRoot});
+}
+
+void TreeBuilder::ApplyChild(const Node& entry, Object& holder, Object& fileRoot) {
+  // A path reaches what a base brought. It never makes an object, so a slip in it can't pass unnoticed.
+  const std::string& path = entry.Key();
+  if (path.empty() || path.starts_with('.') || path.starts_with('/')) entry.Fail("a child's path must lead down");
+  Ref<Object> child = holder.FindChild(path);
+  if (!child && (IsRemoval(entry) || path.find('/') != path.npos)) {
+    entry.Fail(fmt::format("there is no object \"{}\"", path));
+  }
+  if (IsRemoval(entry)) {
+    child->Detach();
+    return;
+  }
+  if (!child) child = Object::Create(path, &holder);
+  child->SetName(NameIn(entry, child->Name()));
+  Apply(entry, *child, fileRoot);
+}
+
+}  // namespace fathom

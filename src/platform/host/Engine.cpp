@@ -1,0 +1,66 @@
+#include "platform/host/Engine.h"
+
+#include <filesystem>
+
+#include "platform/content/Content.h"
+#include "platform/core/Global.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneGraph.h"
+
+namespace fathom {
+namespace {
+struct EngineState {
+  EngineSettings settings;
+  bool quitRequested = false;
+};
+}  // namespace
+
+std::vector<std::string> EngineSettings::ContentBesideProgram() {
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return {folder / "content", folder / "assets"};
+}
+
+Engine::Engine(const Clock& clock, EngineSettings settings) {
+  ResetGlobals();
+  Global<Time>().Start(clock);
+  Random::Seed(settings.seed);
+  Content::SetFolders(settings.contentFolders);
+  Global<EngineState>().settings = std::move(settings);
+}
+
+Engine::~Engine() {
+  Global<SceneGraph>().Shutdown();
+  ResetGlobals();
+}
+
+void Engine::Step() {
+  Time& time = Global<Time>();
+  SceneGraph& graph = Global<SceneGraph>();
+
+  time.BeginFrame();
+  Scene::CompleteLoad();
+  graph.RunStarts();
+
+  while (time.NextPhysicsStep()) {
+    graph.RunPhysicsUpdates();
+  }
+
+  graph.RunFrameUpdates();
+
+  graph.RunStarts();
+
+  graph.RunLateUpdates();
+
+  graph.AdvanceDelayedDooms(Time::Delta());
+  graph.DestroyDoomed();
+}
+
+void Engine::AnnouncePause(bool paused) { Global<SceneGraph>().AnnouncePause(paused); }
+
+const EngineSettings& Engine::Settings() { return Global<EngineState>().settings; }
+void Engine::RequestQuit() { Global<EngineState>().quitRequested = true; }
+bool Engine::QuitRequested() { return Global<EngineState>().quitRequested; }
+
+}  // namespace fathom

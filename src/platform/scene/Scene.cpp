@@ -1,0 +1,99 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/content/Codec.h"
+#include "platform/content/Content.h"
+#include "platform/content/TreeBuilder.h"
+#include "platform/core/Global.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneGraph.h"
+
+namespace fathom {
+namespace {
+
+struct SceneState {
+  std::vector<std::string> names = ValueOf<std::vector<std::string>>(Content::Document("tables/scenes"));
+  std::optional<SceneInfo> current;
+  std::optional<SceneInfo> requested;
+  Signal<const SceneInfo&> loaded;
+  Signal<const SceneInfo&> unloaded;
+};
+
+Ref<Object> Build(const SceneInfo& scene) {
+  try {
+    TreeBuilder builder("scenes/" + scene.name);
+    builder.ReadFields();
+    return builder.Root();
+  } catch (const ContentError& error) {
+    Log::Error("{}", error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void Scene::Load(int index) {
+  SceneState& state = Global<SceneState>();
+  if (index < 0 || index >= std::ssize(state.names)) return Log::Error("there is no scene {}", index);
+  state.requested = {index, state.names[index]};
+}
+
+void Scene::Load(std::string name) {
+  SceneState& state = Global<SceneState>();
+  const auto listed = std::ranges::find(state.names, name);
+  const int index = listed == state.names.end() ? -1 : static_cast<int>(listed - state.names.begin());
+  state.requested = {index, std::move(name)};
+}
+
+void Scene::CompleteLoad() {
+  SceneState& state = Global<SceneState>();
+  const std::optional<SceneInfo> next = std::exchange(state.requested, std::nullopt);
+  const Ref<Object> built = next ? Build(*next) : nullptr;
+  if (!built) return;
+
+  SceneGraph& graph = Global<SceneGraph>();
+  graph.DoomScene();
+  graph.DestroyDoomed();
+  if (state.current) state.unloaded.Emit(*state.current);
+  state.current = next;
+  graph.Enter(*built);
+  state.loaded.Emit(*next);
+}
+
+const std::optional<SceneInfo>& Scene::Current() { return Global<SceneState>().current; }
+Signal<const SceneInfo&>& Scene::Loaded() { return Global<SceneState>().loaded; }
+Signal<const SceneInfo&>& Scene::Unloaded() { return Global<SceneState>().unloaded; }
+const Object& Scene::Top() { return Global<SceneGraph>().Top(); }
+
+Ref<Object> Scene::Find(std::string_view nameOrPath, Hidden hidden) {
+  if (nameOrPath.empty()) return nullptr;
+  Ref<Object> found;
+  Top().Search(hidden, [&](const Object& object) {
+    const Ref<Object> match = object.FindChild(nameOrPath);
+    if (match && (match->IsActive() || hidden == Hidden::kInclude)) found = match;
+    return static_cast<bool>(found);
+  });
+  return found;
+}
+
+Ref<Object> Scene::FindByTag(std::string_view tag) {
+  Ref<Object> found;
+  Top().Search(Hidden::kSkip, [&](Object& object) {
+    if (!tag.empty() && object.Tag() == tag && object.IsActive()) found = &object;
+    return static_cast<bool>(found);
+  });
+  return found;
+}
+
+std::vector<Ref<Object>> Scene::FindAllByTag(std::string_view tag) {
+  std::vector<Ref<Object>> found;
+  Top().Search(Hidden::kSkip, [&](Object& object) {
+    if (!tag.empty() && object.Tag() == tag && object.IsActive()) found.push_back(&object);
+    return false;
+  });
+  return found;
+}
+
+}  // namespace fathom
