@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace fathom {
 namespace {
@@ -48,6 +49,7 @@ void Engine::Step() {
   }
 
   graph.RunFrameUpdates();
+  Global<TweenRunner>().Step();
 
   graph.RunStarts();
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace fathom {
 
@@ -27,6 +28,9 @@ class Component : public Referable {
 
   /// Removes this component alone from its object, at the end of the frame.
   void DestroyComponent();
+
+  /// Calls back once, after `seconds` of game time and in the next frame at the earliest. This component owns the call.
+  TweenHandle After(float seconds, std::function<void()> callback);
 
  protected:
   /// At the object's first activation, even if this is disabled, once its whole tree exists with its authored fields.
