@@ -1,0 +1,3 @@
+from _dakouwa import dakouwa
+
+model = dakouwa(look=0)

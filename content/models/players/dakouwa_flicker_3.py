@@ -1,0 +1,3 @@
+from _dakouwa import flicker
+
+model = flicker(look=2)

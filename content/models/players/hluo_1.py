@@ -1,0 +1,3 @@
+from _hluo import hluo
+
+model = hluo(look=0)

@@ -1,0 +1,3 @@
+from _junian import junian
+
+model = junian(look=1)

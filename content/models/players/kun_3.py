@@ -1,0 +1,3 @@
+from _kun import kun
+
+model = kun(look=2)

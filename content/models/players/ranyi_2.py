@@ -1,0 +1,3 @@
+from _ranyi import ranyi
+
+model = ranyi(look=1)

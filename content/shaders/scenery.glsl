@@ -1,0 +1,32 @@
+// Rock, coral and weed. Plants sway in the swell, and the sun's net plays on whatever faces up.
+#include "shaders/_water"
+
+uniform vec4 _Color = vec4(1, 1, 1, 1);
+uniform float _Sway = 0.06;  // of the model's own size
+
+varying vec3 vColor;
+varying vec3 vSunlit;  // what full caustics add
+varying vec2 vNet;
+
+#vertex
+void main() {
+  vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
+  float swell = uTime * 1.1 + aModel[3].x * 0.35 - aPosition.y * 3.5;
+  world.xz += aUv.x * _Sway * length(aModel[1].xyz) * vec2(sin(swell) + 0.3 * sin(swell * 2.3), 0.5 * cos(swell * 0.8));
+
+  vec3 normal = normalize(mat3(aModel) * aNormal);
+  float daylight = Daylight(world);
+  vec3 light = Light(normal) * mix(vec3(0.30, 0.42, 0.62), vec3(0.90, 0.98, 0.98), daylight);
+  vec4 haze = Haze(world);
+  vec3 color = aColor.rgb * _Color.rgb;
+  vColor = mix(color * mix(light, vec3(1.1), aUv.y), haze.rgb, haze.a);
+  vSunlit = (color * 0.3 + vec3(0.06, 0.12, 0.1)) * Ramp(-0.1, 0.8, normal.y) * daylight * daylight *
+            (1.0 - haze.a) * Submerged(world);
+  vNet = vec2(world.x, world.z + world.y * 0.8) * 0.36;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+
+#fragment
+void main() {
+  fragColor = vec4(vColor + vSunlit * Caustics(vNet), 1.0);
+}
