@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these falsely inside the standard library's strings and optionals.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  # Zero-initialising glm vectors gives them a copy constructor, which is still as cheap as a plain copy.
+  add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
 endif()
 
 option(FATHOM_SANITIZE "Build under AddressSanitizer and UBSan" OFF)

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "platform/content/Schema.h"
+#include "platform/content/Templates.h"
+#include "support/Stage.h"
+
+namespace fathom {
+namespace {
+
+FATHOM_ENUM(Flame, LOW, HIGH = 10, OUT = -1);
+
+struct Wick {
+  static void Describe(Schema<Wick>& schema) {
+    schema.Field("length", &Wick::length);
+    schema.Field("flame", &Wick::flame);
+    schema.Field("tip", &Wick::tip);
+  }
+
+  float length = 1;
+  Flame flame = Flame::LOW;
+  Ref<Object> tip;
+};
+
+struct Lamp : Component {
+  static void Describe(Schema<Lamp>& schema) {
+    schema.Field("oil", &Lamp::oil);
+    schema.Field("tint", &Lamp::tint);
+    schema.Field("wick", &Lamp::wick);
+    schema.Field("spares", &Lamp::spares);
+    schema.Field("next", &Lamp::next);
+    schema.Operation("Fill", &Lamp::Fill);
+  }
+
+  void Fill(int amount) { oil += amount; }
+
+  int oil = 0;
+  Color tint;
+  Wick wick;
+  std::vector<Wick> spares;
+  Ref<Lamp> next;
+};
+FATHOM_REGISTER(Lamp);
+
+struct StormLamp : Lamp {};
+FATHOM_REGISTER(StormLamp);
+
+class Templates : public testing::Test {
+ protected:
+  void SetUp() override {
+    stage.Write("templates/lamp", R"(
+tag: Light
+components:
+  Lamp: {oil: 3, tint: "#ff000000", wick: {length: 2, tip: Glass/Tip}, spares: [{tip: .}], next: templates/lamp}
+children:
+  Glass:
+    children:
+      Tip: {components: {StormLamp: {next: /}}}
+  Handle:
+)");
+  }
+
+  Stage stage;
+};
+
+TEST_F(Templates, ADerivedTemplateSaysOnlyWhatDiffers) {
+  stage.Write("tables/spares", "[{flame: OUT}, {length: 5}]");
+  stage.Write("templates/tall", R"(
+base: templates/lamp
+components:
+  Lamp: {wick: {flame: HIGH}, spares: !include tables/spares}
+children:
+  Glass/Tip: {position: [0, 2, 0]}
+  Handle: remove
+)");
+
+  const Ref<Object> tall = LoadTemplate("templates/tall");
+  const Lamp& lamp = *tall->Find<Lamp>();
+
+  EXPECT_EQ(tall->Name(), "tall");
+  EXPECT_EQ(tall->Tag(), "Light");
+  EXPECT_FALSE(tall->IsActive());
+  EXPECT_EQ(tall->ChildCount(), 1);
+  EXPECT_EQ(lamp.tint, (Color{1, 0, 0, 0}));
+  EXPECT_EQ(lamp.wick.length, 2);
+  EXPECT_EQ(fmt::format("{}", lamp.wick.flame), "HIGH");
+  EXPECT_EQ(lamp.wick.tip->LocalPosition().y, 2);
+  ASSERT_EQ(lamp.spares.size(), 2u);
+  EXPECT_EQ(lamp.spares[0].flame, Flame::OUT);
+}
+
+TEST_F(Templates, ACloneTakesItsInnerReferencesAlongAndLeavesOuterOnesAlone) {
+  const Ref<Object> first = LoadTemplate("templates/lamp")->Clone();
+  const Ref<Lamp> outsider = Object::Create("Outsider")->Add<Lamp>();
+  first->Find<Lamp>()->next = outsider;
+  EXPECT_TRUE(CallOperation(*first->Find<Lamp>(), "Fill", Node::OfText("4")));
+
+  const Ref<Object> second = first->Clone();
+  const Ref<Lamp> lamp = second->Find<Lamp>();
+
+  EXPECT_EQ(second->Name(), "lamp(Clone)(Clone)");
+  EXPECT_EQ(lamp->oil, 7);
+  EXPECT_EQ(lamp->wick.tip, second->FindChild("Glass/Tip"));
+  EXPECT_EQ(lamp->spares[0].tip, second);
+  EXPECT_EQ(second->FindBelow<StormLamp>()->next, lamp);
+  EXPECT_EQ(lamp->next, outsider);
+}
+
+TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"components: {Lump:}", "there is no component \"Lump\""},
+      {"components: {Lamp: {Oil: 1}}", "Lamp has no field \"Oil\""},
+      {"components: {Lamp: {wick: {size: 1}}}", "Wick has no field \"size\""},
+      {"components: {Lamp: {oil: 1.5}}", "expected a whole number"},
+      {"components: {Lamp: {oil: 3000000000}}", "expected a whole number"},
+      {"components: {Lamp: {tint: red}}", "expected a colour"},
+      {"components: {Lamp: {spares: 3}}", "expected a list"},
+      {"components: {Lamp: {wick: {flame: BLUE}}}", "\"BLUE\" is none of LOW, HIGH, OUT"},
+      {"components: {Lamp: {next: Nowhere}}", "there is no object \"Nowhere\""},
+      {"components: {Lamp: {next: Handle}}", "\"Handle\" has no Lamp"},
+      {"components: {Lamp: {next: templates/gone}}", "there is no content/templates/gone.yaml"},
+      {"components: {Lamp: {oil: 1, oil: 2}}", "\"oil\" is given twice"},
+      {"components: {Lamp: {spares: !include SELF }}", "includes itself"},
+      {"children: {Glas/Tip: {}}", "there is no object \"Glas/Tip\""},
+      {"children: {Twin: {base: SELF}}", "is its own base"},
+      {"position: [1, 2]", "expected a list of 3 numbers"},
+      {"layer: Attic", "there is no layer \"Attic\""},
+      {"postion: [1, 2, 3]", "an object has no \"postion\""},
+      {"tag: ]", ""},
+  };
+  int count = 0;
+  for (const auto& [line, complaint] : mistakes) {
+    const std::string path = fmt::format("templates/broken{}", ++count);
+    std::string yaml = fmt::format("base: templates/lamp\n{}", line);
+    if (const size_t self = yaml.find("SELF"); self != yaml.npos) yaml.replace(self, 4, path);
+    stage.Write(path, yaml);
+
+    const auto report =
+        testing::AllOf(testing::StartsWith("content/" + path + ".yaml:2: "), testing::HasSubstr(complaint));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_THAT([&] { LoadTemplate(path); }, testing::ThrowsMessage<ContentError>(report)) << line;
+    }
+  }
+}
+
+TEST_F(Templates, ASceneWithAMistakeLeavesTheOldOnePlaying) {
+  stage.Play("Old:");
+  stage.Play("New: {components: {Lump:}}");
+
+  EXPECT_EQ(stage.log.TakeErrors("Lump"), 1);
+  EXPECT_TRUE(Scene::Find("Old"));
+}
+
+}  // namespace
+}  // namespace fathom
