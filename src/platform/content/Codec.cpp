@@ -73,6 +73,8 @@ void ReadPlain(const Node& node, std::string& value) { value = node.Text(); }
 void ReadPlain(const Node& node, Vec2& value) { ReadVector(node, value); }
 void ReadPlain(const Node& node, Vec3& value) { ReadVector(node, value); }
 void ReadPlain(const Node& node, Vec4& value) { ReadVector(node, value); }
+void ReadPlain(const Node& node, Vec2Int& value) { ReadVector(node, value); }
+void ReadPlain(const Node& node, Vec3Int& value) { ReadVector(node, value); }
 void ReadPlain(const Node& node, Quat& value) { value = FromEuler(ValueOf<Vec3>(node)); }
 
 void ReadPlain(const Node& node, Color& value) {

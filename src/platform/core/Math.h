@@ -15,6 +15,8 @@ namespace fathom {
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
+using Vec2Int = glm::ivec2;
+using Vec3Int = glm::ivec3;
 using Quat = glm::quat;
 
 inline constexpr float kPi = 3.14159265358979f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,6 +14,11 @@ template <class Key, class Value>
 class OrderedMap {
  public:
   using Entry = std::pair<Key, Value>;
+
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<Entry> entries) {
+    for (const auto& [key, value] : entries) Add(key, value);
+  }
 
   /// Null when the key is absent.
   Value* Find(const Key& key) {
