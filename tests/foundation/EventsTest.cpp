@@ -62,7 +62,8 @@ TEST_F(Bus, ARemovalDuringAPostCostsNoOtherHandlerItsTurn) {
 
   for (const auto& c : cases) {
     std::vector<EventID> ids;
-    ids = {Listen('A'), Listen('B', [&](E_Ping) { EventManager::Remove(ids[c.removedByB]); }), Listen('C'), Listen('D')};
+    ids = {Listen('A'), Listen('B', [&](E_Ping) { EventManager::Remove(ids[c.removedByB]); }), Listen('C'),
+           Listen('D')};
     EXPECT_EQ(Post(), c.thisPost);
     EXPECT_EQ(Post(), c.nextPost);
     EventManager::Remove(ids);

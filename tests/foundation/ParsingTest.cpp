@@ -11,8 +11,8 @@ using namespace ConvertHelper;
 using namespace StringSplitHelper;
 
 TEST(ConvertHelper, GivesTheSafeValueForWhatIsNoInteger) {
-  const std::pair<const char*, int> cases[] = {{"12", 12}, {" +7\n", 7}, {"-3", -3},  {nullptr, 0}, {"", -1},
-                                               {"1.5", -1}, {"+-2", -1}, {"4x", -1}, {"99999999999", -1}};
+  const std::pair<const char*, int> cases[] = {{"12", 12},  {" +7\n", 7}, {"-3", -3}, {nullptr, 0},       {"", -1},
+                                               {"1.5", -1}, {"+-2", -1},  {"4x", -1}, {"99999999999", -1}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(Convert2Int32(text, -1), expected) << (text ? text : "null");
 
   EXPECT_EQ(Convert2Int64("99999999999"), 99'999'999'999);
@@ -42,7 +42,8 @@ TEST(StringSplitHelper, EachKindOfEntryHasItsOwnRuleForABadOne) {
   EXPECT_EQ(SplitStringToVec2List("1|2$0|4"), (std::vector<Vector2Int32>{{1, 2}, {0, 4}}));
   EXPECT_FALSE(SplitStringToVec2List("1|2$0|0"));
 
-  EXPECT_EQ(SplitStringToListPairIntListInt("7$7|8|9"), (std::vector<Pair<int, std::vector<int>>>{{7, {}}, {7, {8, 9}}}));
+  EXPECT_EQ(SplitStringToListPairIntListInt("7$7|8|9"),
+            (std::vector<Pair<int, std::vector<int>>>{{7, {}}, {7, {8, 9}}}));
   EXPECT_FALSE(SplitStringToListPairIntListInt("7$"));
 }
 

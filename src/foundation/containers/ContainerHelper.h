@@ -102,7 +102,8 @@ std::vector<T> GetQueueList(std::queue<T>& queue) {
 template <class Less = std::less<>>
 auto GetSortedDictionaryList(const auto& map, Less less = {}) {
   auto entries = GetDictionaryKeyValueList(map);
-  std::ranges::sort(entries, less, [](const auto& entry) -> const auto& { return entry.first; });
+  std::ranges::sort(
+      entries, less, [](const auto& entry) -> const auto& { return entry.first; });
   return GetDictionaryList(entries);
 }
 

@@ -62,7 +62,8 @@ template <class TKey_1, class TKey_2>
 class KeyKeyDictionary {
  public:
   /// Takes what a failed search for each kind of key gives.
-  KeyKeyDictionary(TKey_1 key1Error, TKey_2 key2Error) : m_Key1Error(std::move(key1Error)), m_Key2Error(std::move(key2Error)) {}
+  KeyKeyDictionary(TKey_1 key1Error, TKey_2 key2Error)
+      : m_Key1Error(std::move(key1Error)), m_Key2Error(std::move(key2Error)) {}
 
   /// False when either key has a partner already.
   bool Add(const TKey_1& key1, const TKey_2& key2) {
@@ -129,7 +130,9 @@ class DoubleKeyDictionary {
   }
 
   bool RemoveContentByTKey1(const TKey1& key1) { return keys_.RemoveByKey1(key1) && contents_.Erase(key1); }
-  bool RemoveContentByTKey2(const TKey2& key2) { return IfExistTKey2(key2) && RemoveContentByTKey1(GetTKey1ByTKey2(key2)); }
+  bool RemoveContentByTKey2(const TKey2& key2) {
+    return IfExistTKey2(key2) && RemoveContentByTKey1(GetTKey1ByTKey2(key2));
+  }
 
   void clear() {
     keys_.Clear();

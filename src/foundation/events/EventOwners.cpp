@@ -1,6 +1,5 @@
 #include "foundation/events/EventOwners.h"
 
-
 namespace fathom {
 
 void EventIDDestroierAndRecorder::OnDisabled() {

@@ -12,7 +12,8 @@ namespace {
 template <class Record, size_t kCount>
 std::optional<Record> RecordOf(const MaybeList<int>& numbers) {
   if (!numbers || numbers->size() != kCount) return std::nullopt;
-  return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) { return Record{(*numbers)[kIndex]...}; }(std::make_index_sequence<kCount>());
+  return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) { return Record{(*numbers)[kIndex]...}; }
+  (std::make_index_sequence<kCount>());
 }
 
 /// What becomes of an entry that doesn't parse.
@@ -57,7 +58,8 @@ MaybeList<int> SplitStringIntoIntArray(std::string_view text, char separator, in
 }
 
 MaybeList<int> SplitStringToIntList(std::string_view text, char separator) {
-  return ParseEntries<int>(text, separator, BadEntry::Spoils, [](std::string_view piece) { return ConvertHelper::Convert2Int32(piece); });
+  return ParseEntries<int>(text, separator, BadEntry::Spoils,
+                           [](std::string_view piece) { return ConvertHelper::Convert2Int32(piece); });
 }
 
 std::optional<Triple<int, int, int>> SplitStringIntoSingleTriple(std::string_view text, char separator) {
@@ -126,7 +128,8 @@ std::string FliterString(std::string_view text, const std::vector<std::string_vi
   std::string result(text);
   for (const std::string_view filter : filters) {
     if (filter.empty()) continue;
-    for (size_t at = result.find(filter); at != result.npos; at = result.find(filter, at)) result.erase(at, filter.size());
+    for (size_t at = result.find(filter); at != result.npos; at = result.find(filter, at))
+      result.erase(at, filter.size());
   }
   return result;
 }

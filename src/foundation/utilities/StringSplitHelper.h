@@ -25,8 +25,10 @@ std::optional<Triple<int, int, int>> SplitStringIntoSingleTriple(std::string_vie
 
 // Empty entries are skipped. One bad pair or quad spoils the whole text, whereas a bad triple is only left out.
 MaybeList<Pair<int, int>> SplitStringIntoIntPairArray(std::string_view text, char between = '$', char within = '|');
-MaybeList<Triple<int, int, int>> SplitStringIntoIntTripleArray(std::string_view text, char between = '$', char within = '|');
-MaybeList<Quadra<int, int, int, int>> SplitStringIntoIntQuadraArray(std::string_view text, char between = '$', char within = '|');
+MaybeList<Triple<int, int, int>> SplitStringIntoIntTripleArray(std::string_view text, char between = '$',
+                                                               char within = '|');
+MaybeList<Quadra<int, int, int, int>> SplitStringIntoIntQuadraArray(std::string_view text, char between = '$',
+                                                                    char within = '|');
 
 // The wrong number of pieces gives the zero vector.
 Vector2Int32 SplitStringToVec2(std::string_view text, char separator = '|');

@@ -40,7 +40,8 @@ TweenHandle SequenceTwoOP(Owner owner, Action first, float firstDelay, Action se
   return sequence;
 }
 
-TweenHandle SequenceForScall(Owner owner, const TweenHandle& first, float gap, const TweenHandle& second, float callbackDelay, Action callback) {
+TweenHandle SequenceForScall(Owner owner, const TweenHandle& first, float gap, const TweenHandle& second,
+                             float callbackDelay, Action callback) {
   const SequenceHandle sequence = WaitIfPositive(Tween::Sequence(owner).Then(first), gap).Then(second);
   return callback ? WaitIfPositive(sequence, callbackDelay).Call(std::move(callback)) : sequence;
 }

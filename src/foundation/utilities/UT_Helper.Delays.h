@@ -26,9 +26,11 @@ TweenHandle SequenceSingleOPAndCallBack(Owner owner, const TweenHandle& tween, f
 TweenHandle SequenceTwoOP(Owner owner, Action first, float firstDelay, Action second, float secondDelay);
 
 /// Plays two tweens with a gap between them, and then calls back after a delay.
-TweenHandle SequenceForScall(Owner owner, const TweenHandle& first, float gap, const TweenHandle& second, float callbackDelay = -1.0f, Action callback = {});
+TweenHandle SequenceForScall(Owner owner, const TweenHandle& first, float gap, const TweenHandle& second,
+                             float callbackDelay = -1.0f, Action callback = {});
 
 /// Moves the object, which is also the owner, to a point of the world.
-TweenHandle TweenMovePostion(Ref<Object> object, Vec3 target, float duration, float delay = -1.0f, Ease ease = Ease::Linear);
+TweenHandle TweenMovePostion(Ref<Object> object, Vec3 target, float duration, float delay = -1.0f,
+                             Ease ease = Ease::Linear);
 
 }  // namespace fathom::UT_Helper

@@ -24,7 +24,9 @@ bool IsWithin(float value, float centre, float reach) {
 
 float ComputeDistance(Vec3 a, Vec3 b, bool in3D) { return Length(in3D ? a - b : Level(a - b)); }
 
-Vec3 CaculateDstVector3(Vec3 source, Vec3 direction, float distance) { return source + Normalized(direction) * distance; }
+Vec3 CaculateDstVector3(Vec3 source, Vec3 direction, float distance) {
+  return source + Normalized(direction) * distance;
+}
 
 Vec3 ComputeDstPostionByDirAndDistanceAndPointedY(Vec3 source, Vec3 direction, float distance, float height) {
   const Vec3 destination = CaculateDstVector3(source, direction, distance);
@@ -59,7 +61,9 @@ Vec2 LimitSrcInRange(Vec2 point, Vec4 range) {
   return {std::min(std::max(point.x, range.x), range.y), std::min(std::max(point.y, range.z), range.w)};
 }
 
-float GetFloatCeilAndAbs(float value, bool absolute) { return absolute ? std::abs(std::ceil(value)) : std::ceil(value); }
+float GetFloatCeilAndAbs(float value, bool absolute) {
+  return absolute ? std::abs(std::ceil(value)) : std::ceil(value);
+}
 
 float GetFloatSignValue_1(float value) { return value > 0.0f ? 1.0f : -1.0f; }
 

@@ -10,7 +10,6 @@
 namespace fathom::UT_Helper {
 namespace {
 
-
 template <class Number>
 bool SafeParse(std::string_view text, Number& out) {
   const std::optional<Number> number = ConvertHelper::Parse<Number>(text);
@@ -38,9 +37,13 @@ bool SafeParseString2Float(std::string_view text, float& out) { return SafeParse
 
 bool SafeParseString2Int(std::string_view text, int& out) { return SafeParse(text, out); }
 
-bool SafeParseString2Vector2(std::string_view text, Vec2& out, char separator) { return ParseVector(text, out, separator); }
+bool SafeParseString2Vector2(std::string_view text, Vec2& out, char separator) {
+  return ParseVector(text, out, separator);
+}
 
-bool SafeParseString2Vector2Int(std::string_view text, Vec2Int& out, char separator) { return ParseVector(text, out, separator); }
+bool SafeParseString2Vector2Int(std::string_view text, Vec2Int& out, char separator) {
+  return ParseVector(text, out, separator);
+}
 
 bool SafeParseString2Vector2IntArray(std::string_view text, std::vector<Vec2Int>& list, char between, char within) {
   for (const std::string_view entry : Split(text, between)) {

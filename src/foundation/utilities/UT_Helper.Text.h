@@ -18,7 +18,8 @@ bool SafeParseString2Vector2(std::string_view text, Vec2& out, char separator = 
 bool SafeParseString2Vector2Int(std::string_view text, Vec2Int& out, char separator = ':');
 
 /// Appends the entries of a text such as "1:2|3:4", as far as the first that doesn't parse.
-bool SafeParseString2Vector2IntArray(std::string_view text, std::vector<Vec2Int>& list, char between = '|', char within = ':');
+bool SafeParseString2Vector2IntArray(std::string_view text, std::vector<Vec2Int>& list, char between = '|',
+                                     char within = ':');
 
 template <class T>
 using ConvertStr2DstT = std::function<T(std::string_view)>;
@@ -33,7 +34,8 @@ std::string_view FirstPiece(std::string_view text, char separator);
 
 /// Refills the list and gives its size, or 0 when a piece is empty. The pieces before that one stay in the list.
 template <class T>
-int SplitStringIntoList_T(std::vector<T>& list, std::string_view text, char separator, const std::type_identity_t<ConvertStr2DstT<T>>& convert) {
+int SplitStringIntoList_T(std::vector<T>& list, std::string_view text, char separator,
+                          const std::type_identity_t<ConvertStr2DstT<T>>& convert) {
   list.clear();
   const bool whole = ForEachPiece(text, separator, [&](std::string_view piece) { list.push_back(convert(piece)); });
   return whole ? static_cast<int>(list.size()) : 0;

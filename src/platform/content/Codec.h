@@ -72,9 +72,9 @@ void ReadPlain(const Node& node, uint64_t& value);
 void ReadPlain(const Node& node, float& value);
 void ReadPlain(const Node& node, double& value);
 void ReadPlain(const Node& node, std::string& value);
-void ReadPlain(const Node& node, Vec2& value);   // [x, y]
-void ReadPlain(const Node& node, Vec3& value);   // [x, y, z]
-void ReadPlain(const Node& node, Vec4& value);   // [x, y, z, w]
+void ReadPlain(const Node& node, Vec2& value);  // [x, y]
+void ReadPlain(const Node& node, Vec3& value);  // [x, y, z]
+void ReadPlain(const Node& node, Vec4& value);  // [x, y, z, w]
 void ReadPlain(const Node& node, Vec2Int& value);
 void ReadPlain(const Node& node, Vec3Int& value);
 void ReadPlain(const Node& node, Quat& value);   // Euler angles [x, y, z]
