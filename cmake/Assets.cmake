@@ -33,7 +33,7 @@ endfunction()
 
 set(tools ${PROJECT_SOURCE_DIR}/tools)
 file(GLOB_RECURSE model_tools CONFIGURE_DEPENDS ${tools}/make_model*.py ${tools}/model*/*.py)
-file(GLOB_RECURSE sound_tools CONFIGURE_DEPENDS ${tools}/make_sound*.py ${tools}/sound*/*.py ${tools}/synth*/*.py)
+set(sound_tools ${tools}/make_sound.py ${tools}/synth.py)
 
 make_assets(art svg png "" ${RSVG_CONVERT} <SOURCE> -o <OUTPUT>)
 make_assets(models py glb "${model_tools}" ${PYTHON} -B ${tools}/make_model.py <SOURCE> <OUTPUT>)

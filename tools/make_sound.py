@@ -11,8 +11,6 @@ import wave
 from array import array
 from pathlib import Path
 
-sys.dont_write_bytecode = True
-
 import synth
 
 _FULL_SCALE = 32767

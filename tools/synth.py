@@ -216,7 +216,7 @@ def loop(sound, seconds, loudness=-22):
     return Recording(_levelled([_wrapped(sound, seconds)], loudness), loops=True)
 
 
-def music(parts, seconds, hall=2.2, loudness=-14):
+def music(parts, seconds, hall=2.2, loudness=-16):
     """A stereo loop of (sound, place) parts in one hall. A place runs from -1 on the left to 1 on the right."""
     everything = mix((0, part) for part, _ in parts) * 0.3
     channels = []

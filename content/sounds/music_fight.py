@@ -35,5 +35,5 @@ sound = music(
     ],
     seconds=192 * STEP,
     hall=1.7,
-    loudness=-15,
+    loudness=-17,
 )

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/audio/Mixer.h"
 #include "platform/content/Content.h"
 #include "platform/core/Global.h"
 #include "platform/core/Random.h"
@@ -57,6 +58,8 @@ void Engine::Step() {
 
   graph.AdvanceDelayedDooms(Time::Delta());
   graph.DestroyDoomed();
+
+  Global<Mixer>().Step();
 }
 
 void Engine::AnnouncePause(bool paused) { Global<SceneGraph>().AnnouncePause(paused); }
