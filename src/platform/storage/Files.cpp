@@ -1,0 +1,99 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace fathom {
+namespace {
+
+[[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
+  throw StorageError(std::string("cannot ") + action + " " + path + ": " + std::generic_category().message(error));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (IsOpen()) ::close(descriptor_);
+  }
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+std::string FolderOf(const std::string& path) { return (std::filesystem::path(path).parent_path() / ".").string(); }
+
+// Some file systems can't flush a folder; the names there are as safe as they can be made.
+void FlushNamesAround(const std::string& path) {
+  const OpenFile folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) ::fsync(folder.Descriptor());
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  struct stat status;
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+Bytes ReadFile(const std::string& path) {
+  const OpenFile file(path, O_RDONLY);
+  if (!file.IsOpen()) Fail("open", path);
+  Bytes content;
+  std::uint8_t chunk[16384];
+  while (const ssize_t count = ::read(file.Descriptor(), chunk, sizeof chunk)) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("read", path);
+    content.insert(content.end(), chunk, chunk + count);
+    if (content.size() > kMaxStoredBytes) Fail("read", path, EFBIG);
+  }
+  return content;
+}
+
+void WriteFile(const std::string& path, ByteView content) {
+  std::error_code reportedByOpen;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByOpen);
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen()) Fail("create", path);
+  while (!content.empty()) {
+    const ssize_t count = ::write(file.Descriptor(), content.data(), content.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("write", path);
+    content = content.subspan(static_cast<std::size_t>(count));
+  }
+  if (::fsync(file.Descriptor()) != 0) Fail("flush", path);
+}
+
+void WriteFileAtomically(const std::string& path, ByteView content) {
+  const std::string draft = path + ".new";
+  try {
+    WriteFile(draft, content);
+    if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
+  } catch (const StorageError&) {
+    ::unlink(draft.c_str());
+    throw;
+  }
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+  if (FileExists(to)) Fail("rename a file to", to, EEXIST);
+  if (std::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+  FlushNamesAround(to);
+}
+
+void RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+}  // namespace fathom

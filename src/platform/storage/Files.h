@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/storage/Bytes.h"
+
+// Whole-file operations that survive a power cut. Each may be called from any thread and throws StorageError.
+namespace fathom {
+
+bool FileExists(const std::string& path);
+
+/// Refuses a file larger than kMaxStoredBytes.
+Bytes ReadFile(const std::string& path);
+
+/// Creates or overwrites the file, and its folder if need be. Returns once every byte is on the disk.
+void WriteFile(const std::string& path, ByteView content);
+
+/// Like WriteFile, but whenever the process stops the file holds either its old content or the new.
+void WriteFileAtomically(const std::string& path, ByteView content);
+
+/// Fails when the target exists. Returns once the new name is on the disk.
+void RenameFile(const std::string& from, const std::string& to);
+
+/// A file that is already gone is no error.
+void RemoveFile(const std::string& path);
+
+}  // namespace fathom
