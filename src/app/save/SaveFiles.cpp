@@ -1,0 +1,80 @@
+#include "app/save/SaveFiles.h"
+
+#include "app/save/SaveBody.h"
+#include "platform/storage/Files.h"
+
+namespace fathom {
+namespace {
+
+constexpr char GAME_DATA_NAME_THREAD[] = "GameRXDataThreadSave";
+
+std::string PathIn(const std::string& folder, const std::string& suffix) {
+  return folder + "/" + GAME_DATA_NAME_THREAD + suffix + ".sav";
+}
+
+bool HoldsSave(const std::string& path) {
+  try {
+    return DecodeSaveInAnyEncoding(ReadFile(path), {}) != nullptr;
+  } catch (const StorageError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+SaveFiles::SaveFiles(const std::string& folder)
+    : ThreadSavePath(PathIn(folder, "")),
+      ThreadSavePathPre(PathIn(folder, "_Pre")),
+      ThreadSavePathTemp(PathIn(folder, "_Temp")),
+      folder_(folder) {}
+
+void SaveFiles::Recover() {
+  if (!FileExists(ThreadSavePath)) {
+    const std::string& survivor = HoldsSave(ThreadSavePathPre) ? ThreadSavePathPre : ThreadSavePathTemp;
+    if (!FileExists(survivor)) return;
+    RenameFile(survivor, ThreadSavePath);
+  }
+  RemoveFile(ThreadSavePathTemp);
+}
+
+void SaveFiles::Replace(ByteView body) {
+  if (damaged_) KeepDamaged();
+  try {
+    WriteFile(ThreadSavePathPre, body);
+  } catch (const StorageError&) {
+    RemoveFile(ThreadSavePathPre);
+    throw;
+  }
+  SwapInPreFile();
+}
+
+void SaveFiles::SwapInPreFile() {
+  if (FileExists(ThreadSavePath)) {
+    RemoveFile(ThreadSavePathTemp);
+    RenameFile(ThreadSavePath, ThreadSavePathTemp);
+  }
+  try {
+    RenameFile(ThreadSavePathPre, ThreadSavePath);
+  } catch (const StorageError&) {
+    if (FileExists(ThreadSavePathTemp)) RenameFile(ThreadSavePathTemp, ThreadSavePath);
+    throw;
+  }
+  RemoveFile(ThreadSavePathTemp);
+}
+
+void SaveFiles::KeepDamaged() {
+  damaged_ = true;
+  std::string path = PathIn(folder_, "_Damaged");
+  for (int number = 2; FileExists(path); ++number) path = PathIn(folder_, "_Damaged" + std::to_string(number));
+  if (FileExists(ThreadSavePath)) RenameFile(ThreadSavePath, path);
+  damaged_ = false;
+}
+
+// The save file goes last, or a stop half-way would bring an older save back from the other two.
+void SaveFiles::DeleteAll() {
+  RemoveFile(ThreadSavePathTemp);
+  RemoveFile(ThreadSavePathPre);
+  RemoveFile(ThreadSavePath);
+}
+
+}  // namespace fathom

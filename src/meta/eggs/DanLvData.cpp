@@ -1,0 +1,23 @@
+#include "meta/eggs/DanLvData.h"
+
+#include "foundation/Singleton.h"
+
+namespace fathom {
+
+class GameEnterUIMgr;
+
+RecordLayout DanLvData::Layout() {
+  return {"DanLvData", {{"Lv", &Lv}, {"LvHP", &LvHP}, {"LvSP", &LvSP}, {"LvHPW", &LvHPW}, {"LvEXPF", &LvEXPF}}};
+}
+
+bool DanLvData::DanLvUp(const DanLvUpDataUnit* row) {
+  if (!row || !Singleton<GameEnterUIMgr>::Instance()) return false;
+  Lv = row->Lv;
+  LvHP = row->LvHP;
+  LvSP = row->LvSP;
+  LvHPW = row->LvHPW;
+  LvEXPF = row->lvEXPF;
+  return true;
+}
+
+}  // namespace fathom

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "SampleSaves.h"
+#include "app/events/AppEvents.h"
+#include "app/save/SaveBody.h"
+#include "meta/cards/CardSaveData.h"
+#include "meta/soul/SoulPowerSaveData.h"
+#include "platform/storage/Preferences.h"
+#include "support/SaveServices.h"
+
+namespace fathom {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNewerGold = 467010679;  // in save-v10
+constexpr int kOlderGold = 165998670;  // in save-v9
+
+class Saving : public testing::Test {
+ protected:
+  /// Starts the game on whatever is in the data folder, after quitting the one that runs.
+  void Launch(const std::string& fields = "{}") {
+    stage.Restart();
+    service = &SpawnSaveServices(stage, fields);
+    EventManager::Register<E_LoadDataFinished>([this](const auto&) { ++loadEvents; });
+    EventManager::Register<E_SaveDataFinished>([this](const auto&) { ++saveEvents; });
+    service->LoadGameSaveData();
+  }
+
+  /// Lets the writer finish, and the game hear of it.
+  void Settle() {
+    service->FinishWriting();
+    stage.Step();
+  }
+
+  void EmptyDataFolder() {
+    stage.Quit();
+    fs::remove_all(stage.DataFolder());
+  }
+
+  cGameSaveData& Live() const { return *service->MyGameSaveData; }
+  std::string Path(const std::string& suffix = "") const {
+    return stage.DataFolder() + "/GameRXDataThreadSave" + suffix + ".sav";
+  }
+  std::shared_ptr<cGameSaveData> OnDisk(SaveEncoding encoding = {}) const {
+    return DecodeSave(ReadFile(Path()), encoding);
+  }
+  int Preference(const char* key) const {
+    return Preferences(stage.DataFolder() + "/preferences.json").GetInt(key, -1);
+  }
+  int HandOffs() const { return stage.log.Count("Save Finished"); }
+
+  double SecondsToNextSave() {
+    const double start = stage.clock.Seconds();
+    const int before = HandOffs();
+    EXPECT_TRUE(stage.AdvanceUntil([&] { return HandOffs() > before; }));
+    return stage.clock.Seconds() - start;
+  }
+
+  Stage stage;
+  Ref<SaveLoadData> service;
+  int loadEvents = 0, saveEvents = 0;
+};
+
+TEST_F(Saving, AFirstLaunchWritesANewGameAndTheSecondLoadsIt) {
+  Launch();
+  EXPECT_TRUE(service->LoadFinishedFirstCreateSaveData);
+  EXPECT_EQ(Preference("ExistDataEncrypted"), 1);
+  EXPECT_EQ(Preference("UsingJson2Bytes"), 0);
+  EXPECT_EQ(Preference("ExistDataSave"), -1);
+  Settle();
+  EXPECT_EQ(Preference("ExistDataSave"), 1);
+  EXPECT_EQ(std::pair(loadEvents, saveEvents), std::pair(1, 1));
+
+  const auto saved = OnDisk();
+  EXPECT_EQ(saved->iSaveVerison, 10);
+  EXPECT_FALSE(saved->bFirstCreateSaveFlag);
+  EXPECT_EQ(saved->fMusicEffectVolume, 0.5f);
+  EXPECT_EQ(saved->cardSaveData->FindCardCombination(1)->mainCardID, 10001);
+  EXPECT_GT(saved->soulPowerSaveData->soulPowerValue, 0);
+  EXPECT_FALSE(FileExists(Path("_Pre")));
+
+  Launch();
+  EXPECT_EQ(Live().iLoadTimes, 2);
+  EXPECT_FALSE(service->LoadFinishedFirstCreateSaveData);
+}
+
+TEST_F(Saving, QuittingKeepsWhatChangedSinceTheLastSave) {
+  Launch();
+  Live().PlayerGoldsDataChange(77);
+  stage.Quit();
+
+  EXPECT_EQ(OnDisk()->PlayerGoldsNum(), 77);
+  EXPECT_EQ(Preference("ExistDataSave"), 2);
+  EXPECT_FALSE(FileExists(Path("_Temp")));
+}
+
+TEST_F(Saving, NothingIsWrittenBeforeTheLoad) {
+  WriteFile(Path(), SampleFile("save-v10.sav"));
+  SpawnSaveServices(stage).SaveGameSaveData(true);
+  stage.Advance(10s);
+  stage.Quit();
+  EXPECT_EQ(ReadFile(Path()), SampleFile("save-v10.sav"));
+}
+
+TEST_F(Saving, TheAutosaveKeepsItsPeriodUnlessItIsBroughtForward) {
+  Launch();
+  EXPECT_NEAR(SecondsToNextSave(), 7.77, 0.02);
+  service->ActivateNextChanceSave(false, true);
+  stage.Advance(1s);
+  service->ActivateNextChanceSave(false, true);
+  EXPECT_NEAR(SecondsToNextSave(), 1.313, 0.02) << "a second request doesn't put it off";
+  service->ActivateNextChanceSave(false, false);
+  EXPECT_NEAR(SecondsToNextSave(), Stage::kFrame, 0.001);
+
+  Launch();
+  EXPECT_NEAR(SecondsToNextSave(), 2.313, 0.02);
+}
+
+TEST_F(Saving, WithoutTheLoopSavesReachTheFileUnannounced) {
+  Launch("{UseAutoLoopSave: false}");
+  Settle();
+  stage.Advance(10s);
+  EXPECT_EQ(std::pair(HandOffs(), saveEvents), std::pair(1, 0));
+  EXPECT_NE(OnDisk(), nullptr);
+}
+
+TEST_F(Saving, AHandlerOfAFinishedSaveMaySaveAgain) {
+  Launch();
+  EventManager::Register<E_SaveDataFinished>([this](const auto&) { service->SaveGameSaveData(false); });
+  Settle();
+  EXPECT_EQ(HandOffs(), 2);
+}
+
+TEST_F(Saving, AnOlderSaveLoadsWithoutAnyPreferencesAndGainsTheLaterRecords) {
+  WriteFile(Path(), SampleFile("save-v9.sav"));
+  Launch();
+  stage.Quit();
+
+  const auto saved = OnDisk();
+  EXPECT_EQ(saved->PlayerGoldsNum(), kOlderGold);
+  EXPECT_EQ(std::pair(saved->iSaveVerison, saved->iLoadTimes), std::pair(10, 203));
+  EXPECT_NE(saved->cardSaveData->FindCard(10001), nullptr);
+  EXPECT_EQ(TextOf(EncodeSave(*saved, {.json = true, .gzip = false})).find("null"), std::string::npos);
+}
+
+TEST_F(Saving, ANewEncodingReadsTheOldFileAndTakesOverWithTheNextSave) {
+  Launch();
+  Live().PlayerGoldsDataChange(77);
+
+  Launch("{bUseJsonTransform: true, bEncryptSaveData: false}");
+  stage.Quit();
+
+  EXPECT_EQ(OnDisk({.json = true, .gzip = false})->PlayerGoldsNum(), 77);
+  EXPECT_EQ(std::pair(Preference("UsingJson2Bytes"), Preference("ExistDataEncrypted")), std::pair(1, 0));
+}
+
+TEST_F(Saving, StoppedAtAnyStepOfAWriteTheNextLaunchHasTheOldSaveOrTheNew) {
+  const Bytes older = SampleFile("save-v9.sav"), newer = SampleFile("save-v10.sav");
+  const Bytes half(newer.begin(), newer.begin() + 700);
+  const struct {
+    const char* step;
+    const Bytes *save, *pre, *temp;
+    int gold;
+  } cases[] = {{"while writing the pre-file", &older, &half, nullptr, kOlderGold},
+               {"before the first rename", &older, &newer, nullptr, kOlderGold},
+               {"between the renames", nullptr, &newer, &older, kNewerGold},
+               {"between the renames, the pre-file spoilt", nullptr, &half, &older, kOlderGold},
+               {"before the clean-up", &newer, nullptr, &older, kNewerGold},
+               {"in the first write of all", nullptr, &half, nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    EmptyDataFolder();
+    if (c.save) WriteFile(Path(), *c.save);
+    if (c.pre) WriteFile(Path("_Pre"), *c.pre);
+    if (c.temp) WriteFile(Path("_Temp"), *c.temp);
+
+    Launch();
+    EXPECT_EQ(Live().PlayerGoldsNum(), c.gold);
+    stage.Quit();
+    EXPECT_EQ(OnDisk()->PlayerGoldsNum(), c.gold);
+    EXPECT_FALSE(FileExists(Path("_Pre")) || FileExists(Path("_Temp")));
+  }
+}
+
+TEST_F(Saving, AFullDiskKeepsTheOldSaveAndTheNextWriteSucceeds) {
+  WriteFile(Path(), SampleFile("save-v10.sav"));
+  Launch();
+  fs::create_symlink("/dev/full", Path("_Pre"));
+  Live().PlayerGoldsDataChange(1);
+
+  service->SaveGameSaveData(false);
+  Settle();
+  EXPECT_EQ(stage.log.TakeErrors("Could not write the save"), 1);
+  EXPECT_EQ(OnDisk()->PlayerGoldsNum(), kNewerGold);
+  EXPECT_EQ(saveEvents, 0);
+
+  service->SaveGameSaveData(false);
+  Settle();
+  EXPECT_EQ(OnDisk()->PlayerGoldsNum(), kNewerGold + 1);
+  EXPECT_EQ(saveEvents, 1);
+}
+
+TEST_F(Saving, EverySaveThatCannotBeLoadedIsKeptBesideANewGame) {
+  const Bytes whole = SampleFile("save-v10.sav");
+  const Bytes cut(whole.begin(), whole.end() - 1);
+  WriteFile(Path(), cut);
+  Launch();
+  EXPECT_EQ(stage.log.TakeErrors("存档损坏！"), 1);
+
+  stage.Quit();
+  WriteFile(Path(), {});
+  Launch();  // an empty file is no error
+
+  stage.Quit();
+  RemoveFile(Path());
+  fs::create_directory(Path());  // unreadable, whoever runs the test
+  Launch();
+  EXPECT_EQ(stage.log.TakeErrors("存档损坏！"), 1);
+
+  Settle();
+  EXPECT_EQ(OnDisk()->iLoadTimes, 1);
+  EXPECT_EQ(ReadFile(Path("_Damaged")), cut);
+  EXPECT_TRUE(FileExists(Path("_Damaged2")));
+  EXPECT_TRUE(fs::is_directory(Path("_Damaged3")));
+}
+
+TEST_F(Saving, ClearingBeginsANewGameWithOrWithoutAWriterRunning) {
+  for (const bool writerRuns : {false, true}) {
+    EmptyDataFolder();
+    WriteFile(Path(), SampleFile("save-v10.sav"));
+    Launch();
+    Global<Preferences>().SetInt("PlayedStartShow", 1);
+    if (writerRuns) service->SaveGameSaveData(false);
+    bool calledBack = false;
+
+    service->ClearGameSaveData([&] { calledBack = true; });
+    Settle();
+
+    EXPECT_TRUE(calledBack);
+    EXPECT_FALSE(Engine::QuitRequested());
+    EXPECT_EQ(OnDisk()->PlayerGoldsNum(), 0);
+    EXPECT_EQ(std::pair(Preference("ExistDataSave"), Preference("PlayedStartShow")), std::pair(1, -1));
+  }
+}
+
+}  // namespace
+}  // namespace fathom

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <set>
+
+#include "SampleSaves.h"
+#include "app/save/SaveBody.h"
+#include "app/save/StuffThingData.h"
+#include "app/save/cGameSaveData.h"
+#include "foundation/utilities/TimeSystemHelper.h"
+#include "meta/eggs/DanLvData.h"
+#include "meta/eggs/DanSaveData.h"
+#include "meta/items/ItemSaveData.h"
+#include "meta/soul/SoulPowerSaveData.h"
+#include "sdk/analytics/VarunelGameStart.h"
+#include "support/Stage.h"
+
+namespace fathom {
+namespace {
+
+void CollectRecords(Record* record, std::set<Record*>& found) {
+  if (!record) return;
+  found.insert(record);
+  for (const RecordField& field : record->Layout().fields) {
+    if (const auto* child = std::get_if<ChildField>(&field.place)) CollectRecords(child->child, found);
+    if (const auto* list = std::get_if<ListField>(&field.place)) {
+      for (const auto& element : list->elements) CollectRecords(element.get(), found);
+    }
+  }
+}
+
+TEST(SaveRecords, TheWritersCopyHoldsEverythingAndSharesNothing) {
+  const auto save = DecodeSave(SampleFile("save-v10.sav"), {});
+  const auto copy = cGameSaveData::CreateBySrc(*save);
+
+  EXPECT_EQ(EncodeSave(*copy, {}), EncodeSave(*save, {}));
+  std::set<Record*> records;
+  CollectRecords(save.get(), records);
+  const size_t inOneSave = records.size();
+  CollectRecords(copy.get(), records);
+  EXPECT_EQ(records.size(), 2 * inOneSave);
+}
+
+TEST(SaveRecords, BothCurrenciesRefuseAnOverdraftAndStopAtTheCap) {
+  const struct {
+    int balance, change;
+    bool accepted;
+    int after;
+  } cases[] = {{5, -6, false, 5},
+               {10, -10, true, 0},
+               {5, INT_MIN, false, 5},
+               {999'999'990, 20, true, 1'000'000'000},
+               {999'999'990, INT_MAX, true, 1'000'000'000}};
+  for (const auto& c : cases) {
+    cGameSaveData save;
+    save.InitPlayerGoldsData();
+    save.InitPlayerLongJingData();
+    save.PlayerGoldsDataChange(c.balance);
+    save.PlayerLongJingDataChange(c.balance);
+
+    EXPECT_EQ(save.PlayerGoldsDataChange(c.change), c.accepted);
+    EXPECT_EQ(save.PlayerLongJingDataChange(c.change), c.accepted);
+    EXPECT_EQ(save.PlayerGoldsNum(), c.after);
+    EXPECT_EQ(save.PlayerLongJingNum(), c.after);
+  }
+}
+
+TEST(SaveRecords, MissingSubRecordsAreNeutralAndOnlyAnotherVersionGetsThem) {
+  cGameSaveData save;
+  save.iSaveVerison = 10;
+  save.FixSelf(10);
+  EXPECT_EQ(save.stuffSaveData, nullptr);
+  EXPECT_FALSE(save.PlayerGoldsDataChange(1) || save.PlayerLongJingDataChange(1) || save.IfMaxRank(1));
+  EXPECT_EQ(save.LvHP(), 0);
+}
+
+TEST(SaveRecords, ATimeTextThatIsNoTickCountGivesTheMinimum) {
+  cGameSaveData save;
+  for (const char* text : {"", "soon", "12x", "-5", "3155378976000000000", "99999999999999999999"}) {
+    save.strLastSaveTime = text;
+    EXPECT_EQ(save.GetLastSaveTime().ticks, 0) << text;
+  }
+  save.strLastSaveTime = "638700001379662799";
+  EXPECT_EQ(save.GetLastSaveTime().ticks, 638700001379662799);
+}
+
+TEST(SaveRecords, OnlyAStrictlyBetterRunIsKept) {
+  cGameSaveData save;
+  save.InitPlayerThroughData();
+  EXPECT_TRUE(save.IfMaxRank(0));
+  EXPECT_FALSE(save.IfMaxRank(0));
+  EXPECT_FALSE(save.IfMaxAliveTime(NAN));
+  EXPECT_TRUE(save.IfMaxRepair(1LL << 40));
+}
+
+TEST(SaveRecords, TheTutorialResumesOnlyFromARealStep) {
+  StuffThingData stuff;
+  stuff.SetFreshGuidingLastFinished(610, 0);
+  stuff.DoRepairGuidingID();
+  EXPECT_EQ(stuff.iFreshGuidingStepFinished, 610);
+  stuff.JustSetFixFreshGuidingStepIDWhenQuitWhileDOing(615);
+  stuff.DoRepairGuidingID();
+  EXPECT_EQ(stuff.iFreshGuidingStepFinished, 615);
+}
+
+TEST(SaveRecords, ACutRemovesAnEmptiedStackWhileANegativeAddOnlyKeepsItOutOfTheFile) {
+  ItemSaveData bag;
+  bag.AddSaveItem(1, 3);
+  bag.AddSaveItem(2, 2);
+  bag.AddSaveItem(3, 1);
+  bag.ClearNewSaveItemSign(3);
+
+  EXPECT_EQ(bag.AddSaveItem(1, -5)->itemNum, 0);
+  EXPECT_EQ(bag.CutSaveItem(2, 2)->itemNum, 0);
+  EXPECT_EQ(bag.CutSaveItem(2, 1), nullptr);
+  EXPECT_EQ(bag.AddSaveItem(3, INT_MAX)->itemNum, INT_MAX);
+
+  EXPECT_TRUE(bag.IfNewSaveItem(1));
+  EXPECT_FALSE(bag.IfNewSaveItem(3));
+  EXPECT_EQ(bag.kAllSaveItems.size(), 2u);
+  EXPECT_EQ(bag.InstanceOnSelf()->kAllSaveItems.size(), 1u);
+}
+
+TEST(SaveRecords, EggsKeepTheirOrderAndIncubateOnTheWallClock) {
+  Stage stage;
+  DanSaveData eggs;
+  DanSaveUnit egg;
+  egg.startIncubationTime = 99;
+  for (egg.danSID = 1; egg.danSID <= 3; ++egg.danSID) EXPECT_EQ(eggs.Add(egg)->startIncubationTime, 0);
+  EXPECT_EQ(eggs.Add(*eggs.FindDanSaveUnit(2)), nullptr);
+  EXPECT_TRUE(eggs.Delete(2));
+
+  EXPECT_TRUE(eggs.StartIncubation(3)->bStartIncubation);
+  EXPECT_TRUE(eggs.ExpediteOpenDan(3, 1800));
+  EXPECT_EQ(eggs.kAllGetedDan.at(1)->startIncubationTime, TimeSystemHelper::GetCurrentNowlongTime() - 18'000'000'000);
+  EXPECT_FALSE(eggs.ExpediteOpenDan(2, 1800));
+  EXPECT_EQ(stage.log.TakeErrors("没有此蛋的存档"), 1);
+
+  const DanLvUpDataUnit row{.Lv = 2};
+  EXPECT_FALSE(DanLvData().DanLvUp(&row)) << "there is no lobby";
+}
+
+TEST(SaveRecords, AnExperienceAwardReplacesTheOneBefore) {
+  SoulPowerSaveData soul;
+  soul.SourSystemValueUp(ATTRIBUTESUP_TYPE::ATTRIBUTES_EXPUP, 0.1f);
+  soul.SourSystemValueUp(ATTRIBUTESUP_TYPE::ATTRIBUTES_EXPUP, 0.25f);
+  soul.SourSystemValueUp(ATTRIBUTESUP_TYPE::ATTRIBUTES_NULL, 9);
+  EXPECT_EQ(soul.sourSystemValue->LvExp, 0.25f);
+}
+
+TEST(SaveRecords, LaunchesAreCountedByCalendarDay) {
+  Stage stage;  // at noon
+  VarunelGameStart launches;
+  const struct {
+    double hoursLater;
+    int days, today;
+  } cases[] = {{0, 1, 1}, {11, 1, 2}, {2, 2, 1}, {30 * 24, 3, 1}, {-5 * 24, 3, 2}};
+  for (const auto& c : cases) {
+    stage.clock.ShiftWallClock(c.hoursLater * 3600);
+    launches.GameStart();
+    EXPECT_EQ(std::pair(launches.startDays, launches.perDayStartTimes), std::pair(c.days, c.today));
+  }
+  EXPECT_EQ(launches.startTimes, 5);
+}
+
+}  // namespace
+}  // namespace fathom
