@@ -7,6 +7,7 @@
 #include "platform/core/Global.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/tween/TweenRunner.h"
@@ -40,14 +41,18 @@ Engine::~Engine() {
 void Engine::Step() {
   Time& time = Global<Time>();
   SceneGraph& graph = Global<SceneGraph>();
+  PhysicsWorld& physics = Global<PhysicsWorld>();
 
   time.BeginFrame();
   Scene::CompleteLoad();
   graph.RunStarts();
 
   while (time.NextPhysicsStep()) {
+    physics.PrepareStep();
     graph.RunPhysicsUpdates();
+    physics.Step();
   }
+  physics.Interpolate();
 
   graph.RunFrameUpdates();
   Global<TweenRunner>().Step();

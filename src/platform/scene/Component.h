@@ -51,6 +51,8 @@ class Component : public Referable {
   virtual void OnPoseChanged() {}
   /// The object has a new parent, or a new place among its siblings.
   virtual void OnParentChanged() {}
+  /// The object, or one above it, has a new parent.
+  virtual void OnAncestryChanged() {}
   virtual void OnLayerChanged() {}
 
  private:

@@ -136,6 +136,12 @@ void Object::MoveUnder(Object& parent, Keep keep) {
   for (const auto& component : components_) {
     if (component->created_) component->OnParentChanged();
   }
+  Search(Hidden::kInclude, [](Object& object) {
+    for (const auto& component : object.components_) {
+      if (component->created_) component->OnAncestryChanged();
+    }
+    return false;
+  });
 }
 
 }  // namespace fathom
