@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/animation/AnimatorRunner.h"
 #include "platform/audio/Mixer.h"
 #include "platform/content/Content.h"
 #include "platform/core/Global.h"
@@ -58,6 +59,7 @@ void Engine::Step() {
   Global<TweenRunner>().Step();
 
   graph.RunStarts();
+  Global<AnimatorRunner>().Step();
 
   graph.RunLateUpdates();
 

@@ -7,14 +7,10 @@
 #include <utility>
 
 #include "platform/core/Time.h"
+#include "platform/tween/Reaches.h"
 
 namespace fathom {
 namespace {
-
-/// Seconds. Ten frames of 0.02f add up to a little less than 0.2f, and must not cost an eleventh.
-constexpr double kTolerance = 1e-5;
-
-bool Reaches(double time, double mark) { return time + kTolerance >= mark; }
 
 std::array<const Owner*, 5> OwnersIn(const Timeline::Options& options) {
   return {&options.owner, &options.onStart.owner, &options.onUpdate.owner, &options.onComplete.owner,
