@@ -87,6 +87,12 @@ class Schema {
     walk_.OnField(name, detail::kFieldType<V>, &(self_.*member), source_ ? &(source_->*member) : nullptr);
   }
 
+  /// A clone gets this member's value, but content can't set it.
+  template <class V, class Declarer>
+  void Carried(V Declarer::*member) {
+    if (source_) self_.*member = source_->*member;
+  }
+
   /// A button or a clip event may call this by name. An argument is ignored.
   template <class Result, class Declarer>
   void Operation(std::string_view name, Result (Declarer::*operation)()) {

@@ -44,6 +44,7 @@ void TreeBuilder::ReadFields() {
   for (const auto& [component, fields, fileRoot] : authorings_) {
     if (component) fathom::ReadFields(*fields, *component, {&component->GetObject(), fileRoot});
   }
+  root_->AnnounceTreeAttached();
 }
 
 void TreeBuilder::ApplyFile(const std::string& path, Object& object) {

@@ -8,6 +8,7 @@
 #include "platform/core/Global.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
@@ -45,6 +46,7 @@ void Engine::Step() {
   PhysicsWorld& physics = Global<PhysicsWorld>();
 
   time.BeginFrame();
+  Input::BeginFrame();
   Scene::CompleteLoad();
   graph.RunStarts();
 

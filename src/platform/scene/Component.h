@@ -45,6 +45,10 @@ class Component : public Referable {
   virtual void OnAppQuit() {}
   virtual void OnAppPause(bool /*paused*/) {}
 
+  /// For the platform's own components, created or not, active or not: the component has its fields and its object has
+  /// a parent, after a load, a clone, an `Add` or a change of parent. Parents hear it before their children.
+  virtual void OnAttached(Keep) {}
+
   // For the platform's own components, once created. They should only take note: the tree may be in mid-change.
 
   /// The object's world pose has changed. It isn't told again until someone has read that pose.

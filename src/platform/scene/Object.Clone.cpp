@@ -15,7 +15,9 @@ class Object::Cloner {
     std::unique_ptr<Object> copy = cloner.CopyStructure(source);
     for (const auto& [from, to] : cloner.components_) CopyFields(*from, *to, cloner.twins_);
     copy->name_ += "(Clone)";
-    return (parent ? *parent : Global<SceneGraph>().Top()).Adopt(std::move(copy));
+    Object& adopted = (parent ? *parent : Global<SceneGraph>().Top()).Adopt(std::move(copy));
+    adopted.AnnounceTreeAttached();
+    return adopted;
   }
 
  private:

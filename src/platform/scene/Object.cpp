@@ -107,6 +107,7 @@ Ref<Object> Object::FindDescendant(std::string_view name) const {
 
 Component& Object::Add(std::unique_ptr<Component> component) {
   Component& added = Attach(std::move(component));
+  added.OnAttached(Keep::kLocalPose);
   if (active_) Global<SceneGraph>().Wake({&added});
   return added;
 }
@@ -133,6 +134,7 @@ void Object::MoveUnder(Object& parent, Keep keep) {
   parent.Adopt(Detach());
   if (keep == Keep::kWorldPose) SetWorldPose(pose);
   InvalidateWorld();
+  AnnounceAttached(keep);
   for (const auto& component : components_) {
     if (component->created_) component->OnParentChanged();
   }
@@ -142,6 +144,15 @@ void Object::MoveUnder(Object& parent, Keep keep) {
     }
     return false;
   });
+}
+
+void Object::AnnounceAttached(Keep keep) {
+  for (size_t i = 0, count = components_.size(); i < count; ++i) components_[i]->OnAttached(keep);
+}
+
+void Object::AnnounceTreeAttached() {
+  AnnounceAttached(Keep::kLocalPose);
+  for (const auto& child : children_) child->AnnounceTreeAttached();
 }
 
 }  // namespace fathom

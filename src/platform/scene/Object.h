@@ -168,6 +168,8 @@ class Object final : public Referable {
   std::unique_ptr<Object> Detach();
   Component& Attach(std::unique_ptr<Component> component);
   void MoveUnder(Object& parent, Keep keep);
+  void AnnounceAttached(Keep keep);
+  void AnnounceTreeAttached();
 
   void RefreshWorld() const;
   void InvalidateWorld();
