@@ -1,0 +1,52 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "platform/content/Schema.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Outline.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Viewpoint.h"
+
+namespace fathom {
+namespace {
+
+constexpr float kSwayRoom = 1.2f;  // shaders bend tails and weeds beyond the mesh's bounds
+
+/// Spreads consecutive ids evenly over [0, 1).
+float SeedOf(int id) {
+  constexpr double kGoldenRatio = 0.6180339887498949;
+  return static_cast<float>(std::fmod(id * kGoldenRatio, 1.0));
+}
+
+}  // namespace
+
+FATHOM_REGISTER(MeshRenderer);
+
+void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
+  schema.Base<Renderer>();
+  schema.Field("mesh", &MeshRenderer::mesh_);
+  schema.Field("alwaysVisible", &MeshRenderer::alwaysVisible_);
+}
+
+void MeshRenderer::Submit(RenderQueue& queue, float /*alpha*/) const {
+  if (!mesh_ || mesh_->Parts().empty()) return;
+  ModelPart model{.mesh = mesh_.Get(), .toWorld = ToWorld(), .seed = SeedOf(GetObject().Id())};
+  const Bounds& bounds = mesh_->LocalBounds();
+  const Vec3 centre = model.toWorld * Vec4(bounds.Centre(), 1);
+  model.radius = Length(bounds.Size() * GetObject().Scale()) / 2;
+  if (!alwaysVisible_ && !queue.From().MaySee(centre, model.radius * kSwayRoom)) return;
+
+  const Outline* outline = Outline::Around(GetObject());
+  const int parts = static_cast<int>(mesh_->Parts().size());
+  for (int place = 0; place < std::max(parts, MaterialCount()); ++place) {
+    model.part = std::min(place, parts - 1);
+    model.material = DrawnMaterial(std::min(place, MaterialCount() - 1));
+    if (!model.material) continue;
+    queue.AddModel(model, Order(), centre);
+    if (outline && model.material->State().depth == DrawState::Depth::kWrite) queue.AddOutline(model, *outline);
+  }
+}
+
+}  // namespace fathom

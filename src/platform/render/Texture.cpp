@@ -1,0 +1,86 @@
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/content/Content.h"
+#include "platform/core/Log.h"
+#include "platform/render/Picture.h"
+
+namespace fathom {
+
+std::unique_ptr<Texture> Texture::Load(const std::string& path) {
+  std::unique_ptr<Texture> texture(new Texture());
+  texture->png_ = Content::ReadFile(path + ".png");
+  const std::optional<glm::ivec2> size = Picture::SizeOf(texture->png_);
+  if (!size) throw ContentError(fmt::format("{}.png is not a picture", path));
+  texture->width_ = size->x;
+  texture->height_ = size->y;
+  return texture;
+}
+
+Texture::Texture(int width, int height, Format format)
+    : width_(width), height_(height), format_(format), painted_(BytesPerPixel() * width * height) {}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+  const size_t rowBytes = BytesPerPixel() * width;
+  const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= width_ && y + height <= height_;
+  if (!IsPainted() || !inside || pixels.size() < rowBytes * height) {
+    throw std::out_of_range("these pixels do not fit the texture");
+  }
+  for (int row = 0; row < height; ++row) {
+    const size_t start = BytesPerPixel() * (static_cast<size_t>(y + row) * width_ + x);
+    std::copy_n(pixels.data() + rowBytes * row, rowBytes, painted_.data() + start);
+  }
+  firstStaleRow_ = firstStaleRow_ < endOfStaleRows_ ? std::min(firstStaleRow_, y) : y;
+  endOfStaleRows_ = std::max(endOfStaleRows_, y + height);
+}
+
+Picture Texture::Decode() const {
+  std::optional<Picture> picture = Picture::Decode(png_);
+  if (!picture) {
+    Log::Error("{}.png is damaged", Path());
+    return {width_, height_};
+  }
+  picture->Premultiply();
+  return std::move(*picture);
+}
+
+unsigned Texture::Uploaded() const {
+  if (IsPainted()) {
+    UploadPainted();
+  } else if (!uploaded_) {
+    UploadFile();
+  }
+  return uploaded_.Id();
+}
+
+void Texture::UploadFile() const {
+  uploaded_ = GlObject(GlObject::Kind::kTexture);
+  glBindTexture(GL_TEXTURE_2D, uploaded_.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, Decode().bytes.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Texture::UploadPainted() const {
+  const bool red = format_ == Format::kRed;
+  if (!uploaded_) {
+    uploaded_ = GlObject(GlObject::Kind::kTexture);
+    glBindTexture(GL_TEXTURE_2D, uploaded_.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, red ? GL_R8 : GL_RGBA8, width_, height_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    firstStaleRow_ = 0;
+    endOfStaleRows_ = height_;
+  }
+  if (firstStaleRow_ >= endOfStaleRows_) return;
+  glBindTexture(GL_TEXTURE_2D, uploaded_.Id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width_, endOfStaleRows_ - firstStaleRow_, red ? GL_RED : GL_RGBA,
+                  GL_UNSIGNED_BYTE, painted_.data() + BytesPerPixel() * width_ * firstStaleRow_);
+  firstStaleRow_ = endOfStaleRows_ = 0;
+}
+
+}  // namespace fathom
