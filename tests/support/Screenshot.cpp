@@ -1,5 +1,6 @@
 #include "support/Screenshot.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/Global.h"
@@ -16,7 +17,8 @@ Picture DrawFrame(int width, int height, bool smooth) {
 
 Picture Screenshot(const std::string& name, int width, int height) {
   Picture frame = DrawFrame(width, height, true);
-  const std::string file = FATHOM_SHOTS_FOLDER "/" + name + ".png";
+  const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const std::string file = build / "shots" / (name + ".png");
   if (!frame.WritePng(file)) throw std::runtime_error("cannot write " + file);
   return frame;
 }

@@ -23,6 +23,10 @@ class Asset : public Referable {
   using Loader = std::unique_ptr<Asset> (*)(const std::string& path);
   static Asset& Shared(const std::type_info& type, const std::string& path, Loader load);
 
+ protected:
+  /// For a copy that goes by the name of what it was made from.
+  void TakePathOf(const Asset& source) { path_ = source.path_; }
+
  private:
   std::string path_;
 };

@@ -5,7 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Viewpoint.h"
-#include "platform/render/gl/Device.h"
+#include "platform/render/gl/Gpu.h"
 
 namespace fathom {
 namespace {
@@ -35,7 +35,7 @@ void FlatBatches::Add(const DrawList& list, const DrawList::Piece& piece) {
 
   // A material's shader may compute with its uvs, so only the sprite shader's pictures move into the atlas.
   Paint paint = piece.paint;
-  const auto slot = (paint.material ? std::nullopt : device_.Atlas().Find(paint.texture)).value_or(SpriteAtlas::Slot{});
+  const auto slot = (paint.material ? std::nullopt : gpu_.Atlas().Find(paint.texture)).value_or(SpriteAtlas::Slot{});
   if (slot.page != 0) paint.texture = nullptr;
 
   FlatBatch& batch = BatchFor(paint, slot.page, cover);
@@ -49,7 +49,7 @@ void FlatBatches::Add(const DrawList& list, const DrawList::Piece& piece) {
 }
 
 void FlatBatches::Flush() {
-  for (const FlatBatch& batch : batches_) device_.DrawFlat(batch, occlusion_ == Occlusion::kByModels);
+  for (const FlatBatch& batch : batches_) gpu_.DrawFlat(batch, occlusion_ == Occlusion::kByModels);
   batches_.clear();
 }
 

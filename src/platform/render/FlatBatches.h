@@ -7,7 +7,7 @@
 
 namespace fathom {
 
-class Device;
+class Gpu;
 class Viewpoint;
 
 /// Flat triangles that one draw call can fill.
@@ -25,8 +25,8 @@ class FlatBatches {
  public:
   enum class Occlusion { kNone, kByModels };
 
-  FlatBatches(Device& device, const Viewpoint& viewpoint, Occlusion occlusion)
-      : device_(device), viewpoint_(viewpoint), occlusion_(occlusion) {}
+  FlatBatches(Gpu& gpu, const Viewpoint& viewpoint, Occlusion occlusion)
+      : gpu_(gpu), viewpoint_(viewpoint), occlusion_(occlusion) {}
 
   void Add(const DrawList& list, const DrawList::Piece& piece);
   /// Draws what was added, and forgets it.
@@ -35,7 +35,7 @@ class FlatBatches {
  private:
   FlatBatch& BatchFor(const Paint& paint, unsigned atlasPage, const ScreenRect& cover);
 
-  Device& device_;
+  Gpu& gpu_;
   const Viewpoint& viewpoint_;
   Occlusion occlusion_;
   std::vector<FlatBatch> batches_;

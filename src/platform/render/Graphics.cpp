@@ -12,7 +12,7 @@
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Roster.h"
-#include "platform/render/gl/Device.h"
+#include "platform/render/gl/Gpu.h"
 #include "platform/render/gl/OffscreenTarget.h"
 #include "platform/scene/Object.h"
 
@@ -25,7 +25,7 @@ using Queue = DrawState::Queue;
 struct Pass {
   const Camera* camera = nullptr;
   bool isBase = false;
-  DrawList interface{};
+  DrawList interface {};
 };
 
 std::vector<Pass> PlanPasses() {
@@ -49,7 +49,7 @@ std::vector<Pass> PlanPasses() {
 /// The painting of one frame.
 class Frame {
  public:
-  Frame(Device& device, const Graphics::InterfacePainter& paintInterface) : device_(device), passes_(PlanPasses()) {
+  Frame(Gpu& gpu, const Graphics::InterfacePainter& paintInterface) : gpu_(gpu), passes_(PlanPasses()) {
     for (Pass& pass : passes_) {
       if (paintInterface) paintInterface(pass.camera, pass.interface);
       for (const DrawList::Piece& piece : pass.interface.Pieces()) {
@@ -61,8 +61,8 @@ class Frame {
   void Draw() {
     for (const Pass& pass : passes_) {
       const Viewpoint viewpoint = pass.camera ? pass.camera->GetViewpoint() : Viewpoint::OfScreen();
-      device_.SetViewpoint(viewpoint);
-      RenderQueue world(device_, viewpoint);
+      gpu_.SetViewpoint(viewpoint);
+      RenderQueue world(gpu_, viewpoint);
       if (pass.camera) DrawWorld(pass, world);
       DrawInterface(pass.interface, viewpoint);
       world.DrawThrough(Queue::kOverlay);
@@ -77,14 +77,14 @@ class Frame {
     }
     if (pass.isBase) {
       Global<DebugLines>().Submit(world, camera);
-      if (camera.Background().a > 0) device_.Fill(camera.Background());
+      if (camera.Background().a > 0) gpu_.Fill(camera.Background());
     }
-    if (!world.IsEmpty()) device_.ClearDepth();
+    if (!world.IsEmpty()) gpu_.ClearDepth();
     world.DrawThrough(Queue::kTransparent);
   }
 
   void DrawInterface(const DrawList& list, const Viewpoint& viewpoint) {
-    FlatBatches flats(device_, viewpoint, FlatBatches::Occlusion::kNone);
+    FlatBatches flats(gpu_, viewpoint, FlatBatches::Occlusion::kNone);
     for (std::span<const DrawList::Piece> pieces = list.Pieces(); !pieces.empty();) {
       if (!pieces.front().renderer) {
         flats.Add(list, pieces.front());
@@ -92,21 +92,22 @@ class Frame {
         continue;
       }
       const std::optional<ScreenRect> clip = pieces.front().paint.clip;
-      RenderQueue group(device_, viewpoint);
-      for (; !pieces.empty() && pieces.front().renderer && pieces.front().paint.clip == clip; pieces = pieces.subspan(1)) {
+      RenderQueue group(gpu_, viewpoint);
+      for (; !pieces.empty() && pieces.front().renderer && pieces.front().paint.clip == clip;
+           pieces = pieces.subspan(1)) {
         const DrawList::Piece& piece = pieces.front();
         if (piece.alpha > 0 && piece.renderer->IsActiveAndEnabled()) piece.renderer->Submit(group, piece.alpha);
       }
       if (group.IsEmpty()) continue;
       // Neighbouring renderers hide each other by depth, as the parts of one fish must, and cover all before them.
       flats.Flush();
-      device_.ClearDepth();
+      gpu_.ClearDepth();
       group.DrawThrough(Queue::kOverlay, clip);
     }
     flats.Flush();
   }
 
-  Device& device_;
+  Gpu& gpu_;
   std::vector<Pass> passes_;
   std::unordered_set<const Renderer*> inInterface_;
 };
@@ -118,10 +119,10 @@ Graphics::~Graphics() = default;
 
 void Graphics::Draw(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  if (!device_) device_ = std::make_unique<Device>();
+  if (!gpu_) gpu_ = std::make_unique<Gpu>();
   SaveScreenshots();
-  device_->BeginFrame(width, height);
-  Frame(*device_, interfacePainter_).Draw();
+  gpu_->BeginFrame(width, height);
+  Frame(*gpu_, interfacePainter_).Draw();
 }
 
 Picture Graphics::Capture(int width, int height, bool smooth) {
@@ -130,11 +131,11 @@ Picture Graphics::Capture(int width, int height, bool smooth) {
   return target.Read();
 }
 
-float Graphics::PixelScale() const { return device_ ? device_->PixelScale() : 1; }
+float Graphics::PixelScale() const { return gpu_ ? gpu_->PixelScale() : 1; }
 
-int Graphics::DrawCalls() const { return device_ ? device_->Cost().drawCalls : 0; }
+int Graphics::DrawCalls() const { return gpu_ ? gpu_->Cost().drawCalls : 0; }
 
-int Graphics::Triangles() const { return device_ ? device_->Cost().triangles : 0; }
+int Graphics::Triangles() const { return gpu_ ? gpu_->Cost().triangles : 0; }
 
 void Graphics::SaveScreenshots() {
   const glm::ivec2 size = kScreenSize;

@@ -10,7 +10,7 @@
 namespace fathom {
 
 class Camera;
-class Device;
+class Gpu;
 class DrawList;
 
 /// Draws the frame: each base camera in order with its overlays, then the interface that no camera draws.
@@ -44,7 +44,7 @@ class Graphics {
 
   InterfacePainter interfacePainter_;
   std::vector<std::string> screenshots_;
-  std::unique_ptr<Device> device_;
+  std::unique_ptr<Gpu> gpu_;
 };
 
 }  // namespace fathom

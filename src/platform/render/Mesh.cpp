@@ -53,7 +53,8 @@ void Mesh::Bind() const {
 Mesh::Shape::Shape(Geometry source) : geometry(std::move(source)) {
   for (const Vertex& vertex : geometry.vertices) {
     const Vec3 point = vertex.position;
-    bounds = positions.empty() ? Bounds{point, point} : Bounds{glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    bounds =
+        positions.empty() ? Bounds{point, point} : Bounds{glm::min(bounds.min, point), glm::max(bounds.max, point)};
     positions.push_back(point);
   }
 }

@@ -1,5 +1,5 @@
-#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Viewpoint.h"

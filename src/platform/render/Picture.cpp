@@ -19,7 +19,8 @@ Picture::Picture(int width, int height)
 std::optional<Picture> Picture::Decode(std::string_view file) {
   int width = 0;
   int height = 0;
-  stbi_uc* decoded = stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, kChannels);
+  stbi_uc* decoded =
+      stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, kChannels);
   if (!decoded) return std::nullopt;
   Picture picture(width, height);
   std::copy_n(decoded, picture.bytes.size(), picture.bytes.begin());
@@ -29,7 +30,8 @@ std::optional<Picture> Picture::Decode(std::string_view file) {
 
 std::optional<glm::ivec2> Picture::SizeOf(std::string_view file) {
   glm::ivec2 size;
-  if (!stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr)) return std::nullopt;
+  if (!stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr))
+    return std::nullopt;
   return size;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/render/FlatBatches.h"
 #include "platform/render/Material.h"
 #include "platform/render/Viewpoint.h"
-#include "platform/render/gl/Device.h"
+#include "platform/render/gl/Gpu.h"
 
 namespace fathom {
 
@@ -43,7 +43,7 @@ void RenderQueue::DrawThrough(Queue last, const std::optional<ScreenRect>& clip)
   std::stable_sort(items_.begin(), items_.end(), GoesBefore);
   const auto end = std::find_if(items_.begin(), items_.end(), [last](const Item& item) { return item.queue > last; });
   for (std::span<Item> due(items_.begin(), end); !due.empty();) {
-    device_.SetClip(clip);
+    gpu_.SetClip(clip);
     if (due.front().model.mesh) {
       DrawModels(due);
     } else {
@@ -63,23 +63,25 @@ bool RenderQueue::GoesBefore(const Item& a, const Item& b) {
 /// Takes the first item off the list, with every item that can share its draw call.
 void RenderQueue::DrawModels(std::span<Item>& items) {
   const Item first = items.front();
-  const auto joins = [&](const Item& item) { return item.queue == first.queue && item.order == first.order && first.model.BatchesWith(item.model); };
+  const auto joins = [&](const Item& item) {
+    return item.queue == first.queue && item.order == first.order && first.model.BatchesWith(item.model);
+  };
   const auto end = first.queue == Queue::kOpaque ? std::stable_partition(items.begin() + 1, items.end(), joins)
-                                                : std::find_if_not(items.begin() + 1, items.end(), joins);
+                                                 : std::find_if_not(items.begin() + 1, items.end(), joins);
   std::vector<ModelPart> copies;
   for (const Item& item : std::span(items.begin(), end)) copies.push_back(item.model);
   items = {end, items.end()};
 
   if (first.model.outline) {
-    device_.DrawOutline(first.model);
+    gpu_.DrawOutline(first.model);
   } else {
-    device_.DrawModels(copies);
+    gpu_.DrawModels(copies);
   }
 }
 
 /// Takes the quads before the next model off the list.
 void RenderQueue::DrawQuads(std::span<Item>& items, const std::optional<ScreenRect>& clip) {
-  FlatBatches batches(device_, viewpoint_, FlatBatches::Occlusion::kByModels);
+  FlatBatches batches(gpu_, viewpoint_, FlatBatches::Occlusion::kByModels);
   for (; !items.empty() && !items.front().model.mesh; items = items.subspan(1)) {
     DrawList::Piece piece = quads_.Pieces()[items.front().piece];
     piece.paint.clip = clip;

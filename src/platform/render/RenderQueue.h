@@ -9,7 +9,7 @@
 
 namespace fathom {
 
-class Device;
+class Gpu;
 class Mesh;
 class Outline;
 class Viewpoint;
@@ -32,7 +32,7 @@ struct ModelPart {
 /// to far, the rest by order and far to near.
 class RenderQueue {
  public:
-  RenderQueue(Device& device, const Viewpoint& viewpoint) : device_(device), viewpoint_(viewpoint) {}
+  RenderQueue(Gpu& gpu, const Viewpoint& viewpoint) : gpu_(gpu), viewpoint_(viewpoint) {}
 
   const Viewpoint& From() const { return viewpoint_; }
   bool IsEmpty() const { return items_.empty(); }
@@ -57,7 +57,7 @@ class RenderQueue {
   void DrawModels(std::span<Item>& items);
   void DrawQuads(std::span<Item>& items, const std::optional<ScreenRect>& clip);
 
-  Device& device_;
+  Gpu& gpu_;
   const Viewpoint& viewpoint_;
   std::vector<Item> items_;
   DrawList quads_;

@@ -57,7 +57,9 @@ std::string NameOf(const std::string& path) { return "content/" + FileOf(path); 
 /// The names and numbers of a line, without its punctuation and its comment.
 std::vector<std::string> Words(std::string line) {
   line = line.substr(0, line.find("//"));
-  std::replace_if(line.begin(), line.end(), [](char c) { return std::string_view("=(),;\"").find(c) != std::string_view::npos; }, ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return std::string_view("=(),;\"").find(c) != std::string_view::npos; },
+      ' ');
   std::vector<std::string> words;
   std::istringstream stream(line);
   for (std::string word; stream >> word;) words.push_back(word);
@@ -134,7 +136,8 @@ class ShaderSource::Parser {
       if (instancedCount_ == Attribute::kInstancedCount) Fail("too many instanced properties");
       const unsigned location = Attribute::kFirstInstanced + instancedCount_;
       property.instanceSlot = instancedCount_++;
-      source_.lines_.push_back({fmt::format("layout(location = {}) in {}", location, declaration), Stage::kVertex, origin_});
+      source_.lines_.push_back(
+          {fmt::format("layout(location = {}) in {}", location, declaration), Stage::kVertex, origin_});
     } else {
       source_.lines_.push_back({"uniform " + declaration, stage_, origin_});
     }
@@ -151,7 +154,8 @@ class ShaderSource::Parser {
     for (size_t at = first; at < words_.size(); ++at) {
       const std::string& word = words_[at];
       const int component = static_cast<int>(at - first);
-      if (component == 4 || std::from_chars(word.data(), word.data() + word.size(), value[component]).ec != std::errc()) {
+      if (component == 4 ||
+          std::from_chars(word.data(), word.data() + word.size(), value[component]).ec != std::errc()) {
         Fail("declare one property a line, with plain numbers as its default");
       }
     }

@@ -1,4 +1,4 @@
-#include "platform/render/gl/Device.h"
+#include "platform/render/gl/Gpu.h"
 
 #include <GLES3/gl3.h>
 
@@ -98,14 +98,14 @@ void Hold(const Instance& instance) {
 
 }  // namespace
 
-Device::Device() {
+Gpu::Gpu() {
   constexpr uint8_t kWhite[] = {255, 255, 255, 255};
   glBindTexture(GL_TEXTURE_2D, white_.Id());
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
 }
 
-void Device::BeginFrame(int width, int height) {
+void Gpu::BeginFrame(int width, int height) {
   const glm::ivec2 room(width, height);
   const Vec2 fit = Vec2(room) / kScreenSize;
   size_ = glm::round(kScreenSize * glm::min(fit.x, fit.y));
@@ -121,9 +121,9 @@ void Device::BeginFrame(int width, int height) {
   glDepthFunc(GL_LEQUAL);
 }
 
-float Device::PixelScale() const { return static_cast<float>(size_.y) / kScreenSize.y; }
+float Gpu::PixelScale() const { return static_cast<float>(size_.y) / kScreenSize.y; }
 
-void Device::SetClip(const std::optional<ScreenRect>& clip) {
+void Gpu::SetClip(const std::optional<ScreenRect>& clip) {
   const ScreenRect area = clip.value_or(ScreenRect{Vec2(0), kScreenSize});
   const auto toPixels = [this](const Vec2& point) {
     return glm::ivec2(glm::round(glm::clamp(point / kScreenSize, 0.0f, 1.0f) * Vec2(size_)));
@@ -134,26 +134,26 @@ void Device::SetClip(const std::optional<ScreenRect>& clip) {
   glScissor(corner.x, corner.y, extent.x, extent.y);
 }
 
-void Device::Fill(const Color& color) {
+void Gpu::Fill(const Color& color) {
   SetClip({});
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::ClearDepth() {
+void Gpu::ClearDepth() {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void Device::DrawModels(std::span<const ModelPart> copies) {
+void Gpu::DrawModels(std::span<const ModelPart> copies) {
   const Material& material = *copies.front().material;
   if (!Use(material, ShaderProgram::Pass::kSurface)) return;
   SetState(material.State());
   DrawInstances(copies);
 }
 
-void Device::DrawOutline(const ModelPart& model) {
+void Gpu::DrawOutline(const ModelPart& model) {
   const ShaderProgram* program = Use(*model.material, ShaderProgram::Pass::kOutline);
   if (!program) return;
   const Color color = model.outline->LineColor();
@@ -164,7 +164,7 @@ void Device::DrawOutline(const ModelPart& model) {
   DrawInstances(std::vector(ShaderProgram::kOutlineCopies, model));
 }
 
-void Device::DrawFlat(const FlatBatch& batch, bool hiddenByModels) {
+void Gpu::DrawFlat(const FlatBatch& batch, bool hiddenByModels) {
   const Material& material = batch.paint.material ? *batch.paint.material : *LoadAsset<Material>(kSpriteMaterial);
   if (!Use(material, ShaderProgram::Pass::kSurface, &batch)) return;
   SetState({.blend = material.State().blend,
@@ -185,7 +185,7 @@ void Device::DrawFlat(const FlatBatch& batch, bool hiddenByModels) {
   Count(batch.indices.size());
 }
 
-const ShaderProgram* Device::Use(const Material& material, ShaderProgram::Pass pass, const FlatBatch* flat) {
+const ShaderProgram* Gpu::Use(const Material& material, ShaderProgram::Pass pass, const FlatBatch* flat) {
   const ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
   if (!program) return nullptr;
   glUseProgram(program.Id());
@@ -207,7 +207,7 @@ const ShaderProgram* Device::Use(const Material& material, ShaderProgram::Pass p
   return &program;
 }
 
-void Device::SetBuiltIns(const ShaderProgram& program) {
+void Gpu::SetBuiltIns(const ShaderProgram& program) {
   const ShaderProgram::BuiltIns& at = program.Locations();
   glUniformMatrix4fv(at.view, 1, GL_FALSE, glm::value_ptr(viewpoint_.View()));
   glUniformMatrix4fv(at.projection, 1, GL_FALSE, glm::value_ptr(viewpoint_.Projection()));
@@ -222,7 +222,7 @@ void Device::SetBuiltIns(const ShaderProgram& program) {
 }
 
 /// A material's own textures repeat; the picture of a flat batch stops at its edges.
-void Device::BindTexture(const Material& material, size_t property, const FlatBatch* flat) {
+void Gpu::BindTexture(const Material& material, size_t property, const FlatBatch* flat) {
   const Texture* texture = flat && flat->paint.texture ? flat->paint.texture : material.TextureAt(property);
   if (flat && flat->atlasPage != 0) {
     glBindTexture(GL_TEXTURE_2D, flat->atlasPage);
@@ -234,7 +234,7 @@ void Device::BindTexture(const Material& material, size_t property, const FlatBa
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Device::DrawInstances(std::span<const ModelPart> copies) {
+void Gpu::DrawInstances(std::span<const ModelPart> copies) {
   std::vector<Instance> instances;
   for (const ModelPart& copy : copies) instances.push_back(InstanceOf(*copy.material, copy.toWorld, copy.seed));
   Stream(GL_ARRAY_BUFFER, streamedVertices_, instances);
@@ -259,7 +259,7 @@ void Device::DrawInstances(std::span<const ModelPart> copies) {
   Count(part.indexCount * copies.size());
 }
 
-void Device::Count(size_t indices) {
+void Gpu::Count(size_t indices) {
   ++cost_.drawCalls;
   cost_.triangles += static_cast<int>(indices / 3);
 }

@@ -21,9 +21,9 @@ struct FrameCost {
 };
 
 /// Turns batches into GL calls. It needs a current context from its creation on.
-class Device {
+class Gpu {
  public:
-  Device();
+  Gpu();
 
   /// Blackens the bound framebuffer and fits the game's screen into its middle.
   void BeginFrame(int width, int height);
