@@ -5,9 +5,12 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 
 namespace fathom {
 namespace {
+
+constexpr int kCheatCopies = 99;
 
 template <class Row>
 std::optional<std::vector<const Row*>> Select(const std::vector<Row>& table, auto matches) {
@@ -41,6 +44,12 @@ void CardLogicSystem::OnCreated() {
     }
     kAllCardRunningInfoDic[card.cardIniID] = std::make_unique<CardLogicRunningInfo>(card);
   }
+}
+
+void CardLogicSystem::OnFrameUpdate() {
+  if (Input::WentDown(Key::F7)) RandomCard();
+  if (Input::WentDown(Key::F8)) UnlockAllCard();
+  if (Input::WentDown(Key::F9)) AllCardsNineNine(kCheatCopies);
 }
 
 // Saved cards that the catalogue lacks stay in the save, untouched.

@@ -93,6 +93,7 @@ class CardLogicSystem : public EventRegeisterWrapMono<CardLogicSystem>, public S
 
  private:
   void OnCreated() override;
+  void OnFrameUpdate() override;
   void OnLoadDataFinished();
 
   void AddToEveryCard(int num);
