@@ -1,11 +1,15 @@
 #include "app/ClientApp.h"
 
 #include "app/events/AppEvents.h"
+#include "app/save/SaveLoadData.h"
 #include "foundation/PublicConst.h"
+#include "foundation/utilities/TimeSystemHelper.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Device.h"
 #include "platform/scene/Scene.h"
 
 namespace fathom {
@@ -31,13 +35,13 @@ Ref<Object> ClientApp::MainRoleFish() const {
 
 void ClientApp::ChargeLoadGameSaveData() {
   Log::Warning("Start Load Game Data~!");
-  // WIRE: SaveLoadData::LoadGameSaveData with no callback
+  if (const Ref<SaveLoadData> saves = SaveLoadData::kInstance()) saves->LoadGameSaveData();
 }
 
 void ClientApp::ReStart() { Scene::Load(Scene::Current().value().name); }
 
 void ClientApp::OnCreated() {
-  // WIRE: Device::screenMaySleep = false if bNeverLockScreen
+  if (bNeverLockScreen) Device::SetScreenMaySleep(false);
   GetObject().SetPersistent(true);
   InitStateMachine();
   Time::SetTargetFrameRate(bModeLimitTargetFrameCount ? PublicConst::ciFrameRate : kUnlimitedFrameRate);
@@ -62,11 +66,16 @@ void ClientApp::OnLateFrameUpdate() {
 
 void ClientApp::InitStateMachine() {
   Log::Warning("初始化游戏状态机内容");
-  // WIRE: Animator: animator_ = GetObject().Find<Animator>(); if none, log error "CLIENT APP ANOMATOR ERROR~~"
+  animator_ = GetObject().Find<Animator>();
+  if (!animator_) Log::Error("CLIENT APP ANOMATOR ERROR~~");
 }
 
 void ClientApp::OnLoadDataFinished() {
-  // WIRE: SaveLoadData: log the save's creation date and the seconds since it was last written
+  using namespace TimeSystemHelper;
+  const auto save = SaveLoadData::LiveSave();
+  if (!save) return;
+  Log::Info("Current Save Data Created Time stamp:{}", ConvertLongDateTime(save->lFirstCreateSaveTimeStamp).ToString());
+  Log::Info("距离上一次离线,时间已经过去了:{}", Get2DatesSenconds(GetCurrentNowDateTime(), save->GetLastSaveTime()));
   Log::Info("Load Finished~!");
 }
 

@@ -49,8 +49,7 @@ void GameSceneManager::OnSceneUnloaded(const SceneInfo& scene) {
 }
 
 void GameSceneManager::CheckForWater(const E_LoadedGameLevelSuccessful& event) {
-  // WIRE: WaterHorizontalPlaneManager missing or empty in a fight scene: log error "!!!!!!!!!!场景没有有效水层~！",
-  // return
+  // WIRE: WaterHorizontalPlaneManager none or empty in a fight: only log error "!!!!!!!!!!场景没有有效水层~！"
   Log::Info("GameSceneManager 收到场景加载事件:{}", event.iSceneIndex);
 }
 

@@ -5,6 +5,7 @@
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
+#include "app/save/SaveLoadData.h"
 #include "platform/core/Time.h"
 #include "support/Stage.h"
 
@@ -20,7 +21,7 @@ class AppScenes : public testing::Test {
     stage.Write("scenes/test_start", R"(
       children:
         App:
-          components: {ClientApp: {bModeLimitTargetFrameCount: false}, GameSceneManager: {}}
+          components: {ClientApp: {bModeLimitTargetFrameCount: false}, GameSceneManager: {}, PublicConst: {}, SaveLoadData: {}}
           children: {EffectionSection: {}})");
     stage.Write("scenes/test_middle", "children: {}");
     stage.Write("scenes/test_level", "children: {Fish: {tag: MainPlayerRoot}}");
@@ -80,6 +81,16 @@ TEST_F(AppScenes, TheAppRootOutlivesScenesAndFindsEachRunsFish) {
   EXPECT_FALSE(firstFish);
   EXPECT_EQ(app->MainRoleFish(), &stage.At("Fish"));
   EXPECT_EQ(app->kEffectSection(), &stage.At("App/EffectionSection"));
+}
+
+TEST_F(AppScenes, TheSaveLoadsASecondAndAHalfAfterTheStart) {
+  stage.Spawn("components: {CardLogicSystem: !include tables/cards}");
+
+  stage.Advance(1.4s);
+  EXPECT_FALSE(SaveLoadData::kInstance()->LoadFinished);
+  stage.Advance(0.2s);
+  EXPECT_TRUE(SaveLoadData::kInstance()->LoadFinished);
+  EXPECT_EQ(stage.log.Count("Current Save Data Created Time stamp:2025-06-02 12:00:01"), 1);
 }
 
 }  // namespace

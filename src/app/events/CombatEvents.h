@@ -8,6 +8,7 @@
 #include "foundation/containers/Tuples.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/Rays.h"
 
 namespace fathom {
 
@@ -50,7 +51,7 @@ struct E_BulletHitTarget {
 
 struct E_BulletHitObstacles {
   Ref<BulletsBase> kSrcBullet;
-  // WIRE: RayHit kTargetHit
+  RayHit kTargetHit;
 };
 
 struct E_RemoveAllUsingBullets {
