@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace fathom {
+
+class Object;
+class Slider;
+class Text;
+
+/// The bar of a waiting screen, with its percentage. It measures nothing: it fills over a set time.
+class TimedProgress {
+ public:
+  /// Takes the children "Progress" and "PerTxt".
+  void Attach(const Object& root);
+
+  void Start(float seconds);
+  /// Completes the filling, if that is under way.
+  void Finish();
+  void ShowFull();
+
+  /// Writes a fraction as whole percent, rounded down.
+  void ShowPercent(float fraction);
+  void RefreshPercent();
+
+ private:
+  Ref<Slider> kProgressSlider;
+  Ref<Text> kPer;
+  TweenHandle kTweenerDoValue;
+};
+
+}  // namespace fathom
