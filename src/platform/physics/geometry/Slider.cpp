@@ -73,10 +73,10 @@ std::optional<Slider::Impact> Slider::ImpactWith(const Pair& pair, const Vector&
   double fraction = 0;
   for (int advance = 0;; ++advance) {
     const Gap gap = GapAt(pair, offset_ + move * fraction);
-    const double room = std::max(gap.distance - kSkin, -kGraze);
+    const double room = std::max(gap.distance - (kSkin - kGraze), 0.0);
     const double closing = -glm::dot(gap.normal, move);
-    if (closing * (limit - fraction) <= room + kGraze + kTiny) return std::nullopt;
-    if (room < kTiny || advance == kMaxAdvances) return Impact{fraction, glm::normalize(gap.normal * freeAxes_)};
+    if (closing * (limit - fraction) <= room + kTiny) return std::nullopt;
+    if (room < kTiny || advance == kMaxAdvances) return Impact{fraction, gap.normal};
     fraction += room / closing;
   }
 }
@@ -99,9 +99,11 @@ void Slider::Slide(Vector& velocity, double seconds) {
       offset_ += move;
       return;
     }
-    offset_ += move * impact->fraction;
-    seconds *= 1 - impact->fraction;
-    normals[met] = impact->normal;
+    // The impact lies a graze inside the skin: stop that much earlier.
+    const double fraction = std::max(impact->fraction + kGraze / glm::dot(impact->normal, move), 0.0);
+    offset_ += move * fraction;
+    seconds *= 1 - fraction;
+    normals[met] = glm::normalize(impact->normal * freeAxes_);
     velocity = Deflect(velocity, std::span(normals).first(met + 1));
     if (glm::dot(velocity, wanted) <= 0) velocity = Vector(0);  // a corner must not throw it back
   }

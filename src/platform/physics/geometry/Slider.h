@@ -34,7 +34,7 @@ class Slider {
   };
   struct Impact {
     double fraction;  // of the move
-    Vector normal;    // unit length, within the free axes
+    Vector normal;    // unit length
   };
 
   Gap GapAt(const Pair& pair, const Vector& offset) const;
