@@ -3,6 +3,7 @@
 #include "app/events/AppEvents.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "platform/input/Screen.h"
 
 namespace fathom {
 namespace {
@@ -43,13 +44,9 @@ void PublicConst::Describe(Schema<PublicConst>& schema) {
   schema.Field("fUseDynamicJoyWidth", &PublicConst::fUseDynamicJoyWidth);
 }
 
-float PublicConst::CurrentScreenWidthDivHeight() {
-  return (ciReferenceScreenWidth + kPadding) / ciReferenceScreenHeight;
-}
+float PublicConst::CurrentScreenWidthDivHeight() { return (Screen::kWidth + kPadding) / Screen::kHeight; }
 
-float PublicConst::CurrentScreenHeightDivWidth() {
-  return (ciReferenceScreenHeight + kPadding) / ciReferenceScreenWidth;
-}
+float PublicConst::CurrentScreenHeightDivWidth() { return (Screen::kHeight + kPadding) / Screen::kWidth; }
 
 float PublicConst::UIWidthDivHeightBase() const {
   return (kUIWidthHeightBaseSize.x + kPadding) / (kUIWidthHeightBaseSize.y + kPadding);

@@ -8,6 +8,7 @@
 #include "app/save/SaveWriter.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/TimeSystemHelper.h"
+#include "foundation/utilities/UT_Helper.Platform.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -60,7 +61,7 @@ int SaveLoadData::CurrentVerison() const { return PublicConst::kInstance()->ciGa
 void SaveLoadData::OnCreated() {
   PublishInstance();
   gameStartTime_ = TimeSystemHelper::GetCurrentNowDateTime();
-  files_ = std::make_unique<SaveFiles>(Engine::Settings().dataFolder);
+  files_ = std::make_unique<SaveFiles>(UT_Helper::GetPersistentDataPath());
   TryTo("recover the save", [this] { files_->Recover(); });
 
   const SaveEncoding encoding{.json = bUseJsonTransform, .gzip = bEncryptSaveData};

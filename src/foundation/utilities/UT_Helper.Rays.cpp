@@ -5,6 +5,7 @@
 
 #include "foundation/PublicConst.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 
 namespace fathom::UT_Helper {
 namespace {
@@ -84,6 +85,10 @@ std::vector<RayHit> GetAllHitByGivenSrcPointDirAndLayers(Vec3 source, Vec3 direc
   return Physics::CastRayThrough(source, direction, distance, layers.mask);
 }
 
+std::vector<RayHit> GetAllHitByGivenSrcPointDirAndLayers(const Ray& ray, LayerNames layers, float distance) {
+  return Physics::CastRayThrough(ray.origin, ray.direction, distance, layers.mask);
+}
+
 int GetAllHitByGivenSrcPointDirAndLayerNum(Vec3 source, Vec3 direction, std::string_view layer, float distance) {
   return static_cast<int>(GetAllHitByGivenSrcPointDirAndLayer(source, direction, layer, distance).size());
 }
@@ -108,6 +113,12 @@ bool IfWouldCollid(Vec3 source, Vec3 destination, std::string_view layer, float 
   const Vec3 way = destination - source;
   if (IsZero(way) || layer.empty()) return false;
   return Cast(source, way, layer, length < 0.0f ? Length(way) : length).has_value();
+}
+
+Vec3 GetFirstWorldCollidPosByScreenTouch(Ref<Camera> camera, Vec2 screenPoint, std::string_view layer, float distance) {
+  if (!camera) return {};
+  const Ray ray = camera->RayThrough(screenPoint);
+  return Cast(ray.origin, ray.direction, layer, distance).value_or(RayHit()).point;
 }
 
 bool CaculateSlopeEure(Vec3 start, bool left, std::string_view layer, float& angle, float maxDistance) {

@@ -50,6 +50,7 @@ std::vector<RayHit> GetAllHitByGivenSrcPointDirAndLayer(Vec3 source, Vec3 direct
                                                         float distance);
 std::vector<RayHit> GetAllHitByGivenSrcPointDirAndLayers(Vec3 source, Vec3 direction, LayerNames layers,
                                                          float distance);
+std::vector<RayHit> GetAllHitByGivenSrcPointDirAndLayers(const Ray& ray, LayerNames layers, float distance);
 int GetAllHitByGivenSrcPointDirAndLayerNum(Vec3 source, Vec3 direction, std::string_view layer, float distance);
 
 // Whether there is any hit.
@@ -62,6 +63,10 @@ bool IfExistHitByGivenSrcPointDirAndLayerAndTag(Vec3 source, Vec3 direction, std
 /// Whether something is in the way. A negative length reaches just to the destination, and `omitHeight` lets the ray
 /// run level, at the destination's height.
 bool IfWouldCollid(Vec3 source, Vec3 destination, std::string_view layer, float length = -1.0f, bool omitHeight = true);
+
+/// The point of the world under a point of the screen.
+Vec3 GetFirstWorldCollidPosByScreenTouch(Ref<Camera> camera, Vec2 screenPoint, std::string_view layer,
+                                         float distance = 99999.0f);
 
 /// The slope, from 0 to 90 degrees, of the line from the ground below a point to the wall beside it. False unless both
 /// are within reach.

@@ -1,0 +1,31 @@
+#include "foundation/utilities/UT_Helper.Platform.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/host/Engine.h"
+#include "platform/input/Device.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+
+namespace fathom::UT_Helper {
+
+std::string GetPersistentDataPath() { return Engine::Settings().dataFolder; }
+
+std::string GetStreamingAssetsPath() { return Engine::Settings().contentFolders.at(0); }
+
+bool IfCurrentMobileSystem() { return Device::IsMobile(); }
+
+bool IfCurrentPCSystem() { return !IfCurrentMobileSystem(); }
+
+bool CheckIfExistTouchOnScreenForMobileSystem(const Area& screenArea) {
+  const auto isInside = [&](const Touch& touch) { return screenArea.Contains(touch.position); };
+  return IfCurrentMobileSystem() && std::ranges::any_of(Input::Touches(), isInside);
+}
+
+std::string GetAndroidID() {
+  Log::Error("获取平台SID失败~！");
+  return "none";
+}
+
+}  // namespace fathom::UT_Helper
