@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/widgets/Interface.h"
 
 namespace fathom {
 namespace {
@@ -49,6 +50,7 @@ void Engine::Step() {
   Input::BeginFrame();
   Scene::CompleteLoad();
   graph.RunStarts();
+  Global<Interface>().RouteInput();
 
   while (time.NextPhysicsStep()) {
     physics.PrepareStep();
@@ -67,6 +69,7 @@ void Engine::Step() {
 
   graph.AdvanceDelayedDooms(Time::Delta());
   graph.DestroyDoomed();
+  Global<Interface>().LayOut();
 
   Global<Mixer>().Step();
 }

@@ -28,6 +28,9 @@ class Camera : public Component {
   /// From the bottom of the screen to its top.
   float FieldOfView() const { return fieldOfView_; }
   void SetFieldOfView(float degrees);
+  /// The depths between which it sees.
+  float Near() const { return near_; }
+  float Far() const { return far_; }
   /// World units from the bottom of the screen to its top, that far ahead.
   float ViewHeightAt(float depth) const;
   bool Sees(int layer) const { return layers_.Has(layer); }
