@@ -36,7 +36,8 @@ float Submerged(vec3 world) {
 // The water in front of a point: its colour, and how much it hides. Little is lost in the plane of play.
 vec4 Haze(vec3 world) {
   vec3 ray = world - uCameraPosition;
-  float hidden = 1.0 - 0.96 * exp(-0.05 * max(world.z - 0.5, 0.0));
+  float behind = max(world.z - 0.5, 0.0);
+  float hidden = 1.0 - 0.96 * exp(-behind * (0.035 + 0.003 * behind));
   return vec4(WaterColor(ray.xy / max(ray.z, 0.1)), hidden * Submerged(world));
 }
 
@@ -54,7 +55,7 @@ vec3 Light(vec3 normal) {
 // The net of light that the waves throw on what lies below, from 0 to 1.
 float Caustics(vec2 at) {
   vec2 p = at + 0.17 * vec2(Wave(at.y * 0.83 + uTime * 0.13), Wave(at.x * 0.71 - uTime * 0.11));
-  float net = Wave(p.x + uTime * 0.05) + Wave(p.y * 0.87 - p.x * 0.5) + Wave(p.y * 0.87 + p.x * 0.5 - uTime * 0.07);
-  float line = max(1.0 - abs(net + 0.6) * 1.3, 0.0);
-  return line * line;
+  float a = p.x + uTime * 0.05, b = p.y * 0.87 - p.x * 0.5;
+  float line = Ramp(0.6, -1.7, Wave(a) + Wave(b) + Wave(a + b));
+  return line * line * line;
 }

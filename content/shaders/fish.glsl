@@ -48,6 +48,7 @@ void main() {
   vColor = vec4(Dyed(aColor.rgb) * _Color.rgb, aUv.y);
   vColor.rgb *= mix(vec3(0.80, 0.88, 1.0), vec3(1.0), max(Daylight(world), aUv.y));
   vHaze = Haze(world);
+  vHaze.a = max(vHaze.a, 0.22 * Submerged(world) * Ramp(kSurface - 5.0, kSurface - 1.0, world.y));
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 

@@ -16,13 +16,13 @@ void main() {
 
   vec3 normal = normalize(mat3(aModel) * aNormal);
   float daylight = Daylight(world);
-  vec3 light = Light(normal) * mix(vec3(0.30, 0.42, 0.62), vec3(0.90, 0.98, 0.98), daylight);
+  vec3 light = Light(normal) * mix(vec3(0.36, 0.52, 0.80), vec3(0.86, 0.96, 1.0), daylight);
   vec4 haze = Haze(world);
   vec3 color = aColor.rgb * _Color.rgb;
   vColor = mix(color * mix(light, vec3(1.1), aUv.y), haze.rgb, haze.a);
-  vSunlit = (color * 0.3 + vec3(0.06, 0.12, 0.1)) * Ramp(-0.1, 0.8, normal.y) * daylight * daylight *
+  vSunlit = (color * 0.17 + vec3(0.04, 0.09, 0.09)) * Ramp(-0.1, 0.8, normal.y) * daylight * daylight *
             (1.0 - haze.a) * Submerged(world);
-  vNet = vec2(world.x, world.z + world.y * 0.8) * 0.36;
+  vNet = vec2(world.x, world.z + world.y * 0.8) * 0.6;
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 

@@ -1,26 +1,28 @@
 // The whole backdrop in one pass: sky, surface, open water, shafts of light and far peaks.
-// It is drawn on a square that fills the screen, for a camera that looks along z.
+// It is drawn on strips that fill the screen, for a camera that looks along z.
 #queue background
 #depth off
 #cull none
 #include "shaders/_water"
 
 varying vec2 vSlope;  // of the ray from the camera, per unit of z
+varying vec4 vWater;  // the colour of open water, and the strength of the shafts
 
 #vertex
 void main() {
   vec2 zoom = vec2(uProjection[0][0], uProjection[1][1]);
   vec3 ray = transpose(mat3(uView)) * vec3(aPosition.xy / zoom, uProjection[2][3]);
   vSlope = ray.xy / ray.z;
+  float sunlight = Ramp(200.0, -40.0, kSurface - SeenAt(vSlope, 0.0).y);
+  vWater = vec4(WaterColor(vSlope), sunlight * sunlight * Ramp(-0.85, 0.55, vSlope.y));
   gl_Position = vec4(aPosition.xy, 0.0, 1.0);
 }
 
 #fragment
 // A skyline of tall, round-shouldered peaks, from 0 to 1.
 float Skyline(float x) {
-  float peaks = Wave(x + 0.16 * Wave(x * 0.37));
-  return 0.5 + peaks * (0.2 + 0.1 * Wave(x * 0.61 + 0.3)) + 0.13 * Wave(x * 0.23) + 0.05 * Wave(x * 3.3) +
-         0.012 * Wave(x * 9.1);
+  float massif = Wave(x * 0.37);
+  return 0.5 + 0.15 * massif + 0.24 * Wave(x + 0.16 * massif) + 0.055 * Wave(x * 3.3) + 0.012 * Wave(x * 9.1);
 }
 
 // Ranges of peaks one below the other, each fading into mist at its foot as in an ink painting.
@@ -33,13 +35,12 @@ float Peaks(float z, float height, float blur) {
   return Ramp(top, top - blur, rise) * Ramp(0.0, 0.75, rise) * step(0.0, down);
 }
 
-float Shafts(float depth) {
+float Shafts() {
   vec2 p = SeenAt(vSlope, 14.0);
   float across = (p.x - 0.28 * (p.y - kSurface)) * 0.07;
   float beams = Wave(across + uTime * 0.016) + 0.7 * Wave(across * 2.3 - uTime * 0.027) +
                 0.35 * Wave(across * 5.1 + uTime * 0.04);
-  float fade = max(1.0 - depth / 170.0, 0.0);
-  return Ramp(0.0, 1.9, beams) * fade * fade * Ramp(-0.75, 0.55, vSlope.y);
+  return Ramp(-0.5, 2.2, beams) * vWater.a;
 }
 
 float Swell(float x, float shift) {
@@ -48,24 +49,26 @@ float Swell(float x, float shift) {
 
 // `at` is in the plane of play, with y measured from the moving surface.
 vec3 Water(vec2 at) {
-  vec3 color = WaterColor(vSlope);
-  vec3 shadow = color * vec3(0.45, 0.66, 0.78);
+  vec3 color = vWater.rgb;
+  vec3 shadow = color * vec3(0.45, 0.66, 0.78) - vec3(0.0, 0.02, 0.03);
+  shadow = mix(color, shadow, Ramp(0.0, -12.0, at.y));
   color = mix(color, shadow, 0.28 * Peaks(170.0, 118.0, 0.008));
   color = mix(color, shadow, 0.42 * Peaks(90.0, 83.0, 0.005));
-  color = mix(color, shadow * 0.9, 0.6 * Peaks(42.0, 61.0, 0.003));
-  color += vec3(0.26, 0.30, 0.22) * Shafts(-at.y);
+  color = mix(color, shadow, 0.7 * Peaks(42.0, 61.0, 0.003));
+  color += vec3(0.30, 0.22, 0.14) * Shafts();
   if (at.y < -7.0) return color;
 
   float near = 1.0 + at.y / 7.0;
   near *= near;
-  float glints = Caustics(vec2(at.x * 0.22, 7.0 / (1.2 - at.y * 0.45)));
-  return mix(color, vec3(0.62, 0.95, 0.90), near * (0.45 + 0.5 * near * glints));
+  float glints = Caustics(vec2(at.x * 0.3, 7.0 / (1.2 - at.y * 0.45)));
+  return mix(color, vec3(0.62, 0.95, 0.90), near * (0.35 + 0.55 * glints));
 }
 
 vec3 Sky(vec2 at, float pixel) {
   float up = (at.y + Swell(at.x, 0.0)) / -uCameraPosition.z;
   vec3 color = mix(vec3(1.0, 0.90, 0.70), vec3(0.99, 0.76, 0.60), Ramp(0.0, 0.3, up));
-  color = mix(color, vec3(0.47, 0.72, 0.82), Ramp(0.12, 0.85, up));
+  color = mix(color, vec3(0.98, 0.88, 0.78), Ramp(0.2, 0.45, up));
+  color = mix(color, vec3(0.50, 0.78, 0.90), Ramp(0.3, 0.8, up));
 
   float fromSun = length(vec2(vSlope.x - 0.13, up - 0.24));
   color += vec3(0.2, 0.13, 0.04) * Ramp(0.32, 0.0, fromSun);

@@ -3,7 +3,7 @@
 from modelling import Fish, steps
 
 GOLD = ["#e0a63c", "#fff0b8"]
-SKINS = [["#2458c4", "#3f8cf0", "#7cc4ff"], ["#1f3fae", "#3470e6", "#6fb0ff"], ["#231f7d", "#3b48cc", "#6f8cff"]]
+SKINS = [["#1c3fb8", "#2f6fe8", "#6fb0ff"], ["#1f3fae", "#3470e6", "#6fb0ff"], ["#231f7d", "#3b48cc", "#6f8cff"]]
 
 
 def kun(look):

@@ -13,14 +13,14 @@ def branches(colours, forks, spread, thickness, depth, seed):
 
     def grow(start, heading, length, level, key):
         end = start + Vec(0, length, depth * length * noise(Vec(key, 7), seed)).turned(Vec(0, 0, 1), heading)
-        radii = [thickness * 0.76**level, thickness * 0.76 ** (level + 1)]
+        radii = [thickness * 0.8**level, thickness * 0.8 ** (level + 1)]
         shades = [colour(level / (forks + 1)), colour((level + 1) / (forks + 1))]
         if level == forks:
             return tube([start, end], [radii[0], radii[0], radii[0], 0], shades, 4, 3).having(glow=0.45)
         twigs = (grow(mix(start, end, 0.94), heading * 0.8 + side * spread + 12 * noise(Vec(key, side), seed),
                       length * (0.82 + 0.2 * noise(Vec(key, side, 3), seed)), level + 1, key * 2 + (side > 0))
                  for side in (-1, 1))
-        return Mesh.join([tube([start, end], radii, shades, 5, 1), *twigs])
+        return Mesh.join([tube([start, end], radii, shades, 5, 1).having(glow=0.25), *twigs])
 
     return grow(Vec(0, -0.05, 0), 0, 1.4 / (forks + 1), 0, 1)
 
