@@ -11,9 +11,9 @@
 namespace fathom {
 namespace {
 
-constexpr float kFullSpeed = 5;    // body lengths a second
-constexpr float kFullTurn = 6;     // radians a second
-constexpr float kResponse = 8;     // per second
+constexpr float kFullSpeed = 5;       // body lengths a second
+constexpr float kFullTurn = 6;        // radians a second
+constexpr float kResponse = 8;        // per second
 constexpr float kSlowestBeat = 0.7f;  // beats a second
 constexpr float kFastestBeat = 4.2f;
 constexpr float kWeakestBeat = 0.45f;
