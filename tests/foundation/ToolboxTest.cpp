@@ -4,8 +4,12 @@
 
 #include "foundation/utilities/TimeSystemHelper.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
+#include "foundation/utilities/UT_Helper.Platform.h"
 #include "foundation/utilities/UT_Helper.Random.h"
 #include "foundation/utilities/UT_Helper.Text.h"
+#include "platform/input/Device.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Rect.h"
 #include "support/Stage.h"
 
 namespace fathom {
@@ -92,6 +96,27 @@ TEST_F(Toolbox, SearchesGoDepthFirstAndSeeHiddenObjects) {
   EXPECT_TRUE(IfGBLayerEqulGiven(deep, "Enemy"));
   EXPECT_TRUE(IfGBLayerEqulGiven(deep, "Enemy"));  // now from the cache
   EXPECT_FALSE(IfGBLayerEqulGiven(fish, "Enemy"));
+}
+
+TEST_F(Toolbox, AScreenPointIsTestedInTheRectanglesOwnSpace) {
+  const Ref<Rect> rect = stage.Spawn("components: {Rect: {}}")->Find<Rect>();
+  rect->SetSize({100, 100});
+  rect->GetObject().SetPosition({500, 500, 0});
+  rect->GetObject().SetLocalScale(Vec3(2));
+
+  EXPECT_TRUE(SCheckIfScreenPosInRectTransformRect({400, 400}, rect, nullptr));
+  EXPECT_FALSE(SCheckIfScreenPosInRectTransformRect({600, 500}, rect, nullptr));
+}
+
+TEST_F(Toolbox, TouchesCountOnlyOnAPhone) {
+  const Area corner{{0, 0}, {100, 100}};
+  Input::Push(PointerInput{PointerInput::Kind::Down, {50, 50}, 0});
+  stage.Step();
+  EXPECT_FALSE(CheckIfExistTouchOnScreenForMobileSystem(corner));
+
+  Device::SetMobile(true);
+  EXPECT_TRUE(CheckIfExistTouchOnScreenForMobileSystem(corner));
+  EXPECT_FALSE(CheckIfExistTouchOnScreenForMobileSystem({{0, 0}, {50, 100}}));
 }
 
 TEST_F(Toolbox, ALocalTimeIsPackedAsItsUtcInstant) {

@@ -6,7 +6,7 @@
 #include "platform/host/Engine.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/widgets/Rect.h"
 
 namespace fathom::UT_Helper {
 
@@ -21,6 +21,12 @@ bool IfCurrentPCSystem() { return !IfCurrentMobileSystem(); }
 bool CheckIfExistTouchOnScreenForMobileSystem(const Area& screenArea) {
   const auto isInside = [&](const Touch& touch) { return screenArea.Contains(touch.position); };
   return IfCurrentMobileSystem() && std::ranges::any_of(Input::Touches(), isInside);
+}
+
+bool SCheckIfScreenPosInRectTransformRect(Vec2 screenPoint, Ref<Rect> rect, Ref<Camera> camera) {
+  if (!rect) return false;
+  const std::optional<Vec2> local = rect->ScreenToLocal(screenPoint, camera.Get());
+  return local && rect->LocalArea().Contains(*local);
 }
 
 std::string GetAndroidID() {

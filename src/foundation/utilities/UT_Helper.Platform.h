@@ -25,6 +25,7 @@ bool IfCurrentPCSystem();
 
 // In both of these the left and bottom edges are inside, and the right and top edges are not.
 bool CheckIfExistTouchOnScreenForMobileSystem(const Area& screenArea);
+bool SCheckIfScreenPosInRectTransformRect(Vec2 screenPoint, Ref<Rect> rect, Ref<Camera> camera);
 
 /// No host of ours can supply one yet, so this logs an error and gives "none".
 std::string GetAndroidID();
