@@ -9,6 +9,7 @@ uniform vec4 _Color = vec4(1, 1, 1, 1);         // multiplies the model's colour
 uniform vec4 _Dye = vec4(1, 1, 1, 0);           // replaces their hue and keeps the pattern; alpha is its strength
 uniform vec4 _FlashColor = vec4(1, 1, 1, 0);    // covers the body, as when hurt; alpha is its strength
 uniform vec4 _RimColor = vec4(1, 1, 1, 0);      // a pulsing aura along the edge; alpha is its strength
+uniform float _Stars = 0.0;                     // the brightness of a night sky on the skin
 uniform float _LevelupSwitch = 0.0;             // 0 to 1: gold light runs along the body
 uniform float _DissolveSwitch = 0.0;            // 0 (whole) to 1 (gone)
 uniform float _SplitSwitch = 0.0;               // 0 to 1: shining cracks spread, as on a hatching egg
@@ -61,17 +62,26 @@ float Blotches(vec3 p) {
   return 0.5 + (Wave(p.x) + Wave(p.y) + Wave(p.z)) / 6.0;
 }
 
+// One twinkling point in each cell of a grid.
+float Stars(vec2 p) {
+  vec2 chance = fract(sin(floor(p) * mat2(12.9, 78.2, 39.3, 11.1)) * 437.5);
+  float twinkle = 0.7 + 0.3 * Wave(uTime * 0.6 + chance.y);
+  return twinkle * Ramp(0.08 + 0.12 * chance.x, 0.03, distance(fract(p), 0.2 + 0.6 * chance));
+}
+
 vec3 WithEffects(vec3 color, float edge) {
   color = mix(color, _FlashColor.rgb, _FlashColor.a);
   color = mix(color, _RimColor.rgb, _RimColor.a * min(0.15 + edge * (1.5 + 0.4 * sin(uTime * 9.0)), 1.0));
-  color += kGold * _LevelupSwitch * (0.35 + edge + 0.25 * Wave(vLocal.z * 2.0 + uTime * 2.5));
+  vec3 ablaze = kGold * (1.0 + edge + 0.15 * Wave(vLocal.z * 2.0 + uTime * 2.5)) + 0.25 * color.g;
+  color = mix(color, ablaze, 0.9 * _LevelupSwitch);
+  if (_Stars > 0.0) color += _Stars * Stars(vLocal.zy * 13.0);
   if (_SplitSwitch + _DissolveSwitch <= 0.0) return color;
 
-  float blotch = Blotches(vLocal * 3.5);
-  float crack = Ramp(0.05 * _SplitSwitch + 0.001, 0.0, abs(blotch - 0.5)) * step(0.5 - vLocal.y, _SplitSwitch * 1.2);
-  float left = blotch + 0.1 - _DissolveSwitch * 1.1;
+  float crack = 0.06 * min(_SplitSwitch * 1.3 + vLocal.y - 0.55, _SplitSwitch) - abs(Blotches(vLocal * 1.5) - 0.5);
+  if (crack > 0.0) color = mix(vec3(0.45, 0.2, 0.08), kGold * 1.25, Ramp(0.004, 0.018, crack));
+  float left = Blotches(vLocal * 3.5) + 0.1 - _DissolveSwitch * 1.1;
   if (left < 0.0) discard;
-  return mix(color, kGold * 1.3, max(crack, Ramp(0.1, 0.03, left)));
+  return mix(color, kGold * 1.3, Ramp(0.1, 0.03, left));
 }
 
 void main() {

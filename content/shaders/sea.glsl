@@ -55,7 +55,7 @@ vec3 Water(vec2 at) {
   color = mix(color, shadow, 0.28 * Peaks(170.0, 118.0, 0.008));
   color = mix(color, shadow, 0.42 * Peaks(90.0, 83.0, 0.005));
   color = mix(color, shadow, 0.7 * Peaks(42.0, 61.0, 0.003));
-  color += vec3(0.30, 0.22, 0.14) * Shafts();
+  color += vec3(0.05 + vWater.r, 0.27, 0.22) * Shafts();
   if (at.y < -7.0) return color;
 
   float near = 1.0 + at.y / 7.0;

@@ -10,14 +10,20 @@ namespace {
 
 float Brightness(Color color) { return (color.r + color.g + color.b) / 3; }
 
-TEST(ModelLook, TheAquariumShowsAWarmSkyOverWaterThatDarkensWithDepth) {
+TEST(ModelLook, TheSeaShowsAWarmSkyOverWaterThatDarkensWithDepth) {
   Stage stage;
-  Scene::Load("aquarium");
-  stage.Advance(0.5s);
+  stage.Play(R"(
+    Camera:
+      position: [1300, 993.5, -21]
+      components: {Camera: {fieldOfView: 60}}
+    Sea: {base: templates/scenery/sea}
+    Reef: {base: templates/scenery/reef, position: [1298, 984, 0]}
+    Kelp: {base: templates/scenery/kelp_grove, position: [1306, 984, 0]}
+  )");
 
-  const Picture shallows = Screenshot("aquarium");
+  const Picture shallows = Screenshot("sea_shallows");
   stage.At("Camera").SetPosition({1500, 780, -21});
-  const Picture deep = Screenshot("aquarium_deep");
+  const Picture deep = Screenshot("sea_deep");
 
   const Color sky = ColorOnScreen(shallows, {1000, 1900});
   const Color water = ColorOnScreen(shallows, {20, 1380});

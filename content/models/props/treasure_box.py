@@ -21,4 +21,6 @@ lid = Mesh.join([vault(0.96, 0, "#d9402f"), box(1, 0.045, 0.65, GOLD),
                  *(vault(0.07, 0.02, GOLD).moved(x) for x in straps),
                  ball(0.11, GOLD, 8).scaled(1, 1, 0.3).moved(z=-0.32),
                  ball(0.055, "#54e5b0", 8).having(glow=0.8).moved(z=-0.34)])
+lid += box(0.88, 0.055, 0.53, LACQUER)
+lid = lid.map(lambda v: v._replace(glow=0.8) if v.normal.y < -0.9 else v)  # lit by the gold once it is open
 model = chest + lid.moved(y=0.43).hinged(LID, 70)
