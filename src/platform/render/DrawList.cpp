@@ -18,7 +18,7 @@ void DrawList::AddQuads(const Paint& paint, std::span<const FlatVertex> vertices
   }
 }
 
-void DrawList::AddRenderer(const Renderer& renderer, const std::optional<ScreenRect>& clip, float alpha) {
+void DrawList::AddRenderer(const Renderer& renderer, const std::optional<Area>& clip, float alpha) {
   Piece& piece = StartPiece({.clip = clip}, {});
   piece.renderer = &renderer;
   piece.alpha = alpha;

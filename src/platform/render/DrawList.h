@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/core/Area.h"
 
 namespace fathom {
 
@@ -21,19 +21,11 @@ struct FlatVertex {
   Vec4 extra{0};            // a shader's aExtra; the sprite shader reads x as 0 = covers, 1 = adds light
 };
 
-/// An upright rectangle in screen pixels, origin bottom-left.
-struct ScreenRect {
-  Vec2 min{0};
-  Vec2 max{0};
-
-  bool operator==(const ScreenRect&) const = default;
-};
-
 /// How triangles are filled. What it points to must last until the frame is drawn.
 struct Paint {
   const Texture* texture = nullptr;    // the shader's _MainTex; none is white, or the material's own
   const Material* material = nullptr;  // none is the sprite shader, whose small textures share an atlas
-  std::optional<ScreenRect> clip{};
+  std::optional<Area> clip{};
 
   bool operator==(const Paint&) const = default;
 };
@@ -58,7 +50,7 @@ class DrawList {
   /// Every four vertices go round one quad.
   void AddQuads(const Paint& paint, std::span<const FlatVertex> vertices);
   /// Draws a model or a particle system here, instead of with the world. Alpha fades particles; 0 hides either kind.
-  void AddRenderer(const Renderer& renderer, const std::optional<ScreenRect>& clip = {}, float alpha = 1);
+  void AddRenderer(const Renderer& renderer, const std::optional<Area>& clip = {}, float alpha = 1);
   void Clear();
 
   const std::vector<Piece>& Pieces() const { return pieces_; }

@@ -10,15 +10,15 @@
 namespace fathom {
 namespace {
 
-constexpr ScreenRect kWholeScreen{Vec2(0), kScreenSize};
+constexpr Area kWholeScreen{Vec2(0), kScreenSize};
 
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+bool Overlap(const Area& a, const Area& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-ScreenRect Cover(std::span<const FlatVertex> vertices, const Viewpoint& viewpoint) {
+Area Cover(std::span<const FlatVertex> vertices, const Viewpoint& viewpoint) {
   constexpr float kFar = std::numeric_limits<float>::max();
-  ScreenRect cover{Vec2(kFar), Vec2(-kFar)};
+  Area cover{Vec2(kFar), Vec2(-kFar)};
   for (const FlatVertex& vertex : vertices) {
     const std::optional<Vec2> point = viewpoint.ToScreen(vertex.position);
     if (!point) return kWholeScreen;
@@ -30,7 +30,7 @@ ScreenRect Cover(std::span<const FlatVertex> vertices, const Viewpoint& viewpoin
 }  // namespace
 
 void FlatBatches::Add(const DrawList& list, const DrawList::Piece& piece) {
-  const ScreenRect cover = Cover(list.VerticesOf(piece), viewpoint_);
+  const Area cover = Cover(list.VerticesOf(piece), viewpoint_);
   if (!Overlap(cover, piece.paint.clip.value_or(kWholeScreen))) return;
 
   // A material's shader may compute with its uvs, so only the sprite shader's pictures move into the atlas.
@@ -53,10 +53,10 @@ void FlatBatches::Flush() {
   batches_.clear();
 }
 
-FlatBatch& FlatBatches::BatchFor(const Paint& paint, unsigned atlasPage, const ScreenRect& cover) {
+FlatBatch& FlatBatches::BatchFor(const Paint& paint, unsigned atlasPage, const Area& cover) {
   for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
     if (batch->paint == paint && batch->atlasPage == atlasPage) return *batch;
-    const auto hides = [&](const ScreenRect& other) { return Overlap(cover, other); };
+    const auto hides = [&](const Area& other) { return Overlap(cover, other); };
     if (std::any_of(batch->covered.begin(), batch->covered.end(), hides)) break;
   }
   return batches_.emplace_back(FlatBatch{.paint = paint, .atlasPage = atlasPage});

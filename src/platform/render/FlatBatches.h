@@ -16,7 +16,7 @@ struct FlatBatch {
   unsigned atlasPage = 0;  // stands in for the paint's texture
   std::vector<FlatVertex> vertices{};
   std::vector<uint32_t> indices{};
-  std::vector<ScreenRect> covered{};
+  std::vector<Area> covered{};
 };
 
 /// Merges a list's flat pieces into as few batches as give the same picture: a piece joins an earlier batch of its
@@ -33,7 +33,7 @@ class FlatBatches {
   void Flush();
 
  private:
-  FlatBatch& BatchFor(const Paint& paint, unsigned atlasPage, const ScreenRect& cover);
+  FlatBatch& BatchFor(const Paint& paint, unsigned atlasPage, const Area& cover);
 
   Gpu& gpu_;
   const Viewpoint& viewpoint_;

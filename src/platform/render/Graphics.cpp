@@ -91,7 +91,7 @@ class Frame {
         pieces = pieces.subspan(1);
         continue;
       }
-      const std::optional<ScreenRect> clip = pieces.front().paint.clip;
+      const std::optional<Area> clip = pieces.front().paint.clip;
       RenderQueue group(gpu_, viewpoint);
       for (; !pieces.empty() && pieces.front().renderer && pieces.front().paint.clip == clip;
            pieces = pieces.subspan(1)) {

@@ -39,7 +39,7 @@ void RenderQueue::AddQuads(const Paint& paint, std::span<const FlatVertex> verti
   quads_.AddQuads(paint, vertices);
 }
 
-void RenderQueue::DrawThrough(Queue last, const std::optional<ScreenRect>& clip) {
+void RenderQueue::DrawThrough(Queue last, const std::optional<Area>& clip) {
   std::stable_sort(items_.begin(), items_.end(), GoesBefore);
   const auto end = std::find_if(items_.begin(), items_.end(), [last](const Item& item) { return item.queue > last; });
   for (std::span<Item> due(items_.begin(), end); !due.empty();) {
@@ -80,7 +80,7 @@ void RenderQueue::DrawModels(std::span<Item>& items) {
 }
 
 /// Takes the quads before the next model off the list.
-void RenderQueue::DrawQuads(std::span<Item>& items, const std::optional<ScreenRect>& clip) {
+void RenderQueue::DrawQuads(std::span<Item>& items, const std::optional<Area>& clip) {
   FlatBatches batches(gpu_, viewpoint_, FlatBatches::Occlusion::kByModels);
   for (; !items.empty() && !items.front().model.mesh; items = items.subspan(1)) {
     DrawList::Piece piece = quads_.Pieces()[items.front().piece];

@@ -42,7 +42,7 @@ class RenderQueue {
   void AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& centre);
 
   /// Draws everything up to and including that queue, and forgets it.
-  void DrawThrough(DrawState::Queue last, const std::optional<ScreenRect>& clip = {});
+  void DrawThrough(DrawState::Queue last, const std::optional<Area>& clip = {});
 
  private:
   struct Item {
@@ -55,7 +55,7 @@ class RenderQueue {
 
   static bool GoesBefore(const Item& a, const Item& b);
   void DrawModels(std::span<Item>& items);
-  void DrawQuads(std::span<Item>& items, const std::optional<ScreenRect>& clip);
+  void DrawQuads(std::span<Item>& items, const std::optional<Area>& clip);
 
   Gpu& gpu_;
   const Viewpoint& viewpoint_;

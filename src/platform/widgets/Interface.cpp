@@ -113,9 +113,7 @@ void Interface::Paint(const Camera* camera, DrawList& list, float pixelScale) co
   for (const auto& [surroundings, graphic, renderer] : survey.shown) {
     if (surroundings->camera != camera) continue;
     if (renderer) {
-      const std::optional<Area>& box = surroundings->clipBox;
-      list.AddRenderer(*renderer, box ? std::optional(ScreenRect{box->min, box->max}) : std::nullopt,
-                       surroundings->tint.a);
+      list.AddRenderer(*renderer, surroundings->clipBox, surroundings->tint.a);
     } else if (surroundings->tint.a > 0) {
       brush.Start(graphic->GetObject(), *surroundings);
       Guarded(graphic, [&, graphic = graphic] { graphic->Draw(brush); });

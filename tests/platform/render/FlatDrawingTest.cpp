@@ -82,7 +82,7 @@ TEST_F(FlatDrawing, PiecesMergeOnlyWhereThatKeepsWhatCoversWhat) {
 
 TEST_F(FlatDrawing, AModelLiesBetweenLayersAndBothAreClipped) {
   const MeshRenderer& model = Square("red", "position: [540, 960, 0], scale: 200");
-  const ScreenRect upperHalf{{0, 960}, {1080, 1920}};
+  const Area upperHalf{{0, 960}, {1080, 1920}};
   PaintWith([&](DrawList& list) {
     Add(list, {}, {0, 0}, kBlue, 6);
     list.AddRenderer(model, upperHalf);

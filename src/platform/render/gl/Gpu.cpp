@@ -123,8 +123,8 @@ void Gpu::BeginFrame(int width, int height) {
 
 float Gpu::PixelScale() const { return static_cast<float>(size_.y) / kScreenSize.y; }
 
-void Gpu::SetClip(const std::optional<ScreenRect>& clip) {
-  const ScreenRect area = clip.value_or(ScreenRect{Vec2(0), kScreenSize});
+void Gpu::SetClip(const std::optional<Area>& clip) {
+  const Area area = clip.value_or(Area{Vec2(0), kScreenSize});
   const auto toPixels = [this](const Vec2& point) {
     return glm::ivec2(glm::round(glm::clamp(point / kScreenSize, 0.0f, 1.0f) * Vec2(size_)));
   };

@@ -33,7 +33,7 @@ class Gpu {
   SpriteAtlas& Atlas() { return atlas_; }
 
   void SetViewpoint(const Viewpoint& viewpoint) { viewpoint_ = viewpoint; }
-  void SetClip(const std::optional<ScreenRect>& clip);
+  void SetClip(const std::optional<Area>& clip);
   void Fill(const Color& color);
   void ClearDepth();
 
