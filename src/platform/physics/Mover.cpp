@@ -25,7 +25,7 @@ void ForEachEncounter(const RigidBody& body, const Vector& offset, const Vector&
   for (const Collider* own : body.Colliders()) {
     const LayerMask met = Global<LayerMatrix>().MetBy(own->GetObject().Layer());
     if (met.bits == 0 || own->IsTrigger() || own->ConcaveShell()) continue;
-    const Convex shape = Shifted(own->Hull(), offset);
+    const Convex shape = offset == Vector(0) ? own->Hull() : Shifted(own->Hull(), offset);
     const Region around = RegionOf(shape);
     const Region reach{around.min - margin, around.max + margin};
     Global<ColliderIndex>().ForEachNear(reach, met, [&](const Collider& other, const Convex& hull) {

@@ -209,5 +209,20 @@ TEST_F(Bodies, AnOverlapIsLeftTheShortestWayThatIsNotFrozenAndGivesNoSpeed) {
   }
 }
 
+TEST_F(Bodies, SwollenInAPassageTooNarrowItStaysMidwayAndCanSwimOut) {
+  Block({0, -1.3f, 0}, {10, 1, 10});
+  Block({0, 1.3f, 0}, {10, 1, 10});
+  RigidBody& ball = Ball({0, 0.2f, 0});
+  ball.GetObject().SetLocalScale(Vec3(2));
+  for (int step = 0; step < 50; ++step) {
+    ball.SetVelocity({10, 1, 0});
+    Steps();
+    if (step > 0 && Where(ball).x < 5) {
+      ASSERT_NEAR(Where(ball).y, 0, 1e-3);
+    }
+  }
+  EXPECT_GT(Where(ball).x, 9);
+}
+
 }  // namespace
 }  // namespace fathom

@@ -19,14 +19,18 @@ Shell::Shell(const std::vector<Vector>& corners) {
     const Vector across = glm::cross(b - a, c - a);
     if (glm::length(across) > kTiny) triangles_.push_back({{a, b, c}, glm::normalize(across)});
   }
-  for (Triangle& triangle : triangles_) tree_.Add(triangle, RegionOf(triangle));
-  tree_.Rebalance();
+  auto& [front, back, rest] = trees_;
+  for (Triangle& triangle : triangles_) {
+    const bool isFlatFace = std::abs(triangle.normal.z) > 1 - kTiny;
+    (!isFlatFace ? rest : triangle.normal.z < 0 ? front : back).Add(triangle, RegionOf(triangle));
+  }
+  for (RegionTree<Triangle>& tree : trees_) tree.Rebalance();
 }
 
 std::optional<Crossing> Shell::FirstCrossing(const Segment& segment) const {
   std::optional<Crossing> first;
   double firstRank = INFINITY;
-  tree_.ForEachNear(segment, [&](const Triangle& triangle) {
+  ForEachTriangleNear(segment, [&](const Triangle& triangle) {
     const auto crossing = Cross(segment, triangle);
     if (!crossing) return;
     const bool leaves = Leaves(segment, *crossing);

@@ -13,9 +13,10 @@ class Shell {
   /// Takes three corners for each triangle, ordered so that (b - a) x (c - a) points outward.
   explicit Shell(const std::vector<Vector>& corners);
 
-  template <class Visit>
-  void ForEachTriangleNear(const Region& region, Visit visit) const {
-    tree_.ForEachNear(region, visit);
+  /// `where` is a Region or a Segment.
+  template <class Where, class Visit>
+  void ForEachTriangleNear(const Where& where, Visit visit) const {
+    for (const RegionTree<Triangle>& tree : trees_) tree.ForEachNear(where, visit);
   }
 
   /// Where a segment first enters the solid. None if it starts inside.
@@ -28,7 +29,9 @@ class Shell {
   std::optional<Crossing> FirstCrossing(const Segment& segment) const;
 
   std::vector<Triangle> triangles_;
-  RegionTree<Triangle> tree_;
+  // The front, the back and all the rest. Scenery is mostly an outline drawn out along z, and the long slivers of its
+  // two flat faces, which nothing in the plane of play comes near, would bloat every branch of a shared tree.
+  std::array<RegionTree<Triangle>, 3> trees_;
 };
 
 }  // namespace fathom::geometry

@@ -39,7 +39,12 @@ void Slider::Reset(const Vector& freeAxes) {
   offset_ = Vector(0);
 }
 
+void Slider::Block(const Convex& shape, const Convex& obstacle) {
+  pairs_.push_back({shape, obstacle, GapBetween(shape, obstacle, freeAxes_)});
+}
+
 Gap Slider::GapAt(const Pair& pair, const Vector& offset) const {
+  if (offset == Vector(0)) return pair.atStart;
   return GapBetween(Shifted(pair.shape, offset), pair.obstacle, freeAxes_);
 }
 

@@ -15,7 +15,7 @@ class Slider {
   /// Starts afresh. `freeAxes` has 1 for each world axis along which the group may move and 0 for the others.
   void Reset(const Vector& freeAxes);
   /// Makes `obstacle` block `shape`, one of the group's shapes where it stands before any move.
-  void Block(const Convex& shape, const Convex& obstacle) { pairs_.push_back({shape, obstacle}); }
+  void Block(const Convex& shape, const Convex& obstacle);
   bool IsUnobstructed() const { return pairs_.empty(); }
   bool IsOverlapping() const { return DeepestPush() != Vector(0); }
 
@@ -31,6 +31,7 @@ class Slider {
   struct Pair {
     Convex shape;
     Convex obstacle;
+    Gap atStart;
   };
   struct Impact {
     double fraction;  // of the move
