@@ -1,0 +1,3 @@
+#include "platform/host/Host.h"
+
+int main() { return fathom::RunInWindow({.title = "Fathom", .dataFolderName = "fathom"}); }

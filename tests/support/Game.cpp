@@ -1,0 +1,92 @@
+#include "support/Game.h"
+
+#include "app/ClientApp.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Interface.h"
+#include "platform/widgets/Rect.h"
+
+namespace fathom {
+
+Game::Game(uint64_t seed) : Stage(seed) {
+  // The game logs these as errors in normal play.
+  for (const char* line : {"2 sleep", "2 wake up", "2"}) log.Allow(line);
+}
+
+void Game::Launch() {
+  Scene::Load(0);
+  if (!AdvanceUntil([] { return ClientApp::kInstance() && ClientApp::kInstance()->InGaming(); })) {
+    throw std::runtime_error("start-up did not finish");
+  }
+}
+
+void Game::Relaunch() {
+  Restart();
+  Launch();
+}
+
+Vec2 Game::CentreOf(std::string_view widget) const { return At(widget).Find<Rect>()->ScreenCentre(); }
+
+bool Game::CanTap(std::string_view widget) const { return Obstruction(widget).empty(); }
+
+std::string Game::Obstruction(std::string_view widget) const {
+  const Ref<Object> object = Scene::Find(widget);
+  if (!object) return "it is not showing";
+  const Vec2 centre = CentreOf(widget);
+  if (!Screen::Whole().Contains(centre)) return "it is off the screen";
+  const Ref<Graphic> topmost = Global<Interface>().GraphicAt(centre);
+  if (!topmost) return "nothing there catches the pointer";
+  return topmost->GetObject().IsWithin(*object) ? "" : "it is covered by " + topmost->GetObject().Path();
+}
+
+void Game::Tap(std::string_view widget, int pointer) {
+  Press(widget, pointer);
+  Release(pointer);
+}
+
+void Game::TapAt(Vec2 point, int pointer) {
+  PressAt(point, pointer);
+  Release(pointer);
+}
+
+void Game::Press(std::string_view widget, int pointer) {
+  if (const std::string reason = Obstruction(widget); !reason.empty()) {
+    throw std::runtime_error(fmt::format("can't press \"{}\": {}", widget, reason));
+  }
+  PressAt(CentreOf(widget), pointer);
+}
+
+void Game::PressAt(Vec2 point, int pointer) {
+  Send(PointerInput{PointerInput::Kind::Down, pointers_[pointer] = point, pointer});
+}
+
+void Game::MoveTo(Vec2 point, int pointer) {
+  Send(PointerInput{PointerInput::Kind::Move, pointers_[pointer] = point, pointer});
+}
+
+void Game::Release(int pointer) { Send(PointerInput{PointerInput::Kind::Up, pointers_[pointer], pointer}); }
+
+void Game::Drag(Vec2 from, Vec2 to, Seconds time, int pointer) {
+  PressAt(from, pointer);
+  const int frames = std::max(1, ToInt(time.count() / kFrame));
+  for (int frame = 1; frame <= frames; ++frame) MoveTo(Lerp(from, to, static_cast<float>(frame) / frames), pointer);
+  Release(pointer);
+}
+
+void Game::HoldKey(Key key) { Send(KeyInput{key, true}); }
+void Game::ReleaseKey(Key key) { Send(KeyInput{key, false}); }
+
+void Game::TapKey(Key key) {
+  HoldKey(key);
+  ReleaseKey(key);
+}
+
+void Game::Type(std::string text) { Send(TextInput{std::move(text)}); }
+
+void Game::Send(InputEvent event) {
+  Input::Push(std::move(event));
+  Step();
+}
+
+}  // namespace fathom

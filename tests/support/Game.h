@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/input/InputEvent.h"
+#include "support/Stage.h"
+
+namespace fathom {
+
+/// Plays the shipped game as a player does: through real pointer and key events, each of which takes a frame.
+/// Widgets are named by path, such as "UIHUD/Root/Pause". What can't be done throws, and so fails the test.
+class Game : public Stage {
+ public:
+  explicit Game(uint64_t seed = 1);
+
+  /// Loads the first scene, and plays until start-up is over.
+  void Launch();
+  /// An orderly quit, then `Launch` on the same data folder.
+  void Relaunch();
+
+  /// Where a widget's centre is on the screen.
+  Vec2 CentreOf(std::string_view widget) const;
+  /// Whether a press on the widget's centre would reach it: it is showing, on the screen, and not covered.
+  bool CanTap(std::string_view widget) const;
+
+  /// Throws when the widget is hidden or covered.
+  void Tap(std::string_view widget, int pointer = kMouse);
+  void TapAt(Vec2 point, int pointer = kMouse);
+  /// Throws when the widget is hidden or covered.
+  void Press(std::string_view widget, int pointer = kMouse);
+  void PressAt(Vec2 point, int pointer = kMouse);
+  void MoveTo(Vec2 point, int pointer = kMouse);
+  void Release(int pointer = kMouse);
+  /// Presses, moves evenly for that long, and releases.
+  void Drag(Vec2 from, Vec2 to, Seconds time = 0.25s, int pointer = kMouse);
+
+  void HoldKey(Key key);
+  void ReleaseKey(Key key);
+  void TapKey(Key key);
+  void Type(std::string text);
+
+ private:
+  /// Why a press can't reach the widget; empty when it can.
+  std::string Obstruction(std::string_view widget) const;
+  void Send(InputEvent event);
+
+  std::unordered_map<int, Vec2> pointers_;
+};
+
+}  // namespace fathom
