@@ -5,6 +5,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/Studio.h"
+#include "support/BusySea.h"
 
 namespace fathom {
 namespace {
@@ -211,6 +212,13 @@ TEST_F(Drawing, MeshesAreReadOrBuiltWithNormalsThatFaceOutwards) {
   Content::Provide("models/torn.glb", Content::ReadFile("models/scenery/rock_round.glb").substr(0, 2000));
   EXPECT_TRUE(LoadAsset<Mesh>("models/torn")->Triangles().empty());
   EXPECT_EQ(stage.log.TakeErrors("models/torn.glb"), 1);
+}
+
+TEST(BusySea, TakesFarFewerDrawCallsThanItHasFish) {
+  Stage stage;
+  PlayBusySea(stage);
+  Screenshot("busy_sea");
+  EXPECT_THAT(Global<Graphics>().DrawCalls(), testing::AllOf(testing::Gt(12), testing::Lt(50)));
 }
 
 }  // namespace
