@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/Global.h"
-#include "platform/render/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/OffscreenContext.h"
 
@@ -24,7 +24,7 @@ Picture Screenshot(const std::string& name, int width, int height) {
 }
 
 Color ColorOnScreen(const Picture& frame, Vec2 screenPoint) {
-  const glm::ivec2 pixel = screenPoint / kScreenSize * Vec2(frame.width, frame.height);
+  const glm::ivec2 pixel = screenPoint / Screen::Size() * Vec2(frame.width, frame.height);
   return frame.ColorAt(Clamp(pixel.x, 0, frame.width - 1), Clamp(frame.height - 1 - pixel.y, 0, frame.height - 1));
 }
 

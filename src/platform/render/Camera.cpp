@@ -6,6 +6,7 @@
 
 #include "platform/content/Schema.h"
 #include "platform/core/Global.h"
+#include "platform/input/Screen.h"
 #include "platform/render/CameraStack.h"
 #include "platform/render/Roster.h"
 #include "platform/render/Viewpoint.h"
@@ -13,7 +14,7 @@
 namespace fathom {
 namespace {
 
-constexpr float kAspect = kScreenSize.x / kScreenSize.y;
+constexpr float kAspect = static_cast<float>(Screen::kWidth) / Screen::kHeight;
 
 }  // namespace
 
@@ -51,12 +52,12 @@ bool Camera::IsOverlay() const {
 Vec3 Camera::WorldToScreen(Vec3 world) const {
   const Vec3 seen = Inverse(GetObject().Rotation()) * (world - GetObject().Position());
   const float height = ViewHeightAt(seen.z);
-  const Vec2 fromMiddle = height == 0 ? Vec2(0) : Vec2(seen) * (kScreenSize.y / height);
-  return {kScreenSize / 2.0f + fromMiddle, seen.z};
+  const Vec2 fromMiddle = height == 0 ? Vec2(0) : Vec2(seen) * (Screen::Size().y / height);
+  return {Screen::Size() / 2.0f + fromMiddle, seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
-  const Vec2 across = (Vec2(screen) - kScreenSize / 2.0f) * (ViewHeightAt(screen.z) / kScreenSize.y);
+  const Vec2 across = (Vec2(screen) - Screen::Size() / 2.0f) * (ViewHeightAt(screen.z) / Screen::Size().y);
   return GetObject().Position() + GetObject().Rotation() * Vec3(across, screen.z);
 }
 

@@ -8,9 +8,6 @@ namespace fathom {
 
 class Viewpoint;
 
-/// The game's screen in logical pixels, whatever the window's size. Its origin is the bottom-left corner.
-inline constexpr Vec2 kScreenSize{1080, 1920};
-
 struct Ray {
   Vec3 origin;
   Vec3 direction;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/Time.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Viewpoint.h"
@@ -28,7 +29,8 @@ void DebugLines::Submit(RenderQueue& queue, const Camera& camera) const {
   const Viewpoint& viewpoint = queue.From();
   std::vector<FlatVertex> vertices;
   for (const Line& line : Lines()) {
-    const Vec3 across = Normalized(glm::cross(line.to - line.from, viewpoint.Forward())) * (kHalfWidth / kScreenSize.y);
+    const Vec3 across =
+        Normalized(glm::cross(line.to - line.from, viewpoint.Forward())) * (kHalfWidth / Screen::Size().y);
     const auto addCorner = [&](Vec3 end, float side) {
       const float viewHeight = camera.ViewHeightAt(viewpoint.DepthOf(end));
       vertices.push_back({.position = end + across * (side * viewHeight), .color = line.color});

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/render/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Viewpoint.h"
 #include "platform/render/gl/Gpu.h"
 
 namespace fathom {
 namespace {
-
-constexpr Area kWholeScreen{Vec2(0), kScreenSize};
 
 bool Overlap(const Area& a, const Area& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -21,7 +19,7 @@ Area Cover(std::span<const FlatVertex> vertices, const Viewpoint& viewpoint) {
   Area cover{Vec2(kFar), Vec2(-kFar)};
   for (const FlatVertex& vertex : vertices) {
     const std::optional<Vec2> point = viewpoint.ToScreen(vertex.position);
-    if (!point) return kWholeScreen;
+    if (!point) return Screen::Whole();
     cover = {glm::min(cover.min, *point), glm::max(cover.max, *point)};
   }
   return cover;
@@ -31,7 +29,7 @@ Area Cover(std::span<const FlatVertex> vertices, const Viewpoint& viewpoint) {
 
 void FlatBatches::Add(const DrawList& list, const DrawList::Piece& piece) {
   const Area cover = Cover(list.VerticesOf(piece), viewpoint_);
-  if (!Overlap(cover, piece.paint.clip.value_or(kWholeScreen))) return;
+  if (!Overlap(cover, piece.paint.clip.value_or(Screen::Whole()))) return;
 
   // A material's shader may compute with its uvs, so only the sprite shader's pictures move into the atlas.
   Paint paint = piece.paint;

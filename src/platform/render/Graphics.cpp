@@ -5,6 +5,7 @@
 
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraStack.h"
 #include "platform/render/DebugLines.h"
@@ -138,7 +139,7 @@ int Graphics::DrawCalls() const { return gpu_ ? gpu_->Cost().drawCalls : 0; }
 int Graphics::Triangles() const { return gpu_ ? gpu_->Cost().triangles : 0; }
 
 void Graphics::SaveScreenshots() {
-  const glm::ivec2 size = kScreenSize;
+  const glm::ivec2 size = Screen::Size();
   for (const std::string& file : std::exchange(screenshots_, {})) {
     if (!Capture(size.x, size.y, true).WritePng(file)) Log::Error("cannot write the screenshot {}", file);
   }

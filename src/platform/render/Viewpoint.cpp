@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <iterator>
 
-#include "platform/render/Camera.h"
+#include "platform/input/Screen.h"
 
 namespace fathom {
 
@@ -19,7 +20,7 @@ Viewpoint::Viewpoint(const glm::mat4& view, const glm::mat4& projection)
 
 Viewpoint Viewpoint::OfScreen() {
   constexpr float kReach = 10000;  // pixels before and behind the screen, for models inside the interface
-  return {glm::mat4(1), glm::orthoLH_NO(0.0f, kScreenSize.x, 0.0f, kScreenSize.y, -kReach, kReach)};
+  return {glm::mat4(1), glm::orthoLH_NO(0.0f, Screen::Size().x, 0.0f, Screen::Size().y, -kReach, kReach)};
 }
 
 float Viewpoint::DepthOf(const Vec3& world) const { return glm::dot(world - Position(), Forward()); }
@@ -27,7 +28,7 @@ float Viewpoint::DepthOf(const Vec3& world) const { return glm::dot(world - Posi
 std::optional<Vec2> Viewpoint::ToScreen(const Vec3& world) const {
   const Vec4 clip = viewProjection_ * Vec4(world, 1);
   if (clip.w <= 0) return std::nullopt;
-  return (Vec2(clip) / clip.w + 1.0f) * 0.5f * kScreenSize;
+  return (Vec2(clip) / clip.w + 1.0f) * 0.5f * Screen::Size();
 }
 
 bool Viewpoint::MaySee(const Vec3& centre, float radius) const {

@@ -6,7 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/render/FlatBatches.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -107,8 +107,8 @@ Gpu::Gpu() {
 
 void Gpu::BeginFrame(int width, int height) {
   const glm::ivec2 room(width, height);
-  const Vec2 fit = Vec2(room) / kScreenSize;
-  size_ = glm::round(kScreenSize * glm::min(fit.x, fit.y));
+  const Vec2 fit = Vec2(room) / Screen::Size();
+  size_ = glm::round(Screen::Size() * glm::min(fit.x, fit.y));
   origin_ = (room - size_) / 2;
   cost_ = {};
 
@@ -121,12 +121,12 @@ void Gpu::BeginFrame(int width, int height) {
   glDepthFunc(GL_LEQUAL);
 }
 
-float Gpu::PixelScale() const { return static_cast<float>(size_.y) / kScreenSize.y; }
+float Gpu::PixelScale() const { return static_cast<float>(size_.y) / Screen::Size().y; }
 
 void Gpu::SetClip(const std::optional<Area>& clip) {
-  const Area area = clip.value_or(Area{Vec2(0), kScreenSize});
+  const Area area = clip.value_or(Screen::Whole());
   const auto toPixels = [this](const Vec2& point) {
-    return glm::ivec2(glm::round(glm::clamp(point / kScreenSize, 0.0f, 1.0f) * Vec2(size_)));
+    return glm::ivec2(glm::round(glm::clamp(point / Screen::Size(), 0.0f, 1.0f) * Vec2(size_)));
   };
   const glm::ivec2 corner = origin_ + toPixels(area.min);
   const glm::ivec2 extent = glm::max(toPixels(area.max) - toPixels(area.min), 0);
@@ -157,7 +157,7 @@ void Gpu::DrawOutline(const ModelPart& model) {
   const ShaderProgram* program = Use(*model.material, ShaderProgram::Pass::kOutline);
   if (!program) return;
   const Color color = model.outline->LineColor();
-  const Vec2 width = 2 * model.outline->Width() / kScreenSize;
+  const Vec2 width = 2 * model.outline->Width() / Screen::Size();
   glUniform4f(program->Locations().outlineColor, color.r, color.g, color.b, 1);
   glUniform3f(program->Locations().outlineShift, width.x, width.y, model.radius);
   SetState({.cull = model.material->State().cull, .depth = DrawState::Depth::kTest});
@@ -222,7 +222,7 @@ void Gpu::SetBuiltIns(const ShaderProgram& program) {
 }
 
 /// A material's own textures repeat; the picture of a flat batch stops at its edges.
-void Gpu::BindTexture(const Material& material, size_t property, const FlatBatch* flat) {
+void Gpu::BindTexture(const Material& material, size_t property, const FlatBatch* flat) const {
   const Texture* texture = flat && flat->paint.texture ? flat->paint.texture : material.TextureAt(property);
   if (flat && flat->atlasPage != 0) {
     glBindTexture(GL_TEXTURE_2D, flat->atlasPage);

@@ -46,7 +46,7 @@ class Gpu {
   /// Gives none for a shader that does not compile.
   const ShaderProgram* Use(const Material& material, ShaderProgram::Pass pass, const FlatBatch* flat = nullptr);
   void SetBuiltIns(const ShaderProgram& program);
-  void BindTexture(const Material& material, size_t property, const FlatBatch* flat);
+  void BindTexture(const Material& material, size_t property, const FlatBatch* flat) const;
   void DrawInstances(std::span<const ModelPart> copies);
   void Count(size_t indices);
 

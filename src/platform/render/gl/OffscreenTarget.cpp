@@ -9,7 +9,7 @@ constexpr int kSmoothSamples = 4;  // the most that every GL ES 3 device has
 
 }  // namespace
 
-OffscreenTarget::OffscreenTarget(int width, int height, bool smooth) : width_(width), height_(height) {
+OffscreenTarget::OffscreenTarget(int width, int height, bool smooth) : width_(width), height_(height), smooth_(smooth) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
   const int samples = smooth ? kSmoothSamples : 0;
@@ -20,17 +20,16 @@ OffscreenTarget::OffscreenTarget(int width, int height, bool smooth) : width_(wi
 OffscreenTarget::~OffscreenTarget() { glBindFramebuffer(GL_FRAMEBUFFER, previous_); }
 
 Picture OffscreenTarget::Read() const {
-  // Samples cannot be read, only resolved into a plain framebuffer.
-  const GlObject resolved(GlObject::Kind::kFramebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.Id());
-  const GlObject resolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-
+  if (smooth_) {  // samples cannot be read, only resolved into a plain framebuffer
+    const OffscreenTarget plain(width_, height_, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return plain.Read();
+  }
   Picture picture(width_, height_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.Id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
   picture.FlipRows();
   for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += Picture::kChannels) picture.bytes[alpha] = 255;
   return picture;

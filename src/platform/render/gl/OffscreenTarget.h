@@ -20,6 +20,7 @@ class OffscreenTarget {
 
   int width_;
   int height_;
+  bool smooth_;
   int previous_ = 0;
   GlObject framebuffer_{GlObject::Kind::kFramebuffer};
   GlObject color_;

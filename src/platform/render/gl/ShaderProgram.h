@@ -18,7 +18,7 @@ class ShaderProgram {
   /// The outline pass keeps the author's vertex stage, so it follows whatever motion that gives the model. It draws
   /// the silhouette kOutlineCopies times in one colour, each shifted another way.
   enum class Pass { kSurface, kOutline };
-  static constexpr int kOutlineCopies = 12;
+  static constexpr int kOutlineCopies = 8;
 
   /// Where the built-in uniforms are; -1 for one that the shader has no use for.
   struct BuiltIns {
