@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "devtools/LaunchInto.h"
 #include "platform/host/Host.h"
 
 int main(int argc, char** argv) {
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: fathom_dev [scene]\n", stderr);
     return 2;
   }
-  return fathom::RunInWindow(
-      {.title = "Fathom", .dataFolderName = "fathom", .firstScene = argc == 2 ? argv[1] : "", .developerKeys = true});
+  fathom::HostOptions options{.title = "Fathom", .dataFolderName = "fathom", .developerKeys = true};
+  if (argc == 2) options.begin = [scene = argv[1]] { fathom::LaunchInto(scene); };
+  return fathom::RunInWindow(options);
 }

@@ -1,6 +1,7 @@
 #include "support/Game.h"
 
 #include "app/ClientApp.h"
+#include "app/GameSceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/widgets/Graphic.h"
@@ -24,6 +25,15 @@ void Game::Launch() {
 void Game::Relaunch() {
   Restart();
   Launch();
+}
+
+void Game::StartRun() {
+  constexpr int kLevel = GameSceneManager::FirstSwitchSceneGameCoreSceneIndex;
+  // WIRE: GameEnterUIMgr: go through the lobby's start button
+  GameSceneManager::kInstance()->LoadDstSceneAsync(kLevel);
+  if (!AdvanceUntil([] { return GameSceneManager::kInstance()->CurrentSceneIndex() == kLevel; })) {
+    throw std::runtime_error("the run did not start");
+  }
 }
 
 Vec2 Game::CentreOf(std::string_view widget) const { return At(widget).Find<Rect>()->ScreenCentre(); }

@@ -19,6 +19,8 @@ class Game : public Stage {
   void Launch();
   /// An orderly quit, then `Launch` on the same data folder.
   void Relaunch();
+  /// Takes a launched game from the lobby into the level, and plays the run's first frame.
+  void StartRun();
 
   /// Where a widget's centre is on the screen.
   Vec2 CentreOf(std::string_view widget) const;

@@ -43,7 +43,7 @@ void Play(const HostOptions& options) {
   Global<Mixer>().OpenDevice();
   Input::SetDeveloperKeysLive(options.developerKeys);
 
-  options.firstScene.empty() ? Scene::Load(0) : Scene::Load(options.firstScene);
+  options.begin ? options.begin() : Scene::Load(0);
   for (FramePacer pacer; !Engine::QuitRequested(); pacer.AwaitNextFrame()) {
     window.PumpEvents(engine);
     engine.Step();

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace fathom {
 
 struct HostOptions {
   std::string title;
-  std::string dataFolderName;  // under the user's data folder
-  std::string firstScene;      // by default, scene 0
+  std::string dataFolderName;   // under the user's data folder
+  std::function<void()> begin;  // asks for the first scene; by default, scene 0
   bool developerKeys = false;
 };
 

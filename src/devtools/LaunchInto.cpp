@@ -1,0 +1,41 @@
+#include "devtools/LaunchInto.h"
+
+#include "app/GameSceneManager.h"
+#include "app/events/AppEvents.h"
+#include "platform/content/Content.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tween.h"
+
+namespace fathom {
+namespace {
+
+constexpr float kLobbyOpensWithin = 0.1f;  // seconds from the end of the update phase
+
+/// -1 for a scene that isn't one of the game's.
+int IndexOfScene(const std::string& scene) {
+  int index = 0;
+  for (const Node& listed : Content::Document("tables/scenes").Items()) {
+    if (listed.Text() == scene) return index;
+    ++index;
+  }
+  return -1;
+}
+
+void Enter(int index) {
+  // WIRE: GameEnterUIMgr: if (GameSceneManager::IfIndexForGameFight(index)) close the lobby, as its start button does
+  GameSceneManager::kInstance()->LoadDstSceneAsync(index);
+}
+
+}  // namespace
+
+void LaunchInto(const std::string& scene) {
+  const int index = IndexOfScene(scene);
+  if (index <= GameSceneManager::StartSceneIndex) return Scene::Load(scene);
+
+  EventManager::Register<E_UpdateGameFinished>([index](const E_UpdateGameFinished&) {
+    Tween::After(Owner::TheEngine(), kLobbyOpensWithin, [index] { Enter(index); });
+  });
+  Scene::Load(0);
+}
+
+}  // namespace fathom

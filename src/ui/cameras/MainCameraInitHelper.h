@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/events/EventOwners.h"
+
+namespace fathom {
+
+class Camera;
+class CameraStack;
+
+/// Sees to it that the special-character camera and then the interface are drawn over the main camera. Twice a second
+/// it counts the camera's overlays, and rebuilds them when the number is wrong.
+class MainCameraInitHelper : public EventIDDestroierAndRecorder {
+ public:
+  static void Describe(Schema<MainCameraInitHelper>& schema);
+
+  void FixSetMyStacCamera();
+
+  bool bAddUICamera2CameraStack = true;  // otherwise the interface camera draws by itself
+
+ private:
+  // WIRE: InitBaseObject: derive from it, with OnDoCreated and OnLateUpdate for these two
+  void OnCreated() override;
+  void OnLateFrameUpdate() override { FixSetMyStacCamera(); }
+
+  void doAddSpecialCharacterCameraIntoStack();
+  void doAddUICameraIntoStack();
+  void Append(Ref<Camera> overlay);
+
+  Ref<Camera> kMyCamera;
+  Ref<CameraStack> kMyCameraStackData;
+  double fLastFixSetMyStacCameraTime = -1;  // real time
+};
+
+}  // namespace fathom

@@ -1,0 +1,9 @@
+#include "ui/parts/UITrainingInterface.h"
+
+#include "platform/content/Schema.h"
+
+namespace fathom {
+
+FATHOM_REGISTER(UITrainingInterface);
+
+}  // namespace fathom
