@@ -13,6 +13,7 @@ void main() {
 #fragment
 const float kCell = 84.0;  // each cell of this size has one star
 const vec2 kMoon = vec2(540.0, 950.0);
+const vec2 kTitle = vec2(560.0, 330.0);
 
 void main() {
   vec2 cell = floor(vAt / kCell);
@@ -21,5 +22,6 @@ void main() {
   float star = max(1.0 - sqrt(away.x) - sqrt(away.y) + 0.25, 0.0) * step(max(away.x, away.y), 1.0);
   float twinkle = 0.65 + 0.35 * sin(uRealTime * (1.5 + 2.0 * luck.x) + luck.y * 40.0);
   float night = smoothstep(430.0, 620.0, distance(vAt, kMoon)) * (1.0 - smoothstep(500.0, 950.0, vAt.y));
-  fragColor = vec4(1.0, 0.95, 0.8, min(star * 2.0, 1.0) * twinkle * night);
+  float clearOfTitle = smoothstep(0.9, 1.2, length((vAt - kTitle) / vec2(390.0, 230.0)));
+  fragColor = vec4(1.0, 0.95, 0.8, min(star * 2.0, 1.0) * twinkle * night * clearOfTitle);
 }

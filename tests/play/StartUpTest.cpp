@@ -2,6 +2,7 @@
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
+#include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
@@ -36,6 +37,22 @@ TEST(StartUp, GoesFromTheLoaderThroughTheTitleScreenIntoTheGame) {
 
   game.StartRun();
   EXPECT_EQ(game.log.Count("加载大厅场景耗时:"), 1);
+}
+
+TEST(StartUp, LeavesASaveThatTheNextStartLoads) {
+  Game game;
+  game.Launch();
+  game.Quit();
+
+  const Bytes file = SaveLoadData::ReadBytesFromFile(game.DataFolder() + "/GameRXDataThreadSave.sav");
+  const std::shared_ptr<cGameSaveData> written = DecodeSave(file, {.json = false, .gzip = true});
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->iSaveVerison, 10);
+  EXPECT_EQ(written->iLoadTimes, 1);
+
+  game.Relaunch();
+  EXPECT_FALSE(SaveLoadData::kInstance()->LoadFinishedFirstCreateSaveData);
+  EXPECT_EQ(SaveLoadData::LiveSave()->iLoadTimes, 2);
 }
 
 TEST(StartUp, WaitsForTheRealNameGate) {
