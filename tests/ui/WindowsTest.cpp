@@ -39,15 +39,15 @@ FATHOM_REGISTER(ProbeWindow);
 class Windows : public testing::Test {
  protected:
   void SpawnServices(const std::string& fields = "{}") {
-    game.Spawn("children:\n  UICamera: {position: [540, 960, -2000], components: {Camera: {orthographic: true, "
-               "halfHeight: 960, near: 0, far: 4000}}}\n  Services: {components: {UIFunctionManager: " +
-               fields + "}}");
+    game.Spawn(
+        "children:\n  UICamera: {position: [540, 960, -2000], components: {Camera: {orthographic: true, "
+        "halfHeight: 960, near: 0, far: 4000}}}\n  Services: {components: {UIFunctionManager: " +
+        fields + "}}");
     EventManager::Register<E_PlaySingleSoundEffect>([this](const auto& event) { sounds.push_back(event.kName); });
   }
 
   ProbeWindow& SpawnWindow(const std::string& fields, const std::string& widgets = "{}") {
-    return *game
-                .Spawn(fmt::format("base: templates/ui/window\nname: Probe\ncomponents: {{ProbeWindow: {}}}\n"
+    return *game.Spawn(fmt::format("base: templates/ui/window\nname: Probe\ncomponents: {{ProbeWindow: {}}}\n"
                                    "children: {{Root: {{children: {}}}}}",
                                    fields, widgets))
                 ->Find<ProbeWindow>();
@@ -59,8 +59,9 @@ class Windows : public testing::Test {
 
 TEST_F(Windows, AClosedWindowHearsTheBusAndRestsItsTweens) {
   SpawnServices();
-  ProbeWindow& window = SpawnWindow("{bAwakeThenShut: true, kSoundEffectWhenOnEnable: in, kSoundEffectWhenOnDisable: out}",
-                                    "{Bob: {components: {TweenPlayer: {to: [0, 9, 0], passes: -1}}}}");
+  ProbeWindow& window =
+      SpawnWindow("{bAwakeThenShut: true, kSoundEffectWhenOnEnable: in, kSoundEffectWhenOnDisable: out}",
+                  "{Bob: {components: {TweenPlayer: {to: [0, 9, 0], passes: -1}}}}");
   const TweenPlayer& bob = game.Get<TweenPlayer>("Bob");
   EXPECT_FALSE(window.SelfActived());
 
