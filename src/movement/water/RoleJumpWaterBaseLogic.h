@@ -26,7 +26,7 @@ enum class FISH_ROLE_ANIMATOR_STATE : int;
 /// flops off dry ground, and lets some enemies walk on the sea floor or ride on the surface.
 ///
 /// The role needs the child "WaterGroundCheckTrans" with the barrier sphere, a descendant "CenterCollider" with the
-/// body sphere, the child "InGroundTransChecker", and a zone agent. While the scene has no water, nothing is checked.
+/// body sphere, the child "InGroundTransChecker", and a zone agent. In a scene without water it swims everywhere.
 class RoleJumpWaterBaseLogic : public EventRegeisterWrapMono<RoleJumpWaterBaseLogic> {
  public:
   static void Describe(Schema<RoleJumpWaterBaseLogic>& schema);
@@ -86,6 +86,8 @@ class RoleJumpWaterBaseLogic : public EventRegeisterWrapMono<RoleJumpWaterBaseLo
   Vec3 GetMyWalkUnderWaterYSpeedForSimGravity() const;
 
   bool bCouldExchangeWaterArea = false;
+  /// Whether a fish that is pushed through the surface is taken to be out of the water. Each entry sets it again.
+  bool JumpOutCollidInSpecialCheckFlag = true;
 
  protected:
   virtual void OnExitWaterTriggered();
@@ -93,6 +95,9 @@ class RoleJumpWaterBaseLogic : public EventRegeisterWrapMono<RoleJumpWaterBaseLo
 
  private:
   enum class Kick { kNone, kUpward };
+
+  static constexpr Vec2Int kLockedIn{1, 1};
+  static constexpr Vec2Int kLockedOut{1, 0};
 
   void OnCreated() override;
   void OnEnabled() override;
@@ -104,7 +109,11 @@ class RoleJumpWaterBaseLogic : public EventRegeisterWrapMono<RoleJumpWaterBaseLo
   bool IsLocked() const { return kLockInOutWaterStatus.x == 1; }
   bool ChangesByItself() const { return bCouldExchangeOutInWater && !IsLocked(); }
   bool IsWaiting() const { return fWaitIntervalForInOutWaterCheckLeft > 0; }
-  Vec3 BodySide(Vec3 side) const;
+  bool IsFlyingFreely() const { return open_ && bCouldExchangeOutInWater && !inWater_; }
+  /// From the slab's underside down to the top of the barrier. None without water, which is less than any number.
+  std::optional<float> DepthUnderSlab() const;
+  static Vec3 SideOf(const SphereCollider& sphere, Vec3 side);
+  Vec3 BodySide(Vec3 side) const { return SideOf(*bodySphere_, side); }
   RoleFace2ControllerBase* Facing();
   void ScaleTurnRate(bool scaled, float factor);
 
