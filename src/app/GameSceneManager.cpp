@@ -1,6 +1,7 @@
 #include "app/GameSceneManager.h"
 
 #include "app/events/AppEvents.h"
+#include "movement/water/WaterHorizontalPlaneManager.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
@@ -49,7 +50,10 @@ void GameSceneManager::OnSceneUnloaded(const SceneInfo& scene) {
 }
 
 void GameSceneManager::CheckForWater(const E_LoadedGameLevelSuccessful& event) {
-  // WIRE: WaterHorizontalPlaneManager none or empty in a fight: only log error "!!!!!!!!!!场景没有有效水层~！"
+  const Ref<WaterHorizontalPlaneManager> waters = WaterHorizontalPlaneManager::kInstance();
+  if (IfIndexForGameFight(event.iSceneIndex) && (!waters || waters->AllWaterHorizontalPlaneYHeight().empty())) {
+    return Log::Error("!!!!!!!!!!场景没有有效水层~！");
+  }
   Log::Info("GameSceneManager 收到场景加载事件:{}", event.iSceneIndex);
 }
 

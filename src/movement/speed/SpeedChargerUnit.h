@@ -6,8 +6,9 @@
 
 namespace fathom {
 
-/// A timed push: it waits out a delay, and then runs for a while in a set direction, or from one object towards another.
-/// Bullet time and the pause put off its end instead of cutting it short. Times are seconds on the caller's clock.
+/// A timed push: it waits out a delay, and then runs for a while in a set direction, or from one object towards
+/// another. Bullet time and the pause put off its end instead of cutting it short. Times are seconds on the caller's
+/// clock.
 class SpeedChargerUnitBase {
  public:
   virtual ~SpeedChargerUnitBase() = default;
@@ -69,8 +70,10 @@ class SpeedChargerUnitAt2_Bt_C : public SpeedChargerUnitBase {
 /// A steady push.
 class SpeedChargerUnitConstant : public SpeedChargerUnitBase {
  public:
-  static std::shared_ptr<SpeedChargerUnitConstant> GenerateSingleSpeedChargerUnitConstant(
-      float now, float speed, Vec3 direction, float length, float delay, bool affectedByBulletTime);
+  static std::shared_ptr<SpeedChargerUnitConstant> GenerateSingleSpeedChargerUnitConstant(float now, float speed,
+                                                                                          Vec3 direction, float length,
+                                                                                          float delay,
+                                                                                          bool affectedByBulletTime);
 
   float CurrentSpeed() const override { return fMySpeedConstant; }
   void ChangeSpeedParemeterConst(float speed) override { fMySpeedConstant = speed; }

@@ -93,7 +93,8 @@ void SpeedControllerEnemy::OnDestroyed() {
 }
 
 void SpeedControllerEnemy::OnLateFrameUpdate() {
-  if (auto* unit = FindSingleSpeedPerAddjustmentUnit(auraUnit_)) unit->fSpeedAddjustPer = auras_.OnUpdate(Time::Delta());
+  if (auto* unit = FindSingleSpeedPerAddjustmentUnit(auraUnit_))
+    unit->fSpeedAddjustPer = auras_.OnUpdate(Time::Delta());
 }
 
 }  // namespace fathom

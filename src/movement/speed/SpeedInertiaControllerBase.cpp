@@ -65,7 +65,8 @@ Vec3 SpeedInertiaControllerBase::AllInertiaUnitsSpeedSum() const {
 void SpeedInertiaControllerBase::OnCreated() { mixer_ = GetObject().Find<RolePhyHelper>(); }
 
 void SpeedInertiaControllerBase::OnStarted() {
-  mixer_->AddSinglePSF(this, [this] { return GetMyInertiaSpeed(); }, iInertiaSpeed, "惯性速度");
+  mixer_->AddSinglePSF(
+      this, [this] { return GetMyInertiaSpeed(); }, iInertiaSpeed, "惯性速度");
 }
 
 void SpeedInertiaControllerBase::OnFrameUpdate() {

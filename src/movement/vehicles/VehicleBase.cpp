@@ -52,7 +52,8 @@ void VehicleBase::OnCreated() { mixer_ = GetObject().Find<RolePhyHelper>(); }
 
 void VehicleBase::OnStarted() {
   StartIDLE();
-  mixer_->AddSinglePSF(this, [this] { return GetCurrentUseSpeedForPH(); }, iSpeederSID, kMyName + "巡航速度");
+  mixer_->AddSinglePSF(
+      this, [this] { return GetCurrentUseSpeedForPH(); }, iSpeederSID, kMyName + "巡航速度");
 }
 
 void VehicleBase::OnFrameUpdate() {

@@ -1,11 +1,11 @@
 // Lying on dry ground, climbing onto it, walking on the sea floor and riding the surface.
 
+#include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Random.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/speed/SpeedControllerBase.h"
-#include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "movement/water/WaterHorizontalPlaneManager.h"
 #include "movement/water/WaterHorizontalPlaneYHeight.h"
 #include "platform/core/Log.h"
@@ -19,8 +19,8 @@ namespace {
 constexpr float kClimbWait = 0.3f;         // seconds without a leap, while a climb begins
 constexpr float kFailedClimbDepth = 0.5f;  // under the slab, at which a climb is given up
 
-constexpr float kRidingReach = 30.0f;       // above the surface, from which a rider is pulled back
-constexpr float kRidingBandFloor = 0.2f;    // of the band's height
+constexpr float kRidingReach = 30.0f;      // above the surface, from which a rider is pulled back
+constexpr float kRidingBandFloor = 0.2f;   // of the band's height
 constexpr float kFirstPullScatter = 0.4f;  // seconds, so that riders don't bob in step
 
 }  // namespace
@@ -52,9 +52,9 @@ Vec3 RoleJumpWaterBaseLogic::GetMyWalkUnderWaterYSpeedForSimGravity() const {
 std::optional<Vec3> RoleJumpWaterBaseLogic::FindDryGround(Vec3 direction) const {
   if (inWater_ || !open_) return std::nullopt;
   Vec3 point;
-  const bool found = UT_Helper::GetTheFirstHitByGivenSrcPointDirAndLayer(
-      kMyInGroundTransChecker->Position(), direction, PublicConst::cStrLayer_Obstacles, point,
-      std::abs(fCheckInGroundAndObstacleDistance));
+  const bool found = UT_Helper::GetTheFirstHitByGivenSrcPointDirAndLayer(kMyInGroundTransChecker->Position(), direction,
+                                                                         PublicConst::cStrLayer_Obstacles, point,
+                                                                         std::abs(fCheckInGroundAndObstacleDistance));
   return found ? std::optional(point) : std::nullopt;
 }
 
@@ -131,19 +131,20 @@ void RoleJumpWaterBaseLogic::StartWalkingOnFloor() {
   MyPHHelper->AddSinglePSF(
       this, [this] { return GetMyWalkUnderWaterYSpeedForSimGravity(); }, iSIMGravitySpeedSID,
       "水下行走生物重力速度模拟");
-  // WIRE: RoleFace2ControllerBase: if (bShutRoleFaceRotationByJoyInput) Facing()->SetEnabled(false); bSrcRoleFace2 = Facing()->IsEnabled();
+  // WIRE: RoleFace2ControllerBase: if (bShutRoleFaceRotationByJoyInput) Facing()->SetEnabled(false); bSrcRoleFace2 =
+  // Facing()->IsEnabled();
 }
 
 // Near the floor a walker sinks onto it. Far from it, it keeps its height.
 void RoleJumpWaterBaseLogic::OnLoopCheckOpenGravityForWalkUnderWater() {
-  const bool nearFloor =
-      inWater_ && UT_Helper::IfExistHitByGivenSrcPointDirAndLayer(MyCenterColliderCenter(), -kUp,
-                                                                  PublicConst::cStrLayer_Obstacles,
-                                                                  fDistanceCheck2OpenGravityWhenUnderWater);
+  const bool nearFloor = inWater_ && UT_Helper::IfExistHitByGivenSrcPointDirAndLayer(
+                                         MyCenterColliderCenter(), -kUp, PublicConst::cStrLayer_Obstacles,
+                                         fDistanceCheck2OpenGravityWhenUnderWater);
   SimGravitySpeedValid = nearFloor;
   MySpeedControllerBase->kMyCouldMoveDirMask = kSrcCouldMoveDirMask * Vec3Int(1, nearFloor, 1);
   // WIRE: if (kMyEnemyJoyControlerBase) kMyEnemyJoyControlerBase->ForbiddenYInput = nearFloor;  EnemyJoyControlerBase
-  // WIRE: RoleFace2ControllerBase: if (!bShutRoleFaceRotationByJoyInput) Facing()->SetEnabled(bSrcRoleFace2 && !nearFloor);
+  // WIRE: RoleFace2ControllerBase: if (!bShutRoleFaceRotationByJoyInput) Facing()->SetEnabled(bSrcRoleFace2 &&
+  // !nearFloor);
 }
 
 void RoleJumpWaterBaseLogic::StartRidingSurface() {
@@ -179,8 +180,9 @@ void RoleJumpWaterBaseLogic::DoFall2WaterSurfaceMovement(const WaterHorizontalPl
 }
 
 bool RoleJumpWaterBaseLogic::IsTooBusyToRide() const {
-  // WIRE: if (aiBridge_ && std::ranges::count(kListOmitOfAI, aiBridge_->CurrentAIState) > 0) return true;  AIControllerBridge
-  // WIRE: return animatorHelper_ && std::ranges::count(kListOmitOfAnimationState, animatorHelper_->MyCurrentState) > 0;  AnimatorHelper
+  // WIRE: if (aiBridge_ && std::ranges::count(kListOmitOfAI, aiBridge_->CurrentAIState) > 0) return true;
+  // AIControllerBridge WIRE: return animatorHelper_ && std::ranges::count(kListOmitOfAnimationState,
+  // animatorHelper_->MyCurrentState) > 0;  AnimatorHelper
   return false;
 }
 

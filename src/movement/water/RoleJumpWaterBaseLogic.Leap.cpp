@@ -145,7 +145,8 @@ void RoleJumpWaterBaseLogic::OnLoopAutoChangeRotation2Down() {
 
   const double turning = Time::Real() - noseDownFrom_;
   if (turning < 0 || turning > fSetRotationAuto2DownMaxDuration) return;
-  // WIRE: Facing()->DoChangeMyLocalRotation(PreCaculateLogic::GetDownRotation(0, -1), fAuto2DownSpeed);  RoleFace2ControllerBase
+  // WIRE: Facing()->DoChangeMyLocalRotation(PreCaculateLogic::GetDownRotation(0, -1), fAuto2DownSpeed);
+  // RoleFace2ControllerBase
 }
 
 void RoleJumpWaterBaseLogic::OnLoopChargeXSpeedWhenNotSetAutoDownAftreJumpOutDuration() {

@@ -34,7 +34,8 @@ void RoleJumpWaterBaseLogic::Describe(Schema<RoleJumpWaterBaseLogic>& schema) {
   schema.Field("fSetRotationAuto2DownMaxDuration", &Self::fSetRotationAuto2DownMaxDuration);
   schema.Field("fAuto2DownSpeed", &Self::fAuto2DownSpeed);
   schema.Field("bKeepXSpeedWhenNotSetAutoDownAfterJumpOut", &Self::bKeepXSpeedWhenNotSetAutoDownAfterJumpOut);
-  schema.Field("fKeepedXSpeedWhenNotSetAutoDownAfterJumpOutLerpValue", &Self::fKeepedXSpeedWhenNotSetAutoDownAfterJumpOutLerpValue);
+  schema.Field("fKeepedXSpeedWhenNotSetAutoDownAfterJumpOutLerpValue",
+               &Self::fKeepedXSpeedWhenNotSetAutoDownAfterJumpOutLerpValue);
 
   schema.Field("fSpeedDownWhenJumpIntoWaterLerpVal", &Self::fSpeedDownWhenJumpIntoWaterLerpVal);
   schema.Field("fResetRBWhenEnterWaterAfterCheckYSpeed", &Self::fResetRBWhenEnterWaterAfterCheckYSpeed);
@@ -45,10 +46,12 @@ void RoleJumpWaterBaseLogic::Describe(Schema<RoleJumpWaterBaseLogic>& schema) {
   schema.Field("ExitWaterSoundEffect", &Self::ExitWaterSoundEffect);
 
   schema.Field("fCheckInGroundAndObstacleDistance", &Self::fCheckInGroundAndObstacleDistance);
-  schema.Field("bUseOutOfWaterBarriorUnderBodyRotationLimitLogic", &Self::bUseOutOfWaterBarriorUnderBodyRotationLimitLogic);
+  schema.Field("bUseOutOfWaterBarriorUnderBodyRotationLimitLogic",
+               &Self::bUseOutOfWaterBarriorUnderBodyRotationLimitLogic);
   schema.Field("kLimitJoyYInput", &Self::kLimitJoyYInput);
   schema.Field("fInGroundInputSpeedAddjust", &Self::fInGroundInputSpeedAddjust);
-  schema.Field("bUseOutOfWaterBarriorUnderBodyDefaultRLMoveLogic", &Self::bUseOutOfWaterBarriorUnderBodyDefaultRLMoveLogic);
+  schema.Field("bUseOutOfWaterBarriorUnderBodyDefaultRLMoveLogic",
+               &Self::bUseOutOfWaterBarriorUnderBodyDefaultRLMoveLogic);
   schema.Field("fOutOfWaterBarriorUnderBodyDefaultRLMoveXSpeed", &Self::fOutOfWaterBarriorUnderBodyDefaultRLMoveXSpeed);
   schema.Field("fAutoXRotationInHillInput", &Self::fAutoXRotationInHillInput);
 
@@ -214,12 +217,14 @@ Vec3 RoleJumpWaterBaseLogic::SideOf(const SphereCollider& sphere, Vec3 side) {
 }
 
 RoleFace2ControllerBase* RoleJumpWaterBaseLogic::Facing() {
-  // WIRE: if (!kMyRoleFace2ControllerBase) kMyRoleFace2ControllerBase = GetObject().FindBelow<RoleFace2ControllerBase>();
+  // WIRE: if (!kMyRoleFace2ControllerBase) kMyRoleFace2ControllerBase =
+  // GetObject().FindBelow<RoleFace2ControllerBase>();
   return kMyRoleFace2ControllerBase.Get();
 }
 
 void RoleJumpWaterBaseLogic::ScaleTurnRate([[maybe_unused]] bool scaled, [[maybe_unused]] float factor) {
-  // WIRE: if (RoleFace2ControllerBase* facing = Facing()) facing->SetUseChangeRotation2TargetAddjustPer(scaled, factor);
+  // WIRE: if (RoleFace2ControllerBase* facing = Facing()) facing->SetUseChangeRotation2TargetAddjustPer(scaled,
+  // factor);
 }
 
 }  // namespace fathom

@@ -42,7 +42,7 @@ class SpeedDetGeneraterBase : public EventRegeisterWrapMono<SpeedDetGeneraterBas
   /// At that distance from the zone's position.
   virtual float Strength(float distance) const;
 
-  Vec3 kBasicalRange{1, 1, 1};     // half the coarse box
+  Vec3 kBasicalRange{1, 1, 1};    // half the coarse box
   Vec3 kSpeeder_abc{0, 0, 4.5f};  // the coefficients of the strength
 
  private:
@@ -52,8 +52,8 @@ class SpeedDetGeneraterBase : public EventRegeisterWrapMono<SpeedDetGeneraterBas
   Vec2 BasicalRange(int axis) const;
 };
 
-/// A current. It starts at the zone's position and runs along its right axis, in a box collider on a child whose scale is
-/// the current's size. What counts is the upright box around that collider, so a slanted current reaches wider.
+/// A current. It starts at the zone's position and runs along its right axis, in a box collider on a child whose scale
+/// is the current's size. What counts is the upright box around that collider, so a slanted current reaches wider.
 class SpeedDetGenerater_Box : public SpeedDetGeneraterBase {
  public:
   bool IfTargetInMyRange(Vec3 point, bool omitZ) const override;
