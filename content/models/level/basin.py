@@ -1,0 +1,6 @@
+"""The cliffs and the sea bed that enclose the level."""
+
+from modelling import terrain
+from _outlines import BASIN
+
+model = terrain(BASIN)
