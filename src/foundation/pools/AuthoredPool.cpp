@@ -1,0 +1,31 @@
+#include "foundation/pools/AuthoredPool.h"
+
+#include <utility>
+
+#include "platform/content/Schema.h"
+#include "platform/content/Templates.h"
+#include "platform/core/Log.h"
+
+namespace fathom {
+
+void AuthoredPool::Describe(Schema<AuthoredPool>& schema) {
+  schema.Base<SimpleGameObjPool>();
+  schema.Field("templates", &AuthoredPool::templates_);
+  schema.Field("templateFolder", &AuthoredPool::templateFolder_);
+  schema.Field("iCap", &AuthoredPool::iCap);
+  schema.Field("iEverySrcObjCloneSafeCap", &AuthoredPool::iEverySrcObjCloneSafeCap);
+}
+
+const std::vector<Ref<Object>>& AuthoredPool::Templates() {
+  if (templateFolder_.empty()) return templates_;
+  for (const Ref<Object>& source : LoadTemplates(std::exchange(templateFolder_, {}))) templates_.push_back(source);
+  return templates_;
+}
+
+bool AuthoredPool::SetUpUnder(std::string_view sectionName) {
+  if (!CreatePoolTransform(sectionName, kDstPoolFather, kDstPool)) Log::Error("EffectsManager 创建对象池失败~！");
+  return InitSimpleGameObjPool(Templates(), iCap, kDstPool, fmt::format("[{}_Pool]", sectionName),
+                               iEverySrcObjCloneSafeCap);
+}
+
+}  // namespace fathom
