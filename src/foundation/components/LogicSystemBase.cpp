@@ -21,7 +21,8 @@ FATHOM_REGISTER(LogicSystemDetailedGameRoleCommon);
 FATHOM_REGISTER(LogicSystemDetailedGameRoleEnemy);
 FATHOM_REGISTER(LogicSystemDetailedGameRoleMain);
 
-const OrderedMap<int, Common::Agent>& LogicSystemDetailedGameRoleCommon::SGetAllAgents_LogicSystemDetailedGameRoleCommon() {
+const OrderedMap<int, Common::Agent>&
+LogicSystemDetailedGameRoleCommon::SGetAllAgents_LogicSystemDetailedGameRoleCommon() {
   return sLogicSystemDetailedGameRoleCommonUnits().DicObjects;
 }
 
@@ -36,7 +37,8 @@ void LogicSystemDetailedGameRoleCommon::OnDestroyed() {
   LogicSystemDetailedGame::OnDestroyed();
 }
 
-const OrderedMap<int, Enemy::Agent>& LogicSystemDetailedGameRoleEnemy::SGetAllAgents_LogicSystemDetailedGameRoleEnemy() {
+const OrderedMap<int, Enemy::Agent>&
+LogicSystemDetailedGameRoleEnemy::SGetAllAgents_LogicSystemDetailedGameRoleEnemy() {
   return sLogicSystemDetailedGameRoleEnemyUnits().DicObjects;
 }
 

@@ -47,7 +47,8 @@ bool MusicBGMPlayer::PlayBGM(std::string_view name, bool fadeIn, float delay, fl
     Log::Error("PlayBGM Play 失败~ 没有可用单元~");
     return false;
   }
-  channel->PlayMusic(clip, save->MyGameSaveData->fMusicEffectVolume, app->CurrentTimeScall(), fadeIn, fadeLength, delay);
+  channel->PlayMusic(clip, save->MyGameSaveData->fMusicEffectVolume, app->CurrentTimeScall(), fadeIn, fadeLength,
+                     delay);
   Log::Info("开始播放{}", name);
   return true;
 }

@@ -119,7 +119,8 @@ void SoundEffectsManager::OnCloneSingleObj2Do(Object& clone) {
 
 void SoundEffectsManager::MapClips() {
   if (!clipFolder_.empty()) {
-    for (const std::string& path : Content::List(clipFolder_, ".wav")) kSrcAudioClip.push_back(LoadAsset<SoundClip>(path));
+    for (const std::string& path : Content::List(clipFolder_, ".wav"))
+      kSrcAudioClip.push_back(LoadAsset<SoundClip>(path));
   }
   for (const Ref<SoundClip>& clip : kSrcAudioClip) {
     if (clip && !kDicSrcAudioClip.emplace(clip->Name(), clip).second) Log::Warning("Audio clip 重复:{}", clip->Name());

@@ -25,7 +25,8 @@ void DistancedGBSwitchUnit_3DAudioSource::OnInitWhenCreated() {
   MyAudioSource = GetObject().FindBelow<SoundSource>();
   if (MyAudioSource) fSrcSetVolume = MyAudioSource->Volume();
   if (const auto save = SaveLoadData::LiveSave()) RefreshCurrentVolume(save->fSoundEffectVolume);
-  AddRegeistID([this](const E_AnnounceChangedSystemSoundVolume& event) { RefreshCurrentVolume(event.fDstSoundVolume); });
+  AddRegeistID(
+      [this](const E_AnnounceChangedSystemSoundVolume& event) { RefreshCurrentVolume(event.fDstSoundVolume); });
 }
 
 }  // namespace fathom

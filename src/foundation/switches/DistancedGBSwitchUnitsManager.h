@@ -29,7 +29,7 @@ class DistancedGBSwitchUnitsManager : public EventRegeisterWrapMono<DistancedGBS
   void OnCreated() override { PublishInstance(); }
   void OnLateFrameUpdate() override { OnLoopAllUnits(); }
 
-  float fSafeDistanceFormSrc = 60.0f;     // for units without a distance of their own
+  float fSafeDistanceFormSrc = 60.0f;    // for units without a distance of their own
   Vec2 kLoopInterval{0.2345f, 0.3734f};  // the range that the interval is drawn from, once
 
   std::vector<Ref<DistancedGBSwitchUnitBase>> kAllUnits;

@@ -22,7 +22,7 @@ class SceneGBOpenCloseByCameraDistancedView : public EventRegeisterWrapMono<Scen
   void OnLateFrameUpdate() override;
 
   Vec3 kLimitDistanceProtection{48.0f, 62.0f, 512.0f};  // half the box; depth isn't tested
-  float fLoopInterval = 0.333f;                          // seconds
+  float fLoopInterval = 0.333f;                         // seconds
   std::string kTagDst;
   bool bUseThisFunction = true;
   std::vector<Ref<Object>> kPointedPosition;  // the anchors

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/events/ControlEvents.h"
+#include "foundation/effects/EffectsManager.h"
+#include "foundation/sound/SoundEffectsManager.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/speed/SpeedControllerBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
@@ -215,10 +217,9 @@ void RoleJumpWaterBaseLogic::OnEnter2WaterFromOut2DoDetail() {
   OnEnter2WaterTriggered();
 }
 
-void RoleJumpWaterBaseLogic::Splash([[maybe_unused]] const std::string& effect,
-                                    [[maybe_unused]] const std::string& sound) const {
-  // WIRE: EffectsManager: play `effect` at GetObject().Position()
-  // WIRE: SoundEffectsManager: play `sound` at GetObject().Position()
+void RoleJumpWaterBaseLogic::Splash(const std::string& effect, const std::string& sound) const {
+  EffectsManager::CreateEffect(effect, GetObject().Position());
+  SoundEffectsManager::PlaySoundEffect_NamePos(sound, GetObject().Position());
 }
 
 }  // namespace fathom

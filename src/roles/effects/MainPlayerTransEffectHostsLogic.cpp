@@ -1,12 +1,15 @@
 #include "roles/effects/MainPlayerTransEffectHostsLogic.h"
 
 #include "foundation/sound/SoundEffectsManager.h"
+#include "movement/input/Joystick.h"
 #include "platform/content/Schema.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
+#include "roles/growth/RoleLevelManager.h"
+#include "ui/framework/UIFunctionManager.h"
 
 namespace fathom {
 namespace {
@@ -14,11 +17,14 @@ namespace {
 constexpr float kAudibleStickRatio = 0.9f;
 
 bool InAlchemyTime() {
-  return false;  // WIRE: RoleLevelManager: return its instance && its AlchemyTimeIng();
+  const Ref<RoleLevelManager> levels = RoleLevelManager::kInstance();
+  return levels && levels->AlchemyTimeIng();
 }
 
 float StickRatio() {
-  return 0;  // WIRE: UIFunctionManager, Joystick: return InputedRPer() of the manager's joystick, or 0 without one
+  // WIRE: Joystick: const Ref<UIFunctionManager> services = UIFunctionManager::kInstance();
+  // WIRE: Joystick: return services && services->kMyJoyStick() ? services->kMyJoyStick()->InputedRPer() : 0;
+  return 0;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "roles/effects/TransEffectHosterCommon.h"
 
 #include "app/events/SoundEvents.h"
+#include "movement/input/InputControlerJSInterfaceBase.h"
+#include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 
@@ -8,6 +10,7 @@ namespace fathom {
 namespace {
 
 constexpr float kUntilClosed = std::numeric_limits<float>::max();
+constexpr float kSprayDepth = 2.0f;
 
 // The spray's two systems.
 constexpr int kCalmSpray = 0;
@@ -76,8 +79,8 @@ void TransEffectHosterCommon::OnEnabled() {
 }
 
 void TransEffectHosterCommon::OnStarted() {
-  // WIRE: kJoyControlerBaseLogic = GetObject().Find<InputControlerJSInterfaceBase>();
-  // WIRE: kRoleJumpWaterBaseLogic = GetObject().Find<RoleJumpWaterBaseLogic>();
+  kJoyControlerBaseLogic = GetObject().Find<InputControlerJSInterfaceBase>();
+  kRoleJumpWaterBaseLogic = GetObject().Find<RoleJumpWaterBaseLogic>();
 }
 
 void TransEffectHosterCommon::OnLateFrameUpdate() {
@@ -92,19 +95,19 @@ void TransEffectHosterCommon::PlaySoundHere(const std::string& name) const {
 }
 
 bool TransEffectHosterCommon::InWater() const {
-  return true;  // WIRE: RoleJumpWaterBaseLogic: return kRoleJumpWaterBaseLogic && kRoleJumpWaterBaseLogic->InWaterStatus();
+  return kRoleJumpWaterBaseLogic && kRoleJumpWaterBaseLogic->InWaterStatus();
 }
 
 bool TransEffectHosterCommon::NearSurface() const {
-  return false;  // WIRE: RoleJumpWaterBaseLogic: return kRoleJumpWaterBaseLogic && ...->IfInAroundWaterSurface(2);
+  return kRoleJumpWaterBaseLogic && kRoleJumpWaterBaseLogic->IfInAroundWaterSurface(kSprayDepth);
 }
 
 bool TransEffectHosterCommon::Rushing() const {
-  return false;  // WIRE: InputControlerJSInterfaceBase: return kJoyControlerBaseLogic && ...->IfInRushStatus();
+  return kJoyControlerBaseLogic && kJoyControlerBaseLogic->IfInRushStatus();
 }
 
 bool TransEffectHosterCommon::Steered() const {
-  return false;  // WIRE: InputControlerJSInterfaceBase: return kJoy... && ...->IfCouldUseJoySticksCurrentData();
+  return kJoyControlerBaseLogic && kJoyControlerBaseLogic->IfCouldUseJoySticksCurrentData();
 }
 
 void TransEffectHosterCommon::OnLoopChargeRushEffect() {

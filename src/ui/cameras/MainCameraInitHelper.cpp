@@ -37,7 +37,7 @@ void MainCameraInitHelper::FixSetMyStacCamera() {
   Log::Info("Fix Camera finished~!");
 }
 
-void MainCameraInitHelper::OnCreated() {
+void MainCameraInitHelper::OnDoCreated() {
   kMyCamera = GetObject().Find<Camera>();
   if (!kMyCamera) Log::Error("OnDoAwake 找不到相机");
 }

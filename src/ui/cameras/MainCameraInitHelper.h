@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/events/EventOwners.h"
+#include "foundation/components/InitBaseObject.h"
 
 namespace fathom {
 
@@ -9,7 +9,7 @@ class CameraStack;
 
 /// Sees to it that the special-character camera and then the interface are drawn over the main camera. Twice a second
 /// it counts the camera's overlays, and rebuilds them when the number is wrong.
-class MainCameraInitHelper : public EventIDDestroierAndRecorder {
+class MainCameraInitHelper : public InitBaseObject {
  public:
   static void Describe(Schema<MainCameraInitHelper>& schema);
 
@@ -18,9 +18,8 @@ class MainCameraInitHelper : public EventIDDestroierAndRecorder {
   bool bAddUICamera2CameraStack = true;  // otherwise the interface camera draws by itself
 
  private:
-  // WIRE: InitBaseObject: derive from it, with OnDoCreated and OnLateUpdate for these two
-  void OnCreated() override;
-  void OnLateFrameUpdate() override { FixSetMyStacCamera(); }
+  void OnDoCreated() override;
+  void OnLateUpdate() override { FixSetMyStacCamera(); }
 
   void doAddSpecialCharacterCameraIntoStack();
   void doAddUICameraIntoStack();
