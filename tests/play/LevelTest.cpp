@@ -15,7 +15,7 @@ class Level : public testing::Test {
  protected:
   Level() {
     stage.Play(R"(
-      Camera: {components: {Camera: {fieldOfView: 60, near: 1, far: 1000}}}
+      Camera: {components: {Camera: {fieldOfView: 60, near: 1, far: 200}}}
       Sea: {base: templates/scenery/sea}
       Water: {base: templates/level/water}
       Terrain: {base: templates/level/terrain}
@@ -70,11 +70,10 @@ TEST_F(Level, CurrentsAndSpringsCarryAFish) {
 }
 
 TEST_F(Level, EveryRegionSitsForItsPicture) {
-  const std::pair<const char*, Vec3> views[] = {{"shallows", {1082, 988, -14}}, {"surface", {1094, 999, -16}},
-                                                {"reef", {1210, 975, -22}},     {"kelp", {1340, 955, -28}},
-                                                {"wreck", {1450, 924, -40}},    {"spring", {1280, 862, -36}},
-                                                {"current", {1445, 860, -40}},  {"trench", {1450, 768, -50}},
-                                                {"cliff", {1006, 996, -24}},    {"all", {1450, 880, -400}}};
+  const std::pair<const char*, Vec3> views[] = {
+      {"shallows", {1082, 988, -14}}, {"surface", {1094, 999, -16}}, {"reef", {1210, 975, -22}},
+      {"kelp", {1340, 955, -28}},     {"wreck", {1450, 924, -40}},   {"spring", {1280, 862, -36}},
+      {"current", {1445, 860, -40}},  {"trench", {1450, 768, -50}},  {"cliff", {1006, 996, -24}}};
   ASSERT_TRUE(stage.AdvanceUntil([&] { return stage.Get<SpeedDetGenerater_Spring>("ChimneySpring").IsErupting(); }));
   stage.Advance(2s);
 

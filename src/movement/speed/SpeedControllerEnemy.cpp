@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events/ControlEvents.h"
+#include "foundation/containers/SimpleObjectContainer.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -10,9 +11,12 @@
 namespace fathom {
 namespace {
 
-struct EnemySpeedControllers {
-  std::vector<Ref<SpeedControllerEnemy>> all;
-  std::vector<Ref<SpeedControllerEnemy>> inReach;  // of the aura that is pulsing
+SimpleObjectContainer<SpeedControllerEnemy>& AllEnemyControllerEnemy() {
+  return Global<SimpleObjectContainer<SpeedControllerEnemy>>();
+}
+
+struct AuraScratch {
+  std::vector<Ref<SpeedControllerEnemy>> inReach;
 };
 
 }  // namespace
@@ -51,7 +55,7 @@ FATHOM_REGISTER(SpeedControllerEnemy);
 int SpeedControllerEnemy::SGetRangedEnemySpeedController(float distanceLimit, Vec3 centre,
                                                          std::vector<Ref<SpeedControllerEnemy>>& found) {
   found.clear();
-  for (const Ref<SpeedControllerEnemy>& enemy : Global<EnemySpeedControllers>().all) {
+  for (const auto& [sid, enemy] : AllEnemyControllerEnemy().DicObjects) {
     const Object& object = enemy->GetObject();
     if (!object.IsActiveSelf() || !enemy->IsEnabled()) continue;
     if (UT_Helper::IfDstVector3InRangedFromSrc(centre, object.Position(), std::abs(distanceLimit))) {
@@ -63,7 +67,7 @@ int SpeedControllerEnemy::SGetRangedEnemySpeedController(float distanceLimit, Ve
 
 void SpeedControllerEnemy::SRefreshNewSpeedAddedByAddjust(int buffSID, float distance, float delta, Ref<Object> sender,
                                                           float seconds) {
-  auto& inReach = Global<EnemySpeedControllers>().inReach;
+  auto& inReach = Global<AuraScratch>().inReach;
   SGetRangedEnemySpeedController(distance, sender->Position(), inReach);
 
   E_SpeedDebuffFromMain caught;
@@ -80,7 +84,7 @@ bool SpeedControllerEnemy::RefreshNewSpeedAddedByAddjust(int buffSID, float dist
   return true;
 }
 
-void SpeedControllerEnemy::OnCreated() { Global<EnemySpeedControllers>().all.push_back(this); }
+void SpeedControllerEnemy::OnCreated() { AllEnemyControllerEnemy().AddObject(this); }
 
 void SpeedControllerEnemy::OnStarted() {
   SpeedControllerBase::OnStarted();
@@ -89,7 +93,7 @@ void SpeedControllerEnemy::OnStarted() {
 
 void SpeedControllerEnemy::OnDestroyed() {
   SpeedControllerBase::OnDestroyed();
-  std::erase(Global<EnemySpeedControllers>().all, this);
+  AllEnemyControllerEnemy().RemoveObject(Id());
 }
 
 void SpeedControllerEnemy::OnLateFrameUpdate() {

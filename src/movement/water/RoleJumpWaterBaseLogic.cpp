@@ -1,9 +1,11 @@
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 
+#include "enemies/ai/AIStateType.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/speed/SpeedControllerBase.h"
+#include "movement/states/FishRoleAnimatorState.h"
 #include "movement/water/WaterHorizontalPlaneManager.h"
 #include "movement/water/WaterHorizontalPlaneYHeight.h"
 #include "movement/zones/SpeedDetGeneraterTargetBase.h"
@@ -64,8 +66,8 @@ void RoleJumpWaterBaseLogic::Describe(Schema<RoleJumpWaterBaseLogic>& schema) {
   schema.Field("fSloreLimit", &Self::fSloreLimit);
 
   schema.Field("bUseOnWaterSurfaceMovement", &Self::bUseOnWaterSurfaceMovement);
-  // WIRE: schema.Field("kListOmitOfAI", &Self::kListOmitOfAI);  needs AI_STATE_TYPE
-  // WIRE: schema.Field("kListOmitOfAnimationState", &Self::kListOmitOfAnimationState);  needs FISH_ROLE_ANIMATOR_STATE
+  schema.Field("kListOmitOfAI", &Self::kListOmitOfAI);
+  schema.Field("kListOmitOfAnimationState", &Self::kListOmitOfAnimationState);
   schema.Field("fOnWaterSurfaceMovementHeightMax", &Self::fOnWaterSurfaceMovementHeightMax);
   schema.Field("kLerpReturn2SurfaceHeightSpeed", &Self::kLerpReturn2SurfaceHeightSpeed);
   schema.Field("fPreSetDoWaterSurfaceMovementTimeLen", &Self::fPreSetDoWaterSurfaceMovementTimeLen);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/containers/SimpleObjectContainer.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
 #include "movement/zones/SpeedDetGeneraterTargetBase.h"
 #include "platform/content/Schema.h"
@@ -13,9 +14,9 @@
 namespace fathom {
 namespace {
 
-struct SpeedZones {
-  std::vector<Ref<SpeedDetGeneraterBase>> all;
-};
+SimpleObjectContainer<SpeedDetGeneraterBase>& MySDGAll() {
+  return Global<SimpleObjectContainer<SpeedDetGeneraterBase>>();
+}
 
 void SetEmitting(const std::vector<Ref<ParticleSystem>>& systems, bool emitting) {
   for (const Ref<ParticleSystem>& system : systems) {
@@ -32,7 +33,7 @@ void SpeedDetGeneraterBase::Describe(Schema<SpeedDetGeneraterBase>& schema) {
   schema.Field("kSpeeder_abc", &SpeedDetGeneraterBase::kSpeeder_abc);
 }
 
-const std::vector<Ref<SpeedDetGeneraterBase>>& SpeedDetGeneraterBase::AllSDG() { return Global<SpeedZones>().all; }
+const OrderedMap<int, Ref<SpeedDetGeneraterBase>>& SpeedDetGeneraterBase::AllSDG() { return MySDGAll().DicObjects; }
 
 bool SpeedDetGeneraterBase::IfTargetInMyBasicalRange(Vec3 point, bool omitZ) const {
   using UT_Helper::IfValueInRangeOfVector2;
@@ -46,15 +47,11 @@ Vec3 SpeedDetGeneraterBase::CaculateSpeedForAgent(const SpeedDetGeneraterTargetB
   return GetMyShouldUseDir(point, omitZ) * Strength(Distance(point, MyPosition()));
 }
 
-void SpeedDetGeneraterBase::OnCreated() {
-  auto& zones = Global<SpeedZones>().all;
-  std::erase_if(zones, [this](const auto& zone) { return zone->MyGBSID() == MyGBSID(); });  // an object has one zone
-  zones.push_back(this);
-}
+void SpeedDetGeneraterBase::OnCreated() { MySDGAll().AddObject(this, MyGBSID()); }
 
 void SpeedDetGeneraterBase::OnDestroyed() {
   EventRegeisterWrapMono::OnDestroyed();
-  std::erase(Global<SpeedZones>().all, this);
+  MySDGAll().RemoveObject(MyGBSID());
 }
 
 Vec3 SpeedDetGeneraterBase::GetMyShouldUseDir(Vec3 point, bool /*omitZ*/) const {

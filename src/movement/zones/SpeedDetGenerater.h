@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/events/EventOwners.h"
+#include "platform/core/OrderedMap.h"
 
 namespace fathom {
 
@@ -16,8 +17,8 @@ class SpeedDetGeneraterBase : public EventRegeisterWrapMono<SpeedDetGeneraterBas
  public:
   static void Describe(Schema<SpeedDetGeneraterBase>& schema);
 
-  /// Every zone that exists, oldest first.
-  static const std::vector<Ref<SpeedDetGeneraterBase>>& AllSDG();
+  /// Every zone that exists, by the SID of its object.
+  static const OrderedMap<int, Ref<SpeedDetGeneraterBase>>& AllSDG();
 
   int MyGBSID() const { return GetObject().Id(); }
   Vec3 MyPosition() const { return GetObject().Position(); }

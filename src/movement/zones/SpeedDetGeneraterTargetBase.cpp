@@ -79,7 +79,7 @@ void SpeedDetGeneraterTargetBase::OfferPush() {
 void SpeedDetGeneraterTargetBase::Rescan() {
   std::swap(kMyInRangeSDG, kMyLastInRangeSDG);
   kMyInRangeSDG.clear();
-  for (const auto& zone : SpeedDetGeneraterBase::AllSDG()) {
+  for (const auto& [sid, zone] : SpeedDetGeneraterBase::AllSDG()) {
     if (zone->bSwitch && IfInSpeedDetGeneraterRange(zone, true)) kMyInRangeSDG.push_back(zone);
   }
 }
