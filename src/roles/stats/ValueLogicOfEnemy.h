@@ -3,12 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Enum.h"
+#include "enemies/state/EnemyTypes.h"
 #include "platform/scene/Component.h"
 
 namespace fathom {
-
-FATHOM_ENUM(ENEMY_VARIATION_TYPE, VARIATION_TYPE_INVALID = -1, VARIATION_TYPE_GOLD);
 
 /// What a rare variant of an enemy is worth.
 struct ValueLogicOfVariationUnit {
