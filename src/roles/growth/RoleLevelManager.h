@@ -6,12 +6,12 @@
 
 #include "foundation/Singleton.h"
 #include "foundation/events/EventOwners.h"
+#include "foundation/sound/PlayingSound.h"
 #include "roles/growth/RankTables.h"
 #include "ui/hud/FontFloatKind.h"
 
 namespace fathom {
 
-class SoundSource;
 class ValueLogicOfEnemy;
 struct E_BombSwallowed;
 struct E_EnemiesEaten;
@@ -88,7 +88,8 @@ class RoleLevelManager : public EventRegeisterWrapMono<RoleLevelManager>, public
   void OnMainRoleFishReLiveOrDeath(const E_MainRoleFishReLiveOrDeath& answer);
 
   void CountCurrentGear(int eaten);
-  bool GearMayRise() const;
+  bool ComboExceeds(int gearLevel) const;
+  int HighestGearReached() const;
   void SetGear(int level);
   float MealMultiple() const;
   /// The experience of one prey, which also floats up from where it was.
@@ -137,7 +138,7 @@ class RoleLevelManager : public EventRegeisterWrapMono<RoleLevelManager>, public
   const AlchemyTimeGearUnit* alchemyRow_ = nullptr;
   TweenHandle AlchemyTimeQuence;  // its end
   TweenHandle musicCue_;
-  Ref<SoundSource> AlchemTimeSoundAudioSource;
+  PlayingSound AlchemTimeSoundAudioSource;
 };
 
 }  // namespace fathom

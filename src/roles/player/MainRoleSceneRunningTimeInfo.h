@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class RoleWaterPressureHosterMain;
 class SPLogicBase;
 class SoundListener;
 class SpeedControllerMainPlayer;
+enum class Protection : std::uint8_t;
 struct E_EnemiesEaten;
 struct E_MainRoleFishReLiveOrDeath;
 struct E_MainRoleRankUP;
@@ -134,8 +136,10 @@ class MainRoleSceneRunningTimeInfo : public RoleRunningInfoCommon, public Single
   void PlayLevelUpRanderEffect();
   void OnOpenAlchemySwitch(const E_OpenAlchemyTime& event);
   void OnEndAlchemyTime();
-  void SetRankUpBlessing(bool on);
-  void RefreshInvincibleMode();
+  void BeginRankUpBlessing();
+
+  /// Stops hunger as well as attacks, for as long as any such reason holds.
+  void SetInvincible(Protection reason, bool on);
 
   bool bUseRandomBornFun = true;  // without it the fish stays where it was made
   MAP_TYPE bornMapType = MAP_TYPE::DEMON_WORLD;

@@ -4,6 +4,7 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "roles/growth/RankTables.h"
 #include "ui/framework/UIFunctionManager.h"
 
 namespace fathom {
@@ -67,8 +68,8 @@ void CameraXYFollowCouplingFunction::OnCreated() {
   AddRegeistID(&CameraXYFollowCouplingFunction::OnMainRoleRankUP);
 }
 
-void CameraXYFollowCouplingFunction::OnMainRoleRankUP([[maybe_unused]] const E_MainRoleRankUP& event) {
-  // WIRE: RankUnit: if (event.CurrentRankUnit) ZoomTo(event.CurrentRankUnit->CameraZoomOutDistance);
+void CameraXYFollowCouplingFunction::OnMainRoleRankUP(const E_MainRoleRankUP& event) {
+  if (event.CurrentRankUnit) ZoomTo(event.CurrentRankUnit->CameraZoomOutDistance);
 }
 
 }  // namespace fathom

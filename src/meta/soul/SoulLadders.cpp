@@ -1,0 +1,49 @@
+#include "meta/soul/SoulLadders.h"
+
+#include <algorithm>
+
+#include "meta/soul/SoulLogicSystem.h"
+#include "platform/content/Schema.h"
+
+namespace fathom {
+
+void SoulPowerLevelUnlockUnit::Describe(Schema<SoulPowerLevelUnlockUnit>& schema) {
+  schema.Field("mainRoleMaxRank", &SoulPowerLevelUnlockUnit::mainRoleMaxRank);
+  schema.Field("rankIconName", &SoulPowerLevelUnlockUnit::rankIconName);
+  schema.Field("unLockCardList", &SoulPowerLevelUnlockUnit::unLockCardList);
+  schema.Field("unLockSwallowTarget", &SoulPowerLevelUnlockUnit::unLockSwallowTarget);
+}
+
+void SoulPowerLevelUnit::Describe(Schema<SoulPowerLevelUnit>& schema) {
+  schema.Field("soulLv", &SoulPowerLevelUnit::soulLv);
+  schema.Field("soulPowerValue", &SoulPowerLevelUnit::soulPowerValue);
+  schema.Field("soulIconName", &SoulPowerLevelUnit::soulIconName);
+  schema.Field("soulModelName", &SoulPowerLevelUnit::soulModelName);
+  schema.Field("SoulStageDistributed", &SoulPowerLevelUnit::SoulStageDistributed);
+  schema.Field("MySoulPowerLevelUnlockUnit", &SoulPowerLevelUnit::MySoulPowerLevelUnlockUnit);
+}
+
+void SoulStageAwardUnit::Describe(Schema<SoulStageAwardUnit>& schema) {
+  schema.Field("soulAwardType", &SoulStageAwardUnit::soulAwardType);
+  schema.Field("awardUID", &SoulStageAwardUnit::awardUID);
+  schema.Field("awardNum", &SoulStageAwardUnit::awardNum);
+}
+
+void SoulPowerStageUnit::Describe(Schema<SoulPowerStageUnit>& schema) {
+  schema.Field("soulStage", &SoulPowerStageUnit::soulStage);
+  schema.Field("soulPowerValue", &SoulPowerStageUnit::soulPowerValue);
+  schema.Field("soulStageDescribe", &SoulPowerStageUnit::soulStageDescribe);
+  schema.Field("unlockFunType", &SoulPowerStageUnit::unlockFunType);
+  schema.Field("unlockFunDescribe", &SoulPowerStageUnit::unlockFunDescribe);
+  schema.Field("attributesUpType", &SoulPowerStageUnit::attributesUpType);
+  schema.Field("AttributesUpValue", &SoulPowerStageUnit::AttributesUpValue);
+  schema.Field("AttributesUpDescribe", &SoulPowerStageUnit::AttributesUpDescribe);
+  schema.Field("soulStageAwardUnits", &SoulPowerStageUnit::soulStageAwardUnits);
+}
+
+bool SoulPowerStageUnit::SoulStageAwardReceived() const {
+  const auto progress = SoulLogicSystem::MySoulPowerSaveData();
+  return progress && std::ranges::count(progress->soulAwardStage, soulStage) > 0;
+}
+
+}  // namespace fathom
