@@ -130,11 +130,13 @@ cPathWraaperUnits::Path cPathWraaperUnits::CreateSinglecPathWraaperUnitsBycSingE
   return Wrap(curve, &cSingElelliptical::Elelliptical);
 }
 
-cPathWraaperUnits::Path cPathWraaperUnits::CreateSinglecPathWraaperUnitsBycSingCustom(const Shared<PointCustom>& curve) {
+cPathWraaperUnits::Path cPathWraaperUnits::CreateSinglecPathWraaperUnitsBycSingCustom(
+    const Shared<PointCustom>& curve) {
   return Wrap(curve, &PointCustom::Elelliptical);
 }
 
-cPathWraaperUnits::Path cPathWraaperUnits::CreateSinglecPathWraaperUnitsBycSing8Line(const Shared<cSingle8Line>& curve) {
+cPathWraaperUnits::Path cPathWraaperUnits::CreateSinglecPathWraaperUnitsBycSing8Line(
+    const Shared<cSingle8Line>& curve) {
   return Wrap(curve, &cSingle8Line::AllPoints);
 }
 

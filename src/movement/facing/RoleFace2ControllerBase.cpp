@@ -112,7 +112,8 @@ void RoleFace2ControllerBase::OnPhysicsUpdate() {
 
 bool RoleFace2ControllerBase::HasInput() const {
   const Vec2 input = kAddjustedMyRotateXYInputFromJoy;
-  return bFace2DstActivated && !IsZero(input) && std::max(std::abs(input.x), std::abs(input.y)) > fInputSingleMinValidValue;
+  return bFace2DstActivated && !IsZero(input) &&
+         std::max(std::abs(input.x), std::abs(input.y)) > fInputSingleMinValidValue;
 }
 
 void RoleFace2ControllerBase::Thrash() {

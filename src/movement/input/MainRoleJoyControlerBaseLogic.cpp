@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/events/ControlEvents.h"
+#include "foundation/switches/DistancedGBSwitchUnitsManager.h"
 #include "foundation/utilities/UT_Helper.Platform.h"
 #include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/input/Joystick.h"
@@ -133,7 +134,9 @@ void MainRoleJoyControlerBaseLogic::OnStarted() {
     };
   }
   InstallVetoes();
-  // WIRE: DistancedGBSwitchUnitsManager::MySrcPositon = [self = Ref(this)] { return self ? self->GetMyPosition() : Vec3(); };
+  if (const auto switches = DistancedGBSwitchUnitsManager::kInstance()) {
+    switches->MySrcPositon = [self = Ref(this)] { return self ? self->GetMyPosition() : Vec3(); };
+  }
 }
 
 void MainRoleJoyControlerBaseLogic::InstallVetoes() {
@@ -171,7 +174,8 @@ void MainRoleJoyControlerBaseLogic::UpdateRush() {
   if (rushing == std::exchange(bLastInRushStatus, rushing)) return;
 
   if (rushing) {
-    iSpeederUsed = speed_->AddSingleSpeedPerAddjustmentUnit(fSpeedUpPerForRush, SpeedControllerBase::kUntilRemoved, true);
+    iSpeederUsed =
+        speed_->AddSingleSpeedPerAddjustmentUnit(fSpeedUpPerForRush, SpeedControllerBase::kUntilRemoved, true);
     if (bUseSP) sp_->StartUseSP();
   } else {
     speed_->DeleteSingleSpeedPerAddjustmentUnit(std::exchange(iSpeederUsed, 0));

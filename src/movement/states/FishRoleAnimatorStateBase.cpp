@@ -17,8 +17,9 @@ using State = FishRoleAnimatorStateBase;
 
 // In the order of FISH_ROLE_ANIMATOR_STATE.
 constexpr std::string_view kStateNames[] = {
-    State::cStrMainRoleStateIDLE,     State::cStrMainRoleStateMove, State::cStrMainRoleStateDIE,
-    State::cStrMainRoleStateONHIT,    State::cStrMainRoleStateSTRUGGLE, State::cStrStateATTACK, State::cStrStateSKILL};
+    State::cStrMainRoleStateIDLE,  State::cStrMainRoleStateMove,     State::cStrMainRoleStateDIE,
+    State::cStrMainRoleStateONHIT, State::cStrMainRoleStateSTRUGGLE, State::cStrStateATTACK,
+    State::cStrStateSKILL};
 
 constexpr float kSpeedWithoutStats = 0.1f;
 

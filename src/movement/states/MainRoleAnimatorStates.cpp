@@ -36,7 +36,8 @@ void MainRoleAnimatorStateBase::OnAnimStateUpdate(Animator& animator, const Anim
   FishRoleAnimatorStateBase::OnAnimStateUpdate(animator, state);
   if (!MyMainRoleJoyLogic()->CurrentInRushOP()) return EndRushAnimation();
   if (iMyRushSpeederForAnimator != 0) return;
-  iMyRushSpeederForAnimator = MyAnimatorHelper->AddSingleAnimatorSpeedOverlapUnit(fAddByWhenInRushStatusForAniSpeed, true);
+  iMyRushSpeederForAnimator =
+      MyAnimatorHelper->AddSingleAnimatorSpeedOverlapUnit(fAddByWhenInRushStatusForAniSpeed, true);
 }
 
 void MainRoleAnimatorStateBase::OnAnimStateExit(Animator&, const AnimatorState&) { EndRushAnimation(); }

@@ -65,7 +65,9 @@ Ref<Animator> AnimatorHelper::MyAnimator() const {
   return animator_;
 }
 
-Animator* AnimatorHelper::AnimatorFor(std::string_view name) const { return name.empty() ? nullptr : MyAnimator().Get(); }
+Animator* AnimatorHelper::AnimatorFor(std::string_view name) const {
+  return name.empty() ? nullptr : MyAnimator().Get();
+}
 
 void AnimatorHelper::SetAnimatorStateParemeter_b(std::string_view name, bool value) {
   if (Animator* animator = AnimatorFor(name)) animator->SetBool(name, value);
@@ -154,7 +156,8 @@ void AnimatorHelper::ResetAnimatorSpeed() {
 
 float AnimatorHelper::MyAnimatorShouldSpeed() const {
   if (kMyAllSpeedOverlapUnits.empty()) return sourceSpeed_;
-  return std::max(kSlowest, MyOverlapUnitsSpeedByTotal()) * std::max(kSlowest, sourceSpeed_ + MyOverlapUnitsSpeedAddTotal());
+  return std::max(kSlowest, MyOverlapUnitsSpeedByTotal()) *
+         std::max(kSlowest, sourceSpeed_ + MyOverlapUnitsSpeedAddTotal());
 }
 
 float AnimatorHelper::MyOverlapUnitsSpeedAddTotal() const {

@@ -22,9 +22,8 @@ bool InAlchemyTime() {
 }
 
 float StickRatio() {
-  // WIRE: Joystick: const Ref<UIFunctionManager> services = UIFunctionManager::kInstance();
-  // WIRE: Joystick: return services && services->kMyJoyStick() ? services->kMyJoyStick()->InputedRPer() : 0;
-  return 0;
+  const Ref<UIFunctionManager> services = UIFunctionManager::kInstance();
+  return services && services->kMyJoyStick() ? services->kMyJoyStick()->InputedRPer() : 0;
 }
 
 }  // namespace

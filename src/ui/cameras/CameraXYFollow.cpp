@@ -1,6 +1,7 @@
 #include "ui/cameras/CameraXYFollow.h"
 
 #include "app/events/MainRoleEvents.h"
+#include "movement/input/Joystick.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr float kLead = 2.0f;  // world units ahead of the fish
 
 Vec2 StickDirection() {
-  // WIRE: Joystick: UIFunctionManager::kInstance()->kMyJoyStick()->Direction(), when both exist
-  return {};
+  const Ref<UIFunctionManager> services = UIFunctionManager::kInstance();
+  return services && services->kMyJoyStick() ? services->kMyJoyStick()->Direction() : Vec2();
 }
 
 }  // namespace

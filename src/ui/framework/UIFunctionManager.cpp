@@ -5,6 +5,7 @@
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/events/SoundEvents.h"
+#include "movement/input/VariableJoystick.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -57,7 +58,9 @@ void UIFunctionManager::Describe(Schema<UIFunctionManager>& schema) {
   schema.Operation("PlayButtonClickSpecialSoundEffect", &UIFunctionManager::PlayButtonClickSpecialSoundEffect);
 }
 
-// WIRE: Joystick: Ref<VariableJoystick> UIFunctionManager::MyJoyStickAsVariableJoystick() const, as joystick_.As<>()
+Ref<VariableJoystick> UIFunctionManager::MyJoyStickAsVariableJoystick() const {
+  return joystick_.As<VariableJoystick>();
+}
 
 Ref<Texture> UIFunctionManager::GetTexICON(std::string_view name) const { return LookUp(MyAllTexICON, name); }
 Ref<Texture> UIFunctionManager::GetTexture(std::string_view name) const { return LookUp(MyAllTexture, name); }
@@ -98,7 +101,9 @@ void UIFunctionManager::OnCreated() {
 void UIFunctionManager::FindJoystick() {
   const Ref<Object> stick = GetObject().FindChild("../UIJoy/JoyStickDetail");
   if (!stick) return;
-  // WIRE: Joystick: joystick_ = stick->Find<Joystick>(); if (!joystick_) return; joystick_->Init2DoOnDrag();
+  joystick_ = stick->Find<Joystick>();
+  if (!joystick_) return;
+  joystick_->Init2DoOnDrag();
   stick->SetActive(false);
 }
 
@@ -112,8 +117,7 @@ void UIFunctionManager::FindCamera() {
 
 void UIFunctionManager::OnSceneLoaded(const E_LoadedGameLevelSuccessful& event) {
   Log::Info("UIFunctionManager 收到场景加载事件:{}", event.iSceneIndex);
-  // WIRE: Joystick: if (joystick_)
-  // joystick_->GetObject().SetActive(!GameSceneManager::IfIndexLobby(event.iSceneIndex));
+  if (joystick_) joystick_->GetObject().SetActive(!GameSceneManager::IfIndexLobby(event.iSceneIndex));
 }
 
 void UIFunctionManager::OnSaveLoaded() {
