@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/events/ControlEvents.h"
+#include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/speed/SpeedControllerBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "movement/water/RoleWaterPressureHoster.h"
@@ -81,6 +82,29 @@ TEST_F(Water, TheKickLiesBetweenTenAndTwentyFour) {
     ASSERT_TRUE(Hears("out "));
     EXPECT_FLOAT_EQ(fish.Get<RolePhyHelper>().GetSpeedY_F(), kick);
   }
+}
+
+TEST_F(Water, ASteepLeapTipsTheNoseDownAndAFlatOneKeepsItsWay) {
+  stage.log.Allow("InitAllElelliptical 1");  // no patrol curves are needed here
+  stage.Spawn("components: {PreCaculateLogic: {}}");
+  const auto pitched = [](float degrees) {
+    return fmt::format("children: {{Model: {{rotation: [{}, 90, 0], components: {{RoleFace2ControllerBase: {{}}}}}}}}",
+                       -degrees);
+  };
+  BareFish steep(stage, {1300, kAgainstSurface}, pitched(60));
+  BareFish flat(stage, {1400, kAgainstSurface}, pitched(40));
+  Swim(steep, {9, 9});
+  Swim(flat, {9, 9});
+  ASSERT_TRUE(Hears("out out "));
+
+  stage.Advance(1s);
+  EXPECT_NEAR(steep.Get<RolePhyHelper>().LastSpeed().x, 0.9f, 0.01f);
+  EXPECT_NEAR(flat.Get<RolePhyHelper>().LastSpeed().x, 0.9f + 9 * 0.465f, 0.05f);
+  EXPECT_GT(steep.Get<RoleFace2ControllerBase>().CurrentFaceWorldDir().y, 0.8f);
+
+  stage.Advance(1s);
+  EXPECT_LT(steep.Get<RoleFace2ControllerBase>().CurrentFaceWorldDir().y, -0.9f);
+  EXPECT_GT(flat.Get<RoleFace2ControllerBase>().CurrentFaceWorldDir().y, 0.6f);
 }
 
 TEST_F(Water, AFastDiveJustUnderTheSurfaceIsNoLeap) {

@@ -1,19 +1,20 @@
 #include "movement/speed/SpeedControllerMainPlayer.h"
 
 #include "platform/content/Schema.h"
+#include "roles/stats/ValueLogicSystem.h"
 
 namespace fathom {
 
 FATHOM_REGISTER(SpeedControllerMainPlayer);
 
 float SpeedControllerMainPlayer::GetMyBaseSpeedAddjustedNonRush(float originSpeed) const {
-  const float runBonus = 0.0f;  // WIRE: ValueLogicSystem's USPD (0 without the service)
-  return (rankBonus_ + 1 + runBonus) * originSpeed;
+  const Ref<ValueLogicSystem> values = ValueLogicSystem::kInstance();
+  return (rankBonus_ + 1 + (values ? values->USPD : 0)) * originSpeed;
 }
 
 float SpeedControllerMainPlayer::GetMyBaseSpeedAddjustedRush(float originSpeed) const {
-  const float runBonus = 0.0f;  // WIRE: ValueLogicSystem's USPDM (0 without the service)
-  return (rankBonus_ + 1 + runBonus) * originSpeed;
+  const Ref<ValueLogicSystem> values = ValueLogicSystem::kInstance();
+  return (rankBonus_ + 1 + (values ? values->USPDM() : 0)) * originSpeed;
 }
 
 }  // namespace fathom

@@ -5,6 +5,7 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "roles/eating/RoleAttackedTargetUnitAgent.h"
 
 namespace fathom {
 
@@ -44,8 +45,8 @@ void VehicleBase::StartIDLE() {
 }
 
 Ref<Object> VehicleBase::GetDefaultLockTarget() const {
-  // WIRE: the object of RoleAttackedTargetUnitAgent::SFindMainPlayerAgent(), if there is one
-  return nullptr;
+  const Ref<RoleAttackedTargetUnitAgent> player = RoleAttackedTargetUnitAgent::SFindMainPlayerAgent();
+  return player ? &player->GetObject() : nullptr;
 }
 
 void VehicleBase::OnCreated() { mixer_ = GetObject().Find<RolePhyHelper>(); }

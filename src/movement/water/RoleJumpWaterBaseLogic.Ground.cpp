@@ -1,9 +1,12 @@
 // Lying on dry ground, climbing onto it, walking on the sea floor and riding the surface.
 
 #include "movement/water/RoleJumpWaterBaseLogic.h"
+#include <algorithm>
+
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Random.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
+#include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/speed/SpeedControllerBase.h"
 #include "movement/water/WaterHorizontalPlaneManager.h"
@@ -12,6 +15,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "roles/animation/AnimatorHelper.h"
+#include "roles/eating/RoleEatAttackLogic.h"
 
 namespace fathom {
 namespace {
@@ -62,7 +67,7 @@ void RoleJumpWaterBaseLogic::OnLoopLimitYInputOfJoyWhenOutOfWater() {
   const bool grounded = IfInGroundAndObstacleBleow().has_value();
   if (grounded == bChargedInGroundYInputLimit) return;
   bChargedInGroundYInputLimit = grounded;
-  // WIRE: if (RoleFace2ControllerBase* facing = Facing()) facing->SetYInputLimit(grounded, kLimitJoyYInput);
+  if (RoleFace2ControllerBase* facing = Facing()) facing->SetYInputLimit(grounded, kLimitJoyYInput);
   ScaleTurnRate(grounded, fInGroundInputSpeedAddjust);
 }
 
@@ -75,7 +80,9 @@ void RoleJumpWaterBaseLogic::OnLoopDefaultXMoveForOnGround() {
 
   const float downhill = !onHill ? 0.0f : ground.x >= hill.x ? 1.0f : -1.0f;
   kMyDefaultOnHillMoveSpeed = kRight * (downhill * std::abs(fOutOfWaterBarriorUnderBodyDefaultRLMoveXSpeed));
-  // WIRE: RoleFace2ControllerBase: Facing()->DefaultXInputAddjustment = downhill * std::abs(fAutoXRotationInHillInput);
+  if (RoleFace2ControllerBase* facing = Facing()) {
+    facing->DefaultXInputAddjustment = downhill * std::abs(fAutoXRotationInHillInput);
+  }
 }
 
 // While the barrier is off, the slope lifts the fish through the surface.
@@ -122,8 +129,7 @@ bool RoleJumpWaterBaseLogic::FacesGentleSlope() const {
 }
 
 bool RoleJumpWaterBaseLogic::IsMainRoleFish() const {
-  // WIRE: return MyRoleEatAttackLogic && MyRoleEatAttackLogic->bIfMainRoleFish;  RoleEatAttackLogic
-  return GetObject().Tag() == PublicConst::cStrTag_MainPlayerRoot;
+  return MyRoleEatAttackLogic && MyRoleEatAttackLogic->bIfMainRoleFish;
 }
 
 void RoleJumpWaterBaseLogic::StartWalkingOnFloor() {
@@ -131,8 +137,10 @@ void RoleJumpWaterBaseLogic::StartWalkingOnFloor() {
   MyPHHelper->AddSinglePSF(
       this, [this] { return GetMyWalkUnderWaterYSpeedForSimGravity(); }, iSIMGravitySpeedSID,
       "水下行走生物重力速度模拟");
-  // WIRE: RoleFace2ControllerBase: if (bShutRoleFaceRotationByJoyInput) Facing()->SetEnabled(false); bSrcRoleFace2 =
-  // Facing()->IsEnabled();
+
+  RoleFace2ControllerBase* facing = Facing();
+  bSrcRoleFace2 = facing && facing->IsEnabled() && !bShutRoleFaceRotationByJoyInput;
+  if (facing) facing->SetEnabled(bSrcRoleFace2);
 }
 
 // Near the floor a walker sinks onto it. Far from it, it keeps its height.
@@ -142,14 +150,13 @@ void RoleJumpWaterBaseLogic::OnLoopCheckOpenGravityForWalkUnderWater() {
                                          fDistanceCheck2OpenGravityWhenUnderWater);
   SimGravitySpeedValid = nearFloor;
   MySpeedControllerBase->kMyCouldMoveDirMask = kSrcCouldMoveDirMask * Vec3Int(1, nearFloor, 1);
-  // WIRE: if (kMyEnemyJoyControlerBase) kMyEnemyJoyControlerBase->ForbiddenYInput = nearFloor;  EnemyJoyControlerBase
-  // WIRE: RoleFace2ControllerBase: if (!bShutRoleFaceRotationByJoyInput) Facing()->SetEnabled(bSrcRoleFace2 &&
-  // !nearFloor);
+  // WIRE: EnemyJoyControlerBase: if (kMyEnemyJoyControlerBase) kMyEnemyJoyControlerBase->ForbiddenYInput = nearFloor;
+  if (kMyRoleFace2ControllerBase) kMyRoleFace2ControllerBase->SetEnabled(bSrcRoleFace2 && !nearFloor);
 }
 
 void RoleJumpWaterBaseLogic::StartRidingSurface() {
   SetLockInWaterStatus(true, true, false);
-  // WIRE: animatorHelper_ = GetObject().FindBelow<AnimatorHelper>();
+  animatorHelper_ = GetObject().FindBelow<AnimatorHelper>();
   LerpReturn2SurfaceHeightSpeedUse = UT_Helper::GetRandomValueInVector2Range(kLerpReturn2SurfaceHeightSpeed);
   fDoTimeCounter = fPreSetDoWaterSurfaceMovementTimeLen + Random::Float(-kFirstPullScatter, kFirstPullScatter);
 }
@@ -180,10 +187,9 @@ void RoleJumpWaterBaseLogic::DoFall2WaterSurfaceMovement(const WaterHorizontalPl
 }
 
 bool RoleJumpWaterBaseLogic::IsTooBusyToRide() const {
-  // WIRE: if (aiBridge_ && std::ranges::count(kListOmitOfAI, aiBridge_->CurrentAIState) > 0) return true;
-  // AIControllerBridge WIRE: return animatorHelper_ && std::ranges::count(kListOmitOfAnimationState,
-  // animatorHelper_->MyCurrentState) > 0;  AnimatorHelper
-  return false;
+  // WIRE: AIControllerBridge: if (aiBridge_ && std::ranges::count(kListOmitOfAI, its CurrentAIState) > 0) return true;
+  const auto isCurrent = [this](FISH_ROLE_ANIMATOR_STATE state) { return animatorHelper_->IfCurrentStateEqual(state); };
+  return animatorHelper_ && std::ranges::any_of(kListOmitOfAnimationState, isCurrent);
 }
 
 }  // namespace fathom

@@ -6,6 +6,8 @@
 #include "app/events/ControlEvents.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/SoundEffectsManager.h"
+#include "movement/PreCaculateLogic.h"
+#include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/speed/SpeedControllerBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
@@ -132,7 +134,7 @@ void RoleJumpWaterBaseLogic::AddjustAdditionalSpeedWhenNotInWaterStatusFromSpeci
 
 void RoleJumpWaterBaseLogic::AddjustAutoChangeRotation2DownWhenJumpOutOfWater() {
   ClearKeptSpeed();
-  const Vec3 heading = kUp;  // WIRE: Facing() ? Facing()->CurrentFaceWorldDir() : kUp  (RoleFace2ControllerBase)
+  const Vec3 heading = Facing() ? Facing()->CurrentFaceWorldDir() : kUp;
   const bool flat = Angle(heading, kUp) > std::abs(fEureAngleForSetAutoDownAfterJumpOut);
   noseDownFrom_ = flat ? -1.0 : Time::Real() + fSetRotationAuto2DownTimeDelay;
   if (!flat || !bKeepXSpeedWhenNotSetAutoDownAfterJumpOut) return;
@@ -147,8 +149,8 @@ void RoleJumpWaterBaseLogic::OnLoopAutoChangeRotation2Down() {
 
   const double turning = Time::Real() - noseDownFrom_;
   if (turning < 0 || turning > fSetRotationAuto2DownMaxDuration) return;
-  // WIRE: Facing()->DoChangeMyLocalRotation(PreCaculateLogic::GetDownRotation(0, -1), fAuto2DownSpeed);
-  // RoleFace2ControllerBase
+  const Ref<PreCaculateLogic> poses = PreCaculateLogic::kInstance();
+  if (poses && Facing()) Facing()->DoChangeMyLocalRotation(poses->GetDownRotation(0, -1), fAuto2DownSpeed);
 }
 
 void RoleJumpWaterBaseLogic::OnLoopChargeXSpeedWhenNotSetAutoDownAftreJumpOutDuration() {

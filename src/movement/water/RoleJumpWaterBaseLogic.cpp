@@ -3,6 +3,7 @@
 #include "enemies/ai/AIStateType.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
+#include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/speed/SpeedControllerBase.h"
 #include "movement/states/FishRoleAnimatorState.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "roles/eating/RoleEatAttackLogic.h"
 
 namespace fathom {
 
@@ -145,7 +147,7 @@ void RoleJumpWaterBaseLogic::OnCreated() {
   MySpeedDetGeneraterTargetBase = role.Find<SpeedDetGeneraterTargetBase>();
   MyPHHelper = role.Find<RolePhyHelper>();
   MySpeedControllerBase = role.Find<SpeedControllerBase>();
-  // WIRE: MyRoleEatAttackLogic = role.Find<RoleEatAttackLogic>();
+  MyRoleEatAttackLogic = role.Find<RoleEatAttackLogic>();
   // WIRE: kMyEnemyJoyControlerBase = role.Find<EnemyJoyControlerBase>();
   // WIRE: aiBridge_ = role.Find<AIControllerBridge>();
   barrier_ = role.FindChild("WaterGroundCheckTrans")->Find<SphereCollider>();
@@ -219,14 +221,12 @@ Vec3 RoleJumpWaterBaseLogic::SideOf(const SphereCollider& sphere, Vec3 side) {
 }
 
 RoleFace2ControllerBase* RoleJumpWaterBaseLogic::Facing() {
-  // WIRE: if (!kMyRoleFace2ControllerBase) kMyRoleFace2ControllerBase =
-  // GetObject().FindBelow<RoleFace2ControllerBase>();
+  if (!kMyRoleFace2ControllerBase) kMyRoleFace2ControllerBase = GetObject().FindBelow<RoleFace2ControllerBase>();
   return kMyRoleFace2ControllerBase.Get();
 }
 
-void RoleJumpWaterBaseLogic::ScaleTurnRate([[maybe_unused]] bool scaled, [[maybe_unused]] float factor) {
-  // WIRE: if (RoleFace2ControllerBase* facing = Facing()) facing->SetUseChangeRotation2TargetAddjustPer(scaled,
-  // factor);
+void RoleJumpWaterBaseLogic::ScaleTurnRate(bool scaled, float factor) {
+  if (RoleFace2ControllerBase* facing = Facing()) facing->SetUseChangeRotation2TargetAddjustPer(scaled, factor);
 }
 
 }  // namespace fathom
