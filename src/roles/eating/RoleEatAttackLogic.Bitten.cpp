@@ -2,8 +2,11 @@
 
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "app/events/RoleEvents.h"
+#include "movement/facing/RoleFace2ControllerBase.h"
+#include "movement/input/InputControlerPublicLogic.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "platform/core/Time.h"
+#include "roles/animation/AnimatorHelper.h"
 #include "roles/effects/TransEffectHosterCommon.h"
 #include "roles/health/HPLogicBase.h"
 
@@ -60,8 +63,8 @@ void RoleEatAttackLogic::RefreshColdCache(const RoleEatAttackLogic& attacker) {
 }
 
 void RoleEatAttackLogic::EnterOnHitStopForAShortTime() {
-  // WIRE: animator_->SetAnimatorStateParemeter_t("tONHIT", true);
-  // WIRE: if (input_) input_->Set2NormalInvalidStop();
+  animator_->SetAnimatorStateParemeter_t("tONHIT", true);
+  if (input_) input_->Set2NormalInvalidStop();
 }
 
 void RoleEatAttackLogic::PlayOnHurtEffect(float hurt) {
@@ -76,7 +79,7 @@ void RoleEatAttackLogic::Set2Dizzy(bool open) {
   if (inDizzy_ == open) return;
   if (open && (OutOfPlay() || hpLogic_->DeadAlready())) return;
   if (effects_) open ? effects_->OpenDizzyEffect() : effects_->CloseDizzyEffect();
-  // WIRE: if (facing_) facing_->TempPauseFlag = open;
+  if (facing_) facing_->TempPauseFlag = open;
   if (physics_) physics_->SetRigbodyIsK(open);
   inDizzy_ = open;
 }

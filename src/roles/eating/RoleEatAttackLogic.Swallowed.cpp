@@ -2,9 +2,11 @@
 
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "app/events/RoleEvents.h"
+#include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "roles/animation/AnimatorHelper.h"
 
 namespace fathom {
 namespace {
@@ -23,13 +25,13 @@ void RoleEatAttackLogic::BeEatCreated() {
 bool RoleEatAttackLogic::BeSwalledByAttacker(const RoleEatAttackLogic& attacker, bool ignoreCouldBeAttack) {
   if (ReturnedDeepDark() || BeSwallowing() || (!ignoreCouldBeAttack && !CouldBeAttack())) return false;
 
-  // WIRE: animator_->SetAnimatorStateParemeter_t("tSTRUGGLE", true);
+  animator_->SetAnimatorStateParemeter_t("tSTRUGGLE", true);
   if (physics_) {
     physics_->SetGravityEnable(false);
     physics_->SetSpeed(Vec3(0));
     physics_->SetRigbodyIsKAddNoInterpolate(true);
   }
-  // WIRE: facing_->Change2Struggle(fBeSwallowedTimeDuration);
+  if (facing_) facing_->Change2Struggle(fBeSwallowedTimeDuration);
 
   fGo2MouthDeepEndTime = Time::Real() + fBeSwallowedTimeDuration;
   StartPos = MyLogicPostion();
@@ -106,8 +108,10 @@ void RoleEatAttackLogic::RebornReset() {
   if (bIfMainRoleFish) return;
   Reset2NotSwallowing();
   fTimeDurationForDeathDissappear = -1.0f;
-  // WIRE: AnimatorHelper: "b2IDLE" unless IDLE
-  // WIRE: animator_->ResetAnimatorSpeed();
+  if (!animator_->IfCurrentStateEqual(FISH_ROLE_ANIMATOR_STATE::FISH_ROLE_ANIMATOR_STATE_IDLE)) {
+    animator_->SetAnimatorStateParemeter_t("b2IDLE", true);
+  }
+  animator_->ResetAnimatorSpeed();
   Destroied = false;
   if (physics_) physics_->SetRigbodyIsKAddNoInterpolate(false);
   CouldBeSwallowedByEverything = false;

@@ -4,14 +4,18 @@
 
 #include "app/ClientApp.h"
 #include "app/events/RoleEvents.h"
+#include "combat/buffs/BuffMonoFishGameCommon.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
+#include "movement/facing/RoleFace2ControllerBase.h"
+#include "movement/input/MainRoleJoyControlerBaseLogic.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 #include "roles/effects/TransEffectHosterCommon.h"
 #include "roles/health/HPLogicBase.h"
@@ -88,12 +92,12 @@ void RoleEatAttackLogic::OnCreated() {
   // WIRE: ai_ = role.Find<AIControllerBridge>();
   group_ = role.Find<GroupGBMonoHosterBase>();
   effects_ = role.Find<TransEffectHosterCommon>();
-  // WIRE: input_ = role.Find<InputControlerPublicLogic>();
+  input_ = role.Find<InputControlerPublicLogic>();
   waterLogic_ = role.Find<RoleJumpWaterBaseLogic>();
   // WIRE: buffs_ = role.Find<BuffMonoFishGameCommon>();
   agent_ = role.Find<RoleAttackedTargetUnitAgent>();
-  // WIRE: animator_ = role.FindBelow<AnimatorHelper>();
-  // WIRE: facing_ = role.FindBelow<RoleFace2ControllerBase>();
+  animator_ = role.FindBelow<AnimatorHelper>();
+  facing_ = role.FindBelow<RoleFace2ControllerBase>();
   attackBox_ = UT_Helper::FindFirstRightChildTransByName(&role, "MyAttackRangeCollider")->Find<Collider>();
 
   couldAttackSrc_ = bIfCouldAttack;
@@ -120,9 +124,8 @@ void RoleEatAttackLogic::OnFrameUpdate() {
 
 bool RoleEatAttackLogic::InRushStatus() const {
   if (!bIfMainRoleFish) return false;
-  // WIRE: const auto controls = input_.As<MainRoleJoyControlerBaseLogic>();
-  // WIRE: return controls && controls->CurrentInRushOP();
-  return false;  // UNWIRED
+  const auto controls = input_.As<MainRoleJoyControlerBaseLogic>();
+  return controls && controls->CurrentInRushOP();
 }
 
 int RoleEatAttackLogic::SwallowAbilityLevelUse() const {
@@ -169,8 +172,10 @@ bool RoleEatAttackLogic::OnLoopAttack(bool force, const List* targets, bool omit
 }
 
 bool RoleEatAttackLogic::StatePermitsAttack() const {
-  // WIRE: AnimatorHelper state is one of IDLE, MOVE, ATTACK, SKILL
-  return true;  // UNWIRED
+  using enum FISH_ROLE_ANIMATOR_STATE;
+  const auto state = static_cast<FISH_ROLE_ANIMATOR_STATE>(animator_->MyCurrentState);
+  return state == FISH_ROLE_ANIMATOR_STATE_IDLE || state == FISH_ROLE_ANIMATOR_STATE_MOVE ||
+         state == FISH_ROLE_ANIMATOR_STATE_ATTACK || state == FISH_ROLE_ANIMATOR_STATE_SKILL;
 }
 
 const RoleEatAttackLogic::List& RoleEatAttackLogic::CollectTargets() {
@@ -241,7 +246,7 @@ void RoleEatAttackLogic::ChangeMyAnimatorEatParemeter(EatKind kind) {
     fLastTimeFinishEatAniTimeStamp = now + row->fDuration;
   }
   eatKind_ = kind;
-  // WIRE: animator_->SetAnimatorStateParemeter_f(cStrAnimatorP_EatKind, row->fValue, MoveAnimaterChangeLerpTime);
+  animator_->SetAnimatorStateParemeter_f(cStrAnimatorP_EatKind, row->fValue, MoveAnimaterChangeLerpTime);
 }
 
 void RoleEatAttackLogic::OnLoopResetMyEatParemeterVal() {

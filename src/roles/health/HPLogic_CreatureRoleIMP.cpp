@@ -1,28 +1,27 @@
 #include "roles/health/HPLogic_CreatureRoleIMP.h"
 
 #include "platform/content/Schema.h"
+#include "roles/animation/AnimatorHelper.h"
 
 namespace fathom {
 
 FATHOM_REGISTER(HPLogic_RoleIMP);
 FATHOM_REGISTER(HPLogic_CreatureRoleIMP);
 
-void HPLogic_CreatureRoleIMP::OnCreated() {
-  // WIRE: MyAnimatorHelper = GetObject().FindBelow<AnimatorHelper>();
-}
+void HPLogic_CreatureRoleIMP::OnCreated() { MyAnimatorHelper = GetObject().FindBelow<AnimatorHelper>(); }
 
 void HPLogic_CreatureRoleIMP::OnEnterDead() {
   HPLogic_RoleIMP::OnEnterDead();
   if (!MyAnimatorHelper) return;
-  // WIRE: MyAnimatorHelper->ResetAnimatorStateTrigger("tResurrection");
-  // WIRE: MyAnimatorHelper->SetAnimatorStateParemeter_t("tDIE", true);
+  MyAnimatorHelper->ResetAnimatorStateTrigger("tResurrection");
+  MyAnimatorHelper->SetAnimatorStateParemeter_t("tDIE", true);
 }
 
 void HPLogic_CreatureRoleIMP::OnResurrection() {
   HPLogic_RoleIMP::OnResurrection();
   if (!MyAnimatorHelper) return;
-  // WIRE: MyAnimatorHelper->ResetAnimatorStateTrigger("tDIE");
-  // WIRE: MyAnimatorHelper->SetAnimatorStateParemeter_t("tResurrection", true);
+  MyAnimatorHelper->ResetAnimatorStateTrigger("tDIE");
+  MyAnimatorHelper->SetAnimatorStateParemeter_t("tResurrection", true);
 }
 
 }  // namespace fathom

@@ -1,0 +1,96 @@
+#include "roles/hosters/AnimationEventHosterFishRoleCommon.h"
+
+#include "platform/content/Schema.h"
+#include "platform/core/Log.h"
+#include "roles/animation/AnimatorHelper.h"
+#include "roles/eating/RoleEatAttackLogic.h"
+#include "roles/hosters/GBOpenCloseAssistant.h"
+
+namespace fathom {
+namespace {
+
+constexpr int kSwallowEdible = 0;
+constexpr int kSwallowAnything = 1;
+
+}  // namespace
+
+FATHOM_REGISTER(AnimationEventHosterFishRoleCommon);
+FATHOM_REGISTER(AnimationEventHosterFishRoleEnemy);
+
+void AnimationEventHosterFishRoleCommon::Describe(Schema<AnimationEventHosterFishRoleCommon>& schema) {
+  using Self = AnimationEventHosterFishRoleCommon;
+  schema.Field("kBulletBornPosition", &Self::kBulletBornPosition);
+  schema.Field("kBulletDir", &Self::kBulletDir);
+  schema.Field("bBulletLockTargetDir", &Self::bBulletLockTargetDir);
+  schema.Field("bBulletLockTarget", &Self::bBulletLockTarget);
+  schema.Operation("OnNormalAttackTriggered", &Self::OnNormalAttackTriggered);
+  schema.Operation("OnBulletAttackTriggered", &Self::OnBulletAttackTriggered);
+  schema.Operation("EF_OpenGB", &Self::EF_OpenGB);
+  schema.Operation("EF_CloseGB", &Self::EF_CloseGB);
+  schema.Operation("EF_TriggerNAttNextUpdate", &Self::EF_TriggerNAttNextUpdate);
+  schema.Operation("EF_AttackAtOnce", &Self::EF_AttackAtOnce);
+}
+
+void AnimationEventHosterFishRoleCommon::OnCreated() {
+  MyRoleEatAttackLogic = GetObject().FindAbove<RoleEatAttackLogic>();
+  // WIRE: MyBulletCreaterCommon = GetObject().FindAbove<BulletCreaterCommon>();
+  MyGBOpenCloseAssistant = GetObject().FindAbove<GBOpenCloseAssistant>();
+  MyAnimatorHelper = GetObject().Find<AnimatorHelper>();
+}
+
+Object& AnimationEventHosterFishRoleCommon::Role() const {
+  return MyRoleEatAttackLogic ? MyRoleEatAttackLogic->GetObject() : GetObject();
+}
+
+void AnimationEventHosterFishRoleCommon::OnNormalAttackTriggered() {
+  bLastTimeNormalAttackSuccessfullFlag = MyRoleEatAttackLogic && MyRoleEatAttackLogic->ForceExcuteSingleAttack();
+}
+
+void AnimationEventHosterFishRoleCommon::EF_TriggerNAttNextUpdate() {
+  if (MyRoleEatAttackLogic) MyRoleEatAttackLogic->Set2TriggerNextAttackTimeStamp();
+}
+
+void AnimationEventHosterFishRoleCommon::EF_AttackAtOnce(int mode) {
+  if (!MyRoleEatAttackLogic) return;
+  bool& onlyEdible = MyRoleEatAttackLogic->SwallowConsiderLevelConditionWhenForced;
+  if (mode == kSwallowEdible || mode == kSwallowAnything) onlyEdible = mode == kSwallowEdible;
+  bLastTimeNormalAttackSuccessfullFlag = MyRoleEatAttackLogic->ForceExcuteSingleAttack();
+  onlyEdible = true;
+}
+
+void AnimationEventHosterFishRoleCommon::OnBulletAttackTriggered() {
+  if (!MyBulletCreaterCommon) return Log::Error("没有配置 BulletCreaterCommon 组件:{}", Role().Name());
+  // WIRE: give MyBulletCreaterCommon (BulletCreaterCommon) LockedBulletTarget()
+  // WIRE: MyBulletCreaterCommon->CreateSingleBullet(MyBulletBornPosition(), MyBulletDir());
+}
+
+Vec3 AnimationEventHosterFishRoleCommon::MyBulletBornPosition() const {
+  return (kBulletBornPosition ? *kBulletBornPosition : Role()).Position();
+}
+
+Vec3 AnimationEventHosterFishRoleCommon::MyBulletDir() {
+  if (bBulletLockTargetDir) {
+    Ref<Object> target = LockedBulletTarget();
+    if (!target) target = NormalBulletTarget();
+    if (target) return Normalized(target->Position() - MyBulletBornPosition());
+  }
+  return kBulletDir ? kBulletDir->Forward() : -kRight;
+}
+
+void AnimationEventHosterFishRoleCommon::SwitchPart(std::string_view event, std::string_view name, bool open) {
+  if (name.empty()) return Log::Error("{} 1{}", event, Role().Name());
+  if (!MyGBOpenCloseAssistant) return Log::Error("{} 2{}", event, Role().Name());
+  MyGBOpenCloseAssistant->SetTargetOpenClose(name, open);
+}
+
+void AnimationEventHosterFishRoleEnemy::OnCreated() {
+  AnimationEventHosterFishRoleCommon::OnCreated();
+  // WIRE: MyAIControllerBridge = GetObject().FindAbove<AIControllerBridge>();
+}
+
+Ref<Object> AnimationEventHosterFishRoleEnemy::NormalBulletTarget() const {
+  // WIRE: the object of MyAIControllerBridge's (AIControllerBridge) MyWouldAttackTarget, if it has one that is active
+  return nullptr;
+}
+
+}  // namespace fathom

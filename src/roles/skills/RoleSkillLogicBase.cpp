@@ -1,0 +1,13 @@
+#include "roles/skills/RoleSkillLogicBase.h"
+
+#include <string>
+
+#include "app/events/RoleEvents.h"
+
+namespace fathom {
+
+void RoleSkillLogicBase::OnEnabled() {
+  AddRegeistID<E_EnterDeath>(&RoleSkillLogicBase::ShutDownUsingSkill, std::to_string(GetObject().Id()));
+}
+
+}  // namespace fathom
