@@ -21,8 +21,8 @@ class BuffMonoFishGameCommon : public BuffGBMonoHosterBase {
   bool NeedAnnounceBuffTriggerEvent() const { return IfMainRole() || bNPCAnnounceBuffTriggerEvent; }
 
  protected:
-  /// What this call adds to a bonus: the row's share at the start, and its negative at the end.
-  static float ChangeOfBonus(const BuffUnitBase& unit, E_CALL_TYPE call);
+  /// The share that a `BonusBuff` adds at its start, and takes back at its end.
+  static float BonusOf(const BuffUnitBase& unit);
 
   void OnCreated() override;
   bool OnInvokeMyFunction(const BuffUnitBase& unit, E_CALL_TYPE call) override;

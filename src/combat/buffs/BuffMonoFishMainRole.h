@@ -6,6 +6,7 @@ namespace fathom {
 
 class HPLogic_MainRoleFish;
 class MainRoleSceneRunningTimeInfo;
+struct cBuffUnitIniColdIce;
 
 /// The buffs of the player's fish. Besides what works on any fish, they raise its bonuses for the run, ease the
 /// water's pressure and chill the enemies around it. It keeps them when it is switched off and on.
@@ -19,8 +20,8 @@ class BuffMonoFishMainRole final : public BuffMonoFishGameCommon {
   void OnEnabled() override {}
   bool OnInvokeMyFunction(const BuffUnitBase& unit, E_CALL_TYPE call) override;
 
-  void ChangeBonus(int kind, float change, bool starting);
-  void Chill(const BuffUnitBase& unit);
+  void ChangeBonus(const BuffUnitBase& unit, bool starting);
+  void Chill(const cBuffUnitIniColdIce& aura);
 
   Ref<MainRoleSceneRunningTimeInfo> MyMainRoleSceneRunningTimeInfo;
 };

@@ -1,0 +1,33 @@
+#include "combat/drops/DropItemBase.h"
+
+#include "combat/drops/DropItemEffectMove.h"
+#include "foundation/effects/EffectsManager.h"
+#include "platform/content/Schema.h"
+
+namespace fathom {
+
+void DropItemEffect::Describe(Schema<DropItemEffect>& schema) {
+  schema.Field("dropItemName", &DropItemEffect::dropItemName);
+  schema.Field("dropItemId", &DropItemEffect::dropItemId);
+  schema.Field("dropItemType", &DropItemEffect::dropItemType);
+  schema.Field("dropItemIconName", &DropItemEffect::dropItemIconName);
+  schema.Field("dropItemEffectName", &DropItemEffect::dropItemEffectName);
+  schema.Field("dropItemSoundName", &DropItemEffect::dropItemSoundName);
+}
+
+void DropItemEffect::ShowPieces(Vec3 position, int count) const {
+  for (int i = 0; i < count; ++i) {
+    const Ref<Object> piece = EffectsManager::CreateEffectFor_DropPropsItemEffect(dropItemEffectName, position);
+    if (!piece || dropItemType != DROPITEM_PROP_TYPE::D_TYPE_ITEMS) continue;
+    if (const auto mover = piece->Find<DropItemEffectMove>()) mover->InitDropItemEffect(dropItemIconName);
+  }
+}
+
+void DropItemUnit::Describe(Schema<DropItemUnit>& schema) {
+  schema.Field("itemName", &DropItemUnit::itemName);
+  schema.Field("itemID", &DropItemUnit::itemID);
+  schema.Field("dropPro", &DropItemUnit::dropPro);
+  schema.Field("dropNum", &DropItemUnit::dropNum);
+}
+
+}  // namespace fathom
