@@ -64,7 +64,8 @@ void BuffMonoFishGameCommon::ExtendReach(const BuffUnitBase& unit) {
 }
 
 void BuffMonoFishGameCommon::RestoreReach(const BuffUnitBase& unit) {
-  if (!MyRoleAttackedTargetUnitAgent) return Log::Error("MyRoleAttackedTargetUnitAgent !@#$%^&11{}", GetObject().Name());
+  if (!MyRoleAttackedTargetUnitAgent)
+    return Log::Error("MyRoleAttackedTargetUnitAgent !@#$%^&11{}", GetObject().Name());
   if (std::erase(extendingReach_, unit.MyLogicSID()) > 0) {
     MyRoleAttackedTargetUnitAgent->ChangeMyAttackBoundsRangePer(-BonusOf(unit));
   }

@@ -21,7 +21,7 @@ FATHOM_REGISTER(BuffMonoFishMainRole);
 void BuffMonoFishMainRole::OnCreated() {
   BuffMonoFishGameCommon::OnCreated();
   if (const auto manager = BuffManageFishGame::kInstance()) manager->MainRoleBuffMono = this;
-  MyMainRoleSceneRunningTimeInfo = GetObject().Find<MainRoleSceneRunningTimeInfo>();
+  // WIRE:   MyMainRoleSceneRunningTimeInfo = GetObject().Find<MainRoleSceneRunningTimeInfo>();
 }
 
 Ref<HPLogic_MainRoleFish> BuffMonoFishMainRole::MyHPLogicMainRole() const {
@@ -52,30 +52,21 @@ void BuffMonoFishMainRole::ChangeBonus(const BuffUnitBase& unit, bool starting) 
       if (!MyHPLogicMainRole()) return;
       stats.ChangeUHPWI(change);
       return Announce<E_BuffUHPWIAddjustedAddedOrRemoved>(change);
-    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUSPW:
-      stats.ChangeUSPW(change);
-      return Announce<E_BuffUSPWChanged>(change);
+    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUSPW: stats.ChangeUSPW(change); return Announce<E_BuffUSPWChanged>(change);
     case BUFF_TYPE_FISH_GAME_cBuffUnitIniUSP:
       stats.ChangeUSP(change);
       MySPLogic->SetSPMaxValue(stats.SP(), /*refill=*/starting, /*announce=*/true);
       return Announce<E_BuffUSPChanged>(change);
-    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUReSP:
-      stats.ChangeUReSP(change);
-      return Announce<E_BuffUReSPChanged>(change);
+    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUReSP: stats.ChangeUReSP(change); return Announce<E_BuffUReSPChanged>(change);
     case BUFF_TYPE_FISH_GAME_cBuffUnitIniHPUHeal:
       stats.ChangeUHeal(change);
       return Announce<E_BuffUhealChanged>(change);
-    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUSPD:
-      stats.ChangeUSPD(change);
-      return Announce<E_BuffUSPDChanged>(change);
-    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUSPDM:
-      stats.ChangeUSPDM(change);
-      return Announce<E_BuffUSPDMChanged>(change);
+    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUSPD: stats.ChangeUSPD(change); return Announce<E_BuffUSPDChanged>(change);
+    case BUFF_TYPE_FISH_GAME_cBuffUnitIniUSPDM: stats.ChangeUSPDM(change); return Announce<E_BuffUSPDMChanged>(change);
     case BUFF_TYPE_FISH_GAME_cBuffUnitIniWaterPressureAddjustment:
       MyMainRoleSceneRunningTimeInfo->BuffWaterPressureHPWDlt += change;
       return Announce<E_BuffWaterPressureHPWChanged>(change);
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -17,7 +17,8 @@ namespace {
 void AddSaturating(int& total, int count) { total = ToInt(static_cast<double>(total) + count); }
 
 DropItem_Get EmptyTallyOf(const DropItemBase& drop) {
-  return {{.dropItemName = drop.dropItemName, .dropItemId = drop.dropItemId, .dropItemIconName = drop.dropItemIconName}};
+  return {
+      {.dropItemName = drop.dropItemName, .dropItemId = drop.dropItemId, .dropItemIconName = drop.dropItemIconName}};
 }
 
 void AddToTally(std::optional<DropItem_Get>& tally, int count, const DropItemBase& drop = {}) {
@@ -68,13 +69,11 @@ void DropItemsManager::Credit(const DropItemBase& drop, int count) {
     case DROPITEM_PROP_TYPE::D_TYPE_GOLD:
       if (AlchemyTimeing()) AddSaturating(AlchemyTimeAccumulateGold, count);
       return AddToTally(DropItem_Get_Gold, count, drop);
-    case DROPITEM_PROP_TYPE::D_TYPE_LONGJING:
-      return AddToTally(DropItem_Get_Longjing, count, drop);
+    case DROPITEM_PROP_TYPE::D_TYPE_LONGJING: return AddToTally(DropItem_Get_Longjing, count, drop);
     case DROPITEM_PROP_TYPE::D_TYPE_ITEMS:
       PlayerGetDropItemDic.Add(drop.dropItemId, EmptyTallyOf(drop));
       return AddSaturating(PlayerGetDropItemDic[drop.dropItemId].dropItemNum, count);
-    case DROPITEM_PROP_TYPE::D_TYPE_DEFFULT:
-      return;
+    case DROPITEM_PROP_TYPE::D_TYPE_DEFFULT: return;
   }
 }
 

@@ -16,7 +16,8 @@ void FishGameLogicHitTriggerSystemTriggerCollectGamePlay::OnCreated() {
 
 void FishGameLogicHitTriggerSystemTriggerCollectGamePlay::OnTriggeredByThisTrigger(Agent& agent) {
   FishGameLogicHitTriggerSystemTriggerCommon::OnTriggeredByThisTrigger(agent);
-  EventManager::Call(E_CollectThingTriggered{KeyCodeForCollectKey, KeyTypeForCollection, NumForCollection, MyStatusObj()});
+  EventManager::Call(
+      E_CollectThingTriggered{KeyCodeForCollectKey, KeyTypeForCollection, NumForCollection, MyStatusObj()});
 }
 
 }  // namespace fathom

@@ -30,7 +30,9 @@ Markers Search(const Markers& source, Vec3 centre, Vec3 halfSize, int limit, boo
 FATHOM_REGISTER(GamePlaySceneIniObjHosterBase);
 FATHOM_REGISTER(GamePlaySceneIniObjHosterFishGame);
 
-const OrderedMap<int, Ref<Marker>>& Marker::SGetAllAgents() { return Registry().AllGamePlaySceneIniObjHoster.DicObjects; }
+const OrderedMap<int, Ref<Marker>>& Marker::SGetAllAgents() {
+  return Registry().AllGamePlaySceneIniObjHoster.DicObjects;
+}
 
 Ref<Marker> Marker::SFindAgent(int sid) { return Registry().AllGamePlaySceneIniObjHoster.FindObject(sid); }
 

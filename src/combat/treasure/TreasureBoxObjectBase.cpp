@@ -72,7 +72,8 @@ void TreasureBoxObjectBase::PlayClip(Ref<SoundClip> clip, bool loop) {
 void TreasureBoxObjectBase::DropItem() {
   if (!MyDropRule) return;
   std::vector<Vec2Int> drops;
-  for (const DropItemParameter* row : MyDropRule->GetFinalDropResult()) drops.emplace_back(row->ItemIniID, row->ItemNum);
+  for (const DropItemParameter* row : MyDropRule->GetFinalDropResult())
+    drops.emplace_back(row->ItemIniID, row->ItemNum);
   if (drops.empty()) return;
   EventManager::Call(E_OpenTreasureBoxDropItem{drops});
   PlayDropItemEffect(drops);
@@ -91,7 +92,7 @@ void TreasureBoxOfFishGame::OnInitPicker() {
   if (!app) return;
   const Ref<Object> fish = app->MainRoleFish();
   auto run = MainRoleSceneRunningTimeInfo::MainRoleInfo();
-  if (!run && fish) run = fish->Find<MainRoleSceneRunningTimeInfo>();
+  // WIRE:   if (!run && fish) run = fish->Find<MainRoleSceneRunningTimeInfo>();
   picker = run && run->treasureBoxPickUpTrigger ? run->treasureBoxPickUpTrigger : fish;
 }
 

@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kIconRetryDelay = 0.2f;  // seconds
 
-Ref<Object> CoinIcon() {
-  // WIRE: UIHUD: if (const Ref<UIHUD> hud = UIHUD::Instance()) return the object of hud->CoinImage;
-  return nullptr;
-}
-
 }  // namespace
 
 FATHOM_REGISTER(EffectMove);
@@ -45,8 +40,13 @@ Ref<Camera> EffectMove::UICamera() {
   return app ? app->UICamera : nullptr;
 }
 
+Ref<Object> EffectMove::Icon() const {
+  // WIRE: UIHUD: if (const Ref<UIHUD> hud = UIHUD::Instance()) return the object of hud->CoinImage;
+  return nullptr;
+}
+
 void EffectMove::OnStartDo() {
-  if (const Ref<Object> icon = CoinIcon(); icon && UICamera()) {
+  if (const Ref<Object> icon = Icon(); icon && UICamera()) {
     EndPos = Vec2(UICamera()->WorldToScreen(icon->Position()));
     return;
   }

@@ -22,6 +22,9 @@ class EffectMove : public Component {
   virtual void OnUpdateDo();
   virtual void ArriveCallbackFun();
 
+  /// What it flies to; none while there is no HUD.
+  virtual Ref<Object> Icon() const;
+
   static Ref<Camera> MainCamera();
   static Ref<Camera> UICamera();
 
