@@ -10,6 +10,10 @@ uniform vec4 _Dye = vec4(1, 1, 1, 0);           // replaces their hue and keeps 
 uniform vec4 _FlashColor = vec4(1, 1, 1, 0);    // covers the body, as when hurt; alpha is its strength
 uniform vec4 _RimColor = vec4(1, 1, 1, 0);      // a pulsing aura along the edge; alpha is its strength
 uniform float _Stars = 0.0;                     // the brightness of a night sky on the skin
+uniform float _DangerSwitch = 0.0;              // 0 to 1: a red heartbeat, at low HP
+uniform float _AlchemySwitch = 0.0;             // 0 to 1: a gold aura
+uniform float _InvincibleSwitch = 0.0;          // 0 to 1: a sheen sweeps from nose to tail
+uniform float _RevivedSwitch = 0.0;             // 0 to 1: blinks jade
 uniform float _LevelupSwitch = 0.0;             // 0 to 1: gold light runs along the body
 uniform float _DissolveSwitch = 0.0;            // 0 (whole) to 1 (gone)
 uniform float _SplitSwitch = 0.0;               // 0 to 1: shining cracks spread, as on a hatching egg
@@ -69,7 +73,17 @@ float Stars(vec2 p) {
   return twinkle * Ramp(0.08 + 0.12 * chance.x, 0.03, distance(fract(p), 0.2 + 0.6 * chance));
 }
 
+vec3 WithStates(vec3 color, float edge) {
+  float beat = 0.5 + 0.5 * sin(uTime * 6.5);
+  color = mix(color, vec3(1.0, 0.16, 0.12), _DangerSwitch * min(beat * 0.4 + edge * 0.9, 1.0));
+  color = mix(color, kGold * 1.15, _AlchemySwitch * min(0.25 + edge * 1.6, 1.0));
+  float sheen = Ramp(0.6, 1.0, sin(vLocal.z * 7.0 + vLocal.y * 5.0 + uTime * 8.0));
+  color += kGold * _InvincibleSwitch * (0.45 * sheen + 0.4 * edge);
+  return mix(color, vec3(0.75, 1.0, 0.9), _RevivedSwitch * (0.35 + 0.25 * sin(uTime * 16.0)));
+}
+
 vec3 WithEffects(vec3 color, float edge) {
+  if (_DangerSwitch + _AlchemySwitch + _InvincibleSwitch + _RevivedSwitch > 0.0) color = WithStates(color, edge);
   color = mix(color, _FlashColor.rgb, _FlashColor.a);
   color = mix(color, _RimColor.rgb, _RimColor.a * min(0.15 + edge * (1.5 + 0.4 * sin(uTime * 9.0)), 1.0));
   vec3 ablaze = kGold * (1.0 + edge + 0.15 * Wave(vLocal.z * 2.0 + uTime * 2.5)) + 0.25 * color.g;

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/events/AppEvents.h"
+#include "app/events/SoundEvents.h"
+#include "foundation/sound/MusicBGMPlayer.h"
+#include "foundation/sound/SoundEffectsManager.h"
+#include "platform/audio/SoundSource.h"
+#include "support/SaveServices.h"
+
+namespace fathom {
+namespace {
+
+class Sound : public testing::Test {
+ protected:
+  Sound() {
+    stage.Spawn(R"(
+      tag: AppSection
+      components:
+        ClientApp: {}
+        Animator: {}
+        SoundEffectsManager: {kSrcAudioClip: [sounds/bite, sounds/swim_loop], iCap: 1, iEverySrcObjCloneSafeCap: 1}
+        MusicBGMPlayer: {kSrcMusicClip: [sounds/music_lobby, sounds/music_fight], iMusicAudioComponentsNum: 2})");
+    stage.Step();
+  }
+
+  static SoundEffectsManager& Sounds() { return *SoundEffectsManager::kInstance(); }
+  static MusicBGMPlayer& Music() { return *MusicBGMPlayer::kInstance(); }
+  static PlayingSound Play(std::string_view name, bool loop = false) {
+    return Sounds().PlaySingleSoundEffect(name, {}, loop);
+  }
+  static float VolumeOf(std::string_view piece) {
+    return Music().GetPlayingMusicUnit(piece)->MyAudioSource()->Volume();
+  }
+
+  void LoadSave() {
+    save.LoadGameSaveData();
+    save.MyGameSaveData->SetVolume(0.5f, 0.8f);
+  }
+
+  Stage stage;
+  SaveLoadData& save = SpawnSaveServices(stage);
+};
+
+TEST_F(Sound, WaitsForTheSaveAndPlaysABurstOfOneNameOnce) {
+  EXPECT_FALSE(Play("bite"));
+  LoadSave();
+  EXPECT_TRUE(Play("bite").Source()->IsPlaying());
+  EXPECT_TRUE(Play("swim_loop"));
+  stage.Step(3);
+  EXPECT_FALSE(Play("bite"));
+  stage.Step(2);
+  EXPECT_TRUE(Play("bite"));
+
+  EXPECT_FALSE(Play("roar"));
+  EXPECT_EQ(stage.log.TakeErrors("没有在池内找到~！"), 1);
+}
+
+TEST_F(Sound, AOneShotGoesBackASecondAfterItsClipAndALoopAtALevelLoad) {
+  LoadSave();
+  const PlayingSound bite = Play("bite");
+  const PlayingSound loop = Play("swim_loop", true);
+  EXPECT_FLOAT_EQ(loop.Source()->Volume(), 0.5f);
+  EventManager::Call(E_AnnounceChangedSystemSoundVolume{1, 0.2f});
+  EXPECT_FLOAT_EQ(loop.Source()->Volume(), 0.2f);
+
+  stage.Advance(Seconds(bite.Source()->Clip()->Length() + 0.9));
+  EXPECT_TRUE(bite);
+  stage.Advance(0.2s);
+  EXPECT_FALSE(bite);
+
+  stage.Advance(20s);
+  const Ref<SoundSource> source = loop.Source();
+  EXPECT_TRUE(source->IsPlaying());
+  EventManager::Call(E_BeforeCallLoadGameLevel{3});
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Sound, ALateStopLeavesTheHostsNextSoundPlaying) {
+  LoadSave();
+  const PlayingSound loop = Play("swim_loop", true);
+  const Ref<SoundSource> source = loop.Source();
+  loop.Stop();
+  ASSERT_EQ(Play("bite").Source(), source);
+
+  SoundEffectsManager::SStopPlaySoundEffect(loop);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_FALSE(source->Loops());
+}
+
+TEST_F(Sound, AHostWithoutAClipGoesBackToItsQueue) {
+  const Ref<Object> host = Sounds().PopCacheGameObjByStrKey("SoundEffectHoster");
+  host->Find<ObjectPoolUnitReturnHelper>()->ActivateSelf(1);
+  EXPECT_EQ(Sounds().PopCacheGameObjByStrKey("SoundEffectHoster"), host);
+}
+
+TEST_F(Sound, MusicCrossFadesOnGameTime) {
+  LoadSave();
+  Music().PlayBGM("music_lobby", false);
+  EventManager::Call(E_StartMusicPlay("music_fight", true, -1));
+  EXPECT_FALSE(Music().PlayBGM("music_lobby"));
+  EXPECT_EQ(stage.log.TakeErrors("没有可用单元"), 1);
+
+  stage.Step(60);
+  EXPECT_NEAR(VolumeOf("music_lobby"), 0.129f, 0.002f);
+  EXPECT_NEAR(VolumeOf("music_fight"), 0.446f, 0.002f);
+
+  ClientApp::kInstance()->PauseGame();
+  stage.Advance(5s);
+  EXPECT_TRUE(Music().IfBGMPlaying("music_lobby"));
+  EventManager::Call(E_AnnounceChangedSystemSoundVolume{0.3f, 1});
+  ClientApp::kInstance()->ResumeGame();
+  stage.Advance(2.6s);
+  EXPECT_FALSE(Music().IfBGMPlaying("music_lobby"));
+  EXPECT_FLOAT_EQ(VolumeOf("music_fight"), 0.3f);
+}
+
+TEST_F(Sound, StoppingAPieceByNamePassesOverAChannelThatOncePlayedIt) {
+  LoadSave();
+  Music().PlayBGM("music_lobby");
+  Music().StopBGM();
+  Music().PlayBGM("music_lobby");
+  stage.Advance(4s);
+
+  Music().StopBGM("music_lobby");
+  stage.Advance(3s);
+  EXPECT_FALSE(Music().IfBGMPlaying("music_lobby"));
+}
+
+TEST_F(Sound, AScenesMusicStartsOnceTheSaveHasLoadedAndStopsOnlyForALevel) {
+  stage.Spawn("components: {BGMHelper: {kBGM: music_lobby}}");
+  stage.Advance(0.5s);
+  LoadSave();
+  EXPECT_FALSE(Music().IfBGMPlaying("music_lobby"));
+
+  stage.Advance(1s);
+  EventManager::Call(E_BeforeCallLoadGameLevel{2});
+  stage.Advance(3s);
+  EXPECT_EQ(Music().CurrentPlayingOrPrePlayingCounts(), 1);
+  EventManager::Call(E_BeforeCallLoadGameLevel{3});
+  stage.Advance(3s);
+  EXPECT_EQ(Music().CurrentPlayingOrPrePlayingCounts(), 0);
+}
+
+}  // namespace
+}  // namespace fathom
