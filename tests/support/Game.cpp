@@ -1,8 +1,13 @@
 #include "support/Game.h"
 
+#include <utility>
+
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
+#include "movement/input/Joystick.h"
+#include "platform/input/Device.h"
 #include "platform/input/Input.h"
+#include "ui/controls/UIJoyPart.h"
 #include "platform/input/Screen.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Interface.h"
@@ -23,6 +28,7 @@ void Game::Launch() {
 }
 
 void Game::Relaunch() {
+  steeringWith_.reset();
   Restart();
   Launch();
 }
@@ -82,6 +88,21 @@ void Game::Drag(Vec2 from, Vec2 to, Seconds time, int pointer) {
   const int frames = std::max(1, ToInt(time.count() / kFrame));
   for (int frame = 1; frame <= frames; ++frame) MoveTo(Lerp(from, to, static_cast<float>(frame) / frames), pointer);
   Release(pointer);
+}
+
+void Game::Steer(Vec2 direction) {
+  constexpr Vec2 kThumbRest{260, 290};
+  if (!steeringWith_) {
+    const Ref<Graphic> hit = Global<Interface>().GraphicAt(kThumbRest);
+    if (!hit || !hit->GetObject().Find<Joystick>()) throw std::runtime_error("the stick is hidden or covered");
+    steeringWith_ = Device::IsMobile() ? kThumb : kMouse;
+    PressAt(kThumbRest, *steeringWith_);
+  }
+  MoveTo(kThumbRest + direction * UIJoyPart::Instance()->BackGround()->Size() / 2.0f, *steeringWith_);
+}
+
+void Game::LetGo() {
+  if (const std::optional<int> pointer = std::exchange(steeringWith_, {})) Release(*pointer);
 }
 
 void Game::HoldKey(Key key) { Send(KeyInput{key, true}); }

@@ -13,6 +13,8 @@ namespace fathom {
 /// Widgets are named by path, such as "UIHUD/Root/Pause". What can't be done throws, and so fails the test.
 class Game : public Stage {
  public:
+  static constexpr int kThumb = 0;
+
   explicit Game(uint64_t seed = 1);
 
   /// Loads the first scene, and plays until start-up is over.
@@ -38,6 +40,12 @@ class Game : public Stage {
   /// Presses, moves evenly for that long, and releases.
   void Drag(Vec2 from, Vec2 to, Seconds time = 0.25s, int pointer = kMouse);
 
+  /// Pushes the on-screen stick that way, and keeps it there: a length of 1 is the rim. It presses first if need be,
+  /// with the mouse, or on a mobile device with finger `kThumb`.
+  void Steer(Vec2 direction);
+  /// Lifts the thumb off the stick, if it is on it.
+  void LetGo();
+
   void HoldKey(Key key);
   void ReleaseKey(Key key);
   void TapKey(Key key);
@@ -49,6 +57,7 @@ class Game : public Stage {
   void Send(InputEvent event);
 
   std::unordered_map<int, Vec2> pointers_;
+  std::optional<int> steeringWith_;
 };
 
 }  // namespace fathom
