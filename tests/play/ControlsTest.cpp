@@ -19,9 +19,7 @@ E_MainPlayerSkillUIOPInfo SkillWithCoolDown(float seconds) {
   return {.bUseSkillSection = true, .fSkillColdTimeLen = seconds, .kSkillButtonICONName = "skill_tongue"};
 }
 
-E_MainPlayerSkillUIOPInfo SkillWithPower() {
-  return {true, true, -1, "skill_heal", false, true};
-}
+E_MainPlayerSkillUIOPInfo SkillWithPower() { return {true, true, -1, "skill_heal", false, true}; }
 
 /// The shipped controls in a run. The test stands in for the fish's skill.
 class Controls : public testing::Test, public Subscriber {

@@ -32,6 +32,7 @@ class Swimming : public testing::Test {
     game.StartRun();
     game.Advance(0.3s);
     Fish().SetPosition(kOpenWater);
+    EventManager::Call(E_MainRoleFishLoadFinish{});  // WIRE: MainRoleSceneRunningTimeInfo posts this; drop the line
   }
 
   static Object& Fish() { return *ClientApp::kInstance()->MainRoleFish(); }
@@ -57,8 +58,9 @@ TEST_F(Swimming, TheStickSetsTheDirectionAndItsBandTheSpeed) {
   EXPECT_THAT(Velocity(), Near({0, 0, 0})) << "the stick's warm-up must be over";
   Screenshot("swim_at_rest");
 
-  const std::pair<Vec2, Vec3> cases[] = {{{1, 0}, {4, 0, 0}},   {{-3, 0}, {-4, 0, 0}}, {{0.6f, -0.8f}, {2.4f, -3.2f, 0}},
-                                         {{0, 0.5f}, {0, 3, 0}}, {{-0.2f, 0}, {-2, 0, 0}}, {{0.07f, 0.07f}, {0, 0, 0}}};
+  const std::pair<Vec2, Vec3> cases[] = {
+      {{1, 0}, {4, 0, 0}},    {{-3, 0}, {-4, 0, 0}},    {{0.6f, -0.8f}, {2.4f, -3.2f, 0}},
+      {{0, 0.5f}, {0, 3, 0}}, {{-0.2f, 0}, {-2, 0, 0}}, {{0.07f, 0.07f}, {0, 0, 0}}};
   for (const auto& [push, velocity] : cases) {
     game.Steer(push);
     EXPECT_THAT(Velocity(), Near(velocity, 0.05f)) << "pushed to " << push.x << ", " << push.y;

@@ -7,11 +7,11 @@
 #include "movement/input/Joystick.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
-#include "ui/controls/UIJoyPart.h"
 #include "platform/input/Screen.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Interface.h"
 #include "platform/widgets/Rect.h"
+#include "ui/controls/UIJoyPart.h"
 
 namespace fathom {
 
