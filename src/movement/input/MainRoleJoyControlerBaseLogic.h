@@ -37,6 +37,7 @@ class MainRoleJoyControlerBaseLogic : public InputControlerJoySticks {
   bool IfInRushStatus() const override { return CurrentInRushOP(); }
   /// Whether the player asks for a rush: the rush button under a second finger, or on a desktop left Shift.
   bool ClickedDownRush() const;
+  void SetRushFlagInWindowsMode(bool rush) { bRushFlagInWindowsMode = rush; }
   bool SPCouldUse() const;
   /// A press arms the rush, and running out of SP disarms it until the next press.
   bool LogicPressDown2MaskFlag() const { return rushArmed_; }
