@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/events/ControlEvents.h"
+#include "movement/vehicles/VehicleBase.h"
+#include "movement/water/RoleJumpWaterBaseLogic.h"
+#include "movement/water/RoleWaterPressureHoster.h"
+#include "support/Game.h"
+#include "support/Screenshot.h"
+
+namespace fathom {
+namespace {
+
+/// The shipped fish between the surface and the trench, under the real stick.
+class Leaping : public testing::Test {
+ protected:
+  Leaping() {
+    game.Launch();
+    game.StartRun();
+    game.Advance(0.3s);
+    Fish().SetPosition({1030, 997, 0});
+    EventManager::Register<E_EnterExitWaterTriggered>([this](const E_EnterExitWaterTriggered& event) {
+      if (&event.kHoster->GetObject() == &Fish()) heard += event.bEnter ? "in " : "out ";
+    });
+  }
+
+  static Object& Fish() { return *ClientApp::kInstance()->MainRoleFish(); }
+  bool Hears(std::string_view events) {
+    return game.AdvanceUntil([&] { return heard == events; }, 4s);
+  }
+
+  Game game;
+  std::string heard;
+};
+
+TEST_F(Leaping, OnlyARushTakesTheFishOutOfTheWaterAndItDivesBackNoseFirst) {
+  game.Steer({0, 1});
+  game.Advance(2s);
+  EXPECT_EQ(heard, "");
+  EXPECT_NEAR(Fish().Position().y, 999.3f, 0.05f);
+
+  game.HoldKey(Key::LeftShift);
+  ASSERT_TRUE(Hears("out "));
+  game.ReleaseKey(Key::LeftShift);
+  game.LetGo();
+  game.Advance(0.25s);
+  Screenshot("leap_out");
+  game.Advance(1s);
+  EXPECT_GT(Fish().Position().y, 1005);
+
+  ASSERT_TRUE(Hears("out in "));
+  Screenshot("leap_in");
+  EXPECT_LT(Fish().FindChild("Model")->Forward().y, -0.9f);
+
+  const float entry = Fish().Position().y;
+  game.Steer({0, -1});
+  game.Advance(1s);
+  EXPECT_NEAR(Fish().Position().y, entry - 4, 0.3f);
+  EXPECT_EQ(heard, "out in ");
+}
+
+TEST_F(Leaping, AFlatLeapArcsOnward) {
+  game.Steer({0.72f, 0.69f});
+  game.HoldKey(Key::LeftShift);
+  ASSERT_TRUE(Hears("out "));
+  const float takeOff = Fish().Position().x;
+  game.Steer({1, -0.3f});
+  game.Advance(0.9s);
+  Screenshot("leap_arc");
+
+  ASSERT_TRUE(Hears("out in "));
+  EXPECT_GT(Fish().Position().x, takeOff + 8);
+}
+
+TEST_F(Leaping, TheTrenchPressesHarderTheDeeperTheFishGoes) {
+  const auto pressureAt = [&](float y) {
+    Fish().SetPosition({1560, y, 0});
+    const auto& pressure = *Fish().Find<RoleWaterPressureHosterMain>();
+    return Vec2(pressure.WaterPressureByAddedPer(), pressure.WaterPressureByAddedValue());
+  };
+  EXPECT_EQ(pressureAt(812), Vec2(0));
+  const Vec2 above = pressureAt(808);
+  const Vec2 below = pressureAt(765);
+  EXPECT_TRUE(above.x > 0 && above.y > 0);
+  EXPECT_TRUE(below.x > above.x && below.y > above.y);
+}
+
+TEST_F(Leaping, ABoatCruisesAndRestsOnTheSurface) {
+  const VehicleBase& boat = game.Get<VehicleBase>("Boats/Junk");
+  const Object& hull = boat.GetObject();
+  for (int job = 0; job < 2; ++job) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return boat.InCruise(); }));
+    const Vec3 from = hull.Position();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return boat.InIDLE(); }));
+    EXPECT_GT(Distance(from, hull.Position()), 5);
+    EXPECT_EQ(hull.Position().y, 1000);
+  }
+}
+
+}  // namespace
+}  // namespace fathom
