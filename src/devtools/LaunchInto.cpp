@@ -5,6 +5,7 @@
 #include "platform/content/Content.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
+#include "roles/player/MainRoleManager.h"
 
 namespace fathom {
 namespace {
@@ -23,6 +24,7 @@ int IndexOfScene(const std::string& scene) {
 
 void Enter(int index) {
   // WIRE: GameEnterUIMgr: if (GameSceneManager::IfIndexForGameFight(index)) close the lobby, as its start button does
+  MainRoleManager::KInstance()->SetShouldActivatedMainPlyer();
   GameSceneManager::kInstance()->LoadDstSceneAsync(index);
 }
 

@@ -32,7 +32,6 @@ class Swimming : public testing::Test {
     game.StartRun();
     game.Advance(0.3s);
     Fish().SetPosition(kOpenWater);
-    EventManager::Call(E_MainRoleFishLoadFinish{});  // WIRE: MainRoleSceneRunningTimeInfo posts this; drop the line
   }
 
   static Object& Fish() { return *ClientApp::kInstance()->MainRoleFish(); }

@@ -78,6 +78,7 @@ TEST_F(Tips, ASceneLoadLeavesNoEmptyDialogBehind) {
 
 TEST_F(Tips, TheRunsWarningsComeAndGo) {
   game.StartRun();
+  Scene::FindByTag("MainPlayerRoot")->SetActive(false);  // or it would report the pressure itself
   const Vec3 badgeRest = Tip("Soul").LocalPosition();
   EventManager::Call(E_MainRoleSuffWaterPressureHurt{true});
   EventManager::Call(E_SoulValueAddTipsShow{25});
@@ -96,7 +97,6 @@ TEST_F(Tips, TheRunsWarningsComeAndGo) {
 
 TEST_F(Tips, TheTopRankReminderComesThreeTimes) {
   game.StartRun();
-  if (!Scene::FindByTag("MainPlayerRoot")) game.Spawn("tag: MainPlayerRoot");
   const FadeGroup& reminder = *Tip("MaxRank").Find<FadeGroup>();
 
   EventManager::Call(E_MainRoleRankUpToMax{9});

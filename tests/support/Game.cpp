@@ -11,6 +11,7 @@
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Interface.h"
 #include "platform/widgets/Rect.h"
+#include "roles/player/MainRoleManager.h"
 #include "ui/controls/UIJoyPart.h"
 
 namespace fathom {
@@ -36,6 +37,7 @@ void Game::Relaunch() {
 void Game::StartRun() {
   constexpr int kLevel = GameSceneManager::FirstSwitchSceneGameCoreSceneIndex;
   // WIRE: GameEnterUIMgr: go through the lobby's start button
+  MainRoleManager::KInstance()->SetShouldActivatedMainPlyer();
   GameSceneManager::kInstance()->LoadDstSceneAsync(kLevel);
   if (!AdvanceUntil([] { return GameSceneManager::kInstance()->CurrentSceneIndex() == kLevel; })) {
     throw std::runtime_error("the run did not start");

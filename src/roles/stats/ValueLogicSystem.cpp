@@ -4,11 +4,21 @@
 
 #include "app/events/AppEvents.h"
 #include "app/save/SaveLoadData.h"
+#include "meta/cards/CardLogicRunningInfo.h"
+#include "meta/soul/SoulLogicSystem.h"
 #include "platform/content/Schema.h"
+#include "roles/growth/RoleLevelManager.h"
+#include "roles/player/MainRoleManager.h"
 #include "roles/stats/ValueLogicOfEnemy.h"
 
 namespace fathom {
 namespace {
+
+float CardValueOr(float CardTargetRoleValueUnit::*value, float otherwise) {
+  const auto manager = MainRoleManager::KInstance();
+  const auto card = manager ? manager->CurrentMainRoleCardRunningInfo() : nullptr;
+  return card && card->RoleBaseValueUnit ? card->RoleBaseValueUnit->*value : otherwise;
+}
 
 float SavedBonus(float (cGameSaveData::*bonus)() const) {
   const auto save = SaveLoadData::LiveSave();
@@ -63,14 +73,24 @@ void ValueLogicSystem::OnCreated() {
   AddRegeistID<E_BeforeCallLoadGameLevel>([this] { static_cast<InRunValues&>(*this) = {}; });
 }
 
-// WIRE: the battle card's values, from MainRoleManager's CurrentMainRoleCardRunningInfo
-float ValueLogicSystem::BHP() const { return MainRoleBaseValueUnit.BHP; }
-float ValueLogicSystem::BATK() const { return MainRoleBaseValueUnit.BATK; }
-float ValueLogicSystem::BDEF() const { return MainRoleBaseValueUnit.BDEF; }
-float ValueLogicSystem::BSP() const { return MainRoleBaseValueUnit.BSP; }
+float ValueLogicSystem::BHP() const {
+  return CardValueOr(&CardTargetRoleValueUnit::HPValue, MainRoleBaseValueUnit.BHP);
+}
+
+float ValueLogicSystem::BATK() const {
+  return CardValueOr(&CardTargetRoleValueUnit::AttackValue, MainRoleBaseValueUnit.BATK);
+}
+
+float ValueLogicSystem::BDEF() const {
+  return CardValueOr(&CardTargetRoleValueUnit::DEFValue, MainRoleBaseValueUnit.BDEF);
+}
+
+float ValueLogicSystem::BSP() const {
+  return CardValueOr(&CardTargetRoleValueUnit::SPValue, MainRoleBaseValueUnit.BSP);
+}
 
 int ValueLogicSystem::MainRoleLevel() const {
-  // WIRE: if (const auto levels = RoleLevelManager::kInstance()) return levels->MainRoleRank();
+  if (const auto levels = RoleLevelManager::kInstance()) return levels->MainRoleRank();
   return 0;
 }
 
@@ -79,8 +99,9 @@ float ValueLogicSystem::LvSP() const { return SavedBonus(&cGameSaveData::LvSP); 
 float ValueLogicSystem::LvHPW() const { return SavedBonus(&cGameSaveData::LvHPW); }
 
 float ValueLogicSystem::LvEXPF() const {
-  // WIRE: plus SoulLogicSystem's MySourSystemValues.LvExp
-  return SavedBonus(&cGameSaveData::LvEXPF);
+  const auto soul = SoulLogicSystem::Instance();
+  const auto awarded = soul ? soul->MySourSystemValues() : nullptr;
+  return SavedBonus(&cGameSaveData::LvEXPF) + (awarded ? awarded->LvExp : 0);
 }
 
 float ValueLogicSystem::HP() const { return BHP() * (1 + UHP + LvHP() + MainRoleLevelUPUnit.StgHP * MainRoleLevel()); }

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "roles/growth/RoleLevelManager.h"
 #include "ui/cameras/CameraMainPostionInitHelper.h"
 #include "ui/cameras/CameraXYFollow.h"
 
@@ -46,7 +47,9 @@ void CameraMainControler::OnNewSceneLoaded() {
   placer_->DoInitMyPostionAndRotation(player);
   follow_->TargetTransform = player;
   follow_->ActivatedSelf = true;
-  // WIRE: RoleLevelManager: if (row = GetInitValidRankUnit()) return follow_->ZoomTo(row->CameraZoomOutDistance);
+  const auto ranks = RoleLevelManager::KInstance();
+  const RankUnit* rank = ranks ? ranks->GetInitValidRankUnit() : nullptr;
+  if (rank) return follow_->ZoomTo(rank->CameraZoomOutDistance);
   follow_->ResetZoom();
 }
 

@@ -14,6 +14,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/Text.h"
+#include "roles/eating/RoleEatAttackLogic.h"
+#include "roles/growth/RoleLevelManager.h"
+#include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "ui/framework/Fade.h"
 #include "ui/framework/StringTableManager.h"
 
@@ -32,8 +35,8 @@ constexpr int kRanksToGo = 1005;
 
 /// The swallow value that one rank is worth.
 int SwallowPerRank() {
-  // WIRE: MainRoleSceneRunningTimeInfo: return its RLVToSwallowAbilityLevelConversionfactor
-  return 10;
+  const auto fish = MainRoleSceneRunningTimeInfo::MainRoleInfo();
+  return fish ? fish->RLVToSwallowAbilityLevelConversionfactor : 10;
 }
 
 int RankToSwallow(int swallowValue) {
@@ -43,14 +46,14 @@ int RankToSwallow(int swallowValue) {
 
 /// A rank that the table lacks is an error.
 std::optional<std::string> NameOfRank(int rank) {
-  // WIRE: RoleLevelManager: if (const RankUnit* row = GetRankUnitByLv(rank)) return row->RankName;
+  if (const RankUnit* row = RoleLevelManager::KInstance()->GetRankUnitByLv(rank)) return row->RankName;
   Log::Error("没有该等级配置:{}", rank);
   return std::nullopt;
 }
 
 bool PlayerIsAlive() {
-  // WIRE: MainRoleSceneRunningTimeInfo: return whether the instance exists and its fish is alive
-  return ClientApp::kInstance() && ClientApp::kInstance()->MainRoleFish();
+  const auto fish = MainRoleSceneRunningTimeInfo::MainRoleInfo();
+  return fish && !fish->Death();
 }
 
 }  // namespace
@@ -159,9 +162,8 @@ void UITipsMessage::Answer(bool yes) {
 
 void UITipsMessage::OnCouldNotAttack(const E_CouldNotAttackWhileAbility& event) {
   if (Tiping || !event.kTarget) return;
-  // WIRE: RoleEatAttackLogic: event.kTarget->SwallowAbilityLevelUse() and event.kAttacker's, for the two zeros
-  const int needed = RankToSwallow(0);
-  const int reached = 0 / SwallowPerRank();
+  const int needed = RankToSwallow(event.kTarget->SwallowAbilityLevelUse());
+  const int reached = event.kAttacker->SwallowAbilityLevelUse() / SwallowPerRank();
   if (!NameOfRank(needed)) return;
   const std::string ranksToGo = StringTableManager::SGetChineseNumberByNumber(needed - reached);
   ShowCouldNotTip(fmt::format(fmt::runtime(StringTableManager::SGetStringBySID(kRanksToGo)), ranksToGo));
