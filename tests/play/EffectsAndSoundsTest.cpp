@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/ClientApp.h"
+#include "app/events/MainRoleEvents.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/MusicBGMPlayer.h"
 #include "foundation/sound/SoundEffectsManager.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Templates.h"
 #include "platform/render/ParticleSystem.h"
+#include "roles/effects/TransEffectHosterCommon.h"
 #include "support/Game.h"
+#include "support/Screenshot.h"
 
 namespace fathom {
 namespace {
@@ -54,6 +59,52 @@ TEST(ShippedEffects, AllShowByNameAndReturnToTheirPool) {
   }
   game.Advance(4s);
   for (const Ref<Object>& effect : shown) EXPECT_EQ(effect->Parent()->Name(), "EffectsObjectPool") << effect->Name();
+}
+
+/// The names of the pooled sounds that are looping.
+std::string Loops() {
+  std::string names;
+  for (const auto& source :
+       SoundEffectsManager::kInstance()->MyUsingObjectTransSectionTrans()->FindAllBelow<SoundSource>()) {
+    if (source->Loops()) names += source->Clip()->Name();
+  }
+  return names;
+}
+
+TEST(ShippedEffects, FollowHowTheFishSwims) {
+  Game game;
+  game.Launch();
+  game.StartRun();
+  game.Advance(0.3s);
+  Object& fish = *ClientApp::kInstance()->MainRoleFish();
+  fish.SetPosition({1060, 992, 0});
+  EventManager::Call(E_MainRoleFishLoadFinish{});  // WIRE: MainRoleSceneRunningTimeInfo posts this; drop the line
+  const auto emits = [&](const std::string& path) {
+    const Object& layer = *fish.FindChild("Model/Effects/" + path);
+    return layer.IsActive() && layer.Find<ParticleSystem>()->IsEmitting();
+  };
+
+  game.Steer({1, 0});
+  fish.Find<TransEffectHosterCommon>()->OpenPhagotrophyEffect();
+  game.Advance(0.2s);
+  EXPECT_EQ(Loops(), "swim_loop");
+  EXPECT_FALSE(emits("Rush/Lines") || emits("Meal") || emits("Spray/Calm"));
+
+  game.HoldKey(Key::LeftShift);
+  game.Advance(0.6s);
+  EXPECT_EQ(Loops(), "rush_loop");
+  EXPECT_TRUE(emits("Rush/Lines") && emits("Meal"));
+  Screenshot("effects_rush");
+
+  game.ReleaseKey(Key::LeftShift);
+  fish.SetPosition({1060, 999, 0});
+  game.Advance(0.7s);
+  EXPECT_FALSE(emits("Rush/Lines") || emits("Meal") || emits("Spray/Rushing"));
+  EXPECT_TRUE(emits("Spray/Calm"));
+  Screenshot("effects_spray");
+
+  fish.SetActive(false);
+  EXPECT_EQ(Loops(), "");
 }
 
 }  // namespace
