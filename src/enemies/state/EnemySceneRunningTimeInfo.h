@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "combat/drops/DropItemBase.h"
-#include "combat/drops/DropItemPropType.h"
 #include "enemies/state/EnemyShowMessageUnit.h"
 #include "enemies/state/EnemyTypes.h"
 #include "roles/stats/RoleRunningInfoCommon.h"
@@ -18,7 +17,6 @@ class GroupGBMonoHosterBase;
 class GroupObjBase;
 class HPLogic_CreatureRoleIMP;
 class ValueLogicOfEnemy;
-struct DropItemEffect;
 struct E_OpenAlchemyTime;
 
 /// A set of drop rows under an id.
@@ -89,6 +87,7 @@ class EnemySceneRunningTimeInfo : public RoleRunningInfoCommon {
 
   void InitCompents();
   void OnInitEvent();
+  void PrepareFirstLife();
   void OnInitLevel();
   void OnInitDataValue();
   void SetMyHP();
@@ -102,7 +101,6 @@ class EnemySceneRunningTimeInfo : public RoleRunningInfoCommon {
   void OnEndAlchemyTime();
 
   void OnDeathToDropItem();
-  void ShowDrop(const DropItemEffect& item, int pieces) const;
   void OnDeathToShowMessage() const;
   void PlayEatenSoundEffect() const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -9,7 +8,7 @@
 namespace fathom {
 
 template <class Row>
-int TotalWeight(const std::vector<Row>& rows, int Row::*weight) {
+int TotalWeight(const auto& rows, int Row::*weight) {
   std::int64_t total = 0;
   for (const Row& row : rows) total += row.*weight;
   return ToInt(static_cast<double>(total));
@@ -17,7 +16,7 @@ int TotalWeight(const std::vector<Row>& rows, int Row::*weight) {
 
 /// Draws one row, each with the chance of its share of the total weight. Null when nothing has any weight.
 template <class Row>
-const Row* PickByWeight(const std::vector<Row>& rows, int Row::*weight) {
+const Row* PickByWeight(const auto& rows, int Row::*weight) {
   const int total = TotalWeight(rows, weight);
   if (total == 0) return nullptr;
   std::int64_t roll = Random::Int(0, total);

@@ -1,0 +1,18 @@
+#include "enemies/spawning/EnemyCombinationUnit.h"
+
+#include "platform/content/Schema.h"
+
+namespace fathom {
+
+void EnemyUnit::Describe(Schema<EnemyUnit>& schema) {
+  schema.Field("EnemyID", &EnemyUnit::EnemyID);
+  schema.Field("EnemyNum", &EnemyUnit::EnemyNum);
+}
+
+void EnemyCombinationUnit::Describe(Schema<EnemyCombinationUnit>& schema) {
+  schema.Field("EnemyCombinationIndex", &EnemyCombinationUnit::EnemyCombinationIndex);
+  schema.Field("Weights", &EnemyCombinationUnit::Weights);
+  schema.Field("kEnemyUnits", &EnemyCombinationUnit::kEnemyUnits);
+}
+
+}  // namespace fathom

@@ -1,0 +1,91 @@
+#include "enemies/spawning/EnemyManager.h"
+
+#include <algorithm>
+
+#include "enemies/spawning/EnemyGenenteControler.h"
+#include "enemies/state/EnemySceneRunningTimeInfo.h"
+#include "platform/content/Schema.h"
+#include "platform/core/Log.h"
+
+namespace fathom {
+
+FATHOM_REGISTER(EnemyManager);
+
+void EnemyManager::Describe(Schema<EnemyManager>& schema) {
+  schema.Field("AllEnemyPrefabs", &EnemyManager::AllEnemyPrefabs);
+  schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum);
+}
+
+void EnemyManager::OnCreated() {
+  PublishInstance();
+  OnInit();
+}
+
+void EnemyManager::OnInit() {
+  const Ref<Object> section = GetObject().FindChild("EnemySection");
+  if (!section) return Log::Error("敌人管理器初始化失败,没有找到EnemySection");
+  EnemyObjectPool = Object::Create("EnemyObjectPool", section);
+  RunningEnemyObjectPool = Object::Create("RunningEnemyObjectPool", section);
+  OnInitEnemyDic();
+  if (EnemyPrefabsDic.empty()) Log::Error("敌人管理器初始化失败");
+}
+
+void EnemyManager::OnInitEnemyDic() {
+  for (const Ref<Object>& prefab : AllEnemyPrefabs) {
+    if (!prefab) continue;
+    if (const auto enemy = prefab->Find<EnemySceneRunningTimeInfo>()) EnemyPrefabsDic.Add(enemy->enemyId, prefab);
+  }
+}
+
+void EnemyManager::OnInitEnemyPools() {
+  for (const auto& [enemyID, prefab] : EnemyPrefabsDic) {
+    for (int i = 0; i < ObjectStuffNum; ++i) {
+      const Ref<Object> copy = prefab->Clone(EnemyObjectPool);
+      copy->SetName(fmt::format("{}_{}", prefab->Name(), i));
+      copy->SetActive(false);
+      EnemiesObjectPools[enemyID].push_back(copy);
+    }
+  }
+}
+
+Ref<Object> EnemyManager::GetOneEnemyObjectByID(int enemyID) {
+  const auto found = EnemiesObjectPools.find(enemyID);
+  if (found == EnemiesObjectPools.end()) {
+    Log::Error("对象池中没有该ID的对象：{}", enemyID);
+    return nullptr;
+  }
+  Ref<Object> enemy;
+  for (auto& idle = found->second; !enemy && !idle.empty(); idle.pop_front()) enemy = idle.front();
+  if (!enemy) enemy = CreateOneEnemyByID(enemyID);
+  if (!enemy) {
+    Log::Error("对象池预制中找不到该ID的敌人对象，无法创建：{}", enemyID);
+    return nullptr;
+  }
+  enemy->SetParent(RunningEnemyObjectPool);
+  return enemy;
+}
+
+void EnemyManager::RecycleEnemyObject(int enemyID, Ref<Object> enemy) {
+  if (!enemy) return;
+  enemy->SetParent(EnemyObjectPool);
+  enemy->SetActive(false);
+  auto& idle = EnemiesObjectPools[enemyID];
+  if (std::ranges::find(idle, enemy) == idle.end()) idle.push_back(enemy);
+}
+
+Ref<Object> EnemyManager::GetOneEnemyByID(int enemyID) const {
+  if (const Ref<Object>* prefab = EnemyPrefabsDic.Find(enemyID)) return *prefab;
+  Log::Error("没有找到对应id的敌人：{}", enemyID);
+  return nullptr;
+}
+
+Ref<Object> EnemyManager::CreateOneEnemyByID(int enemyID) const {
+  const Ref<Object>* prefab = EnemyPrefabsDic.Find(enemyID);
+  return prefab ? (*prefab)->Clone(EnemyObjectPool) : nullptr;
+}
+
+const std::vector<Ref<EnemySceneRunningTimeInfo>>& EnemyManager::AllEnemySceneRunningTimeInfoList() const {
+  return EnemyGenenteControler::KInstance()->AllEnemySceneRunningTimeInfoList();
+}
+
+}  // namespace fathom
