@@ -2,15 +2,15 @@
 
 #include "enemies/groups/GroupManager.h"
 #include "platform/content/Schema.h"
+#include "roles/eating/RoleEatAttackLogic.h"
 
 namespace fathom {
 
 FATHOM_REGISTER(GroupGBMonoHosterBase);
 
 bool GroupGBMonoHosterBase::MySelfValid() const {
-  // WIRE: const Ref<RoleEatAttackLogic> role = QueryComponent<RoleEatAttackLogic>(); return !role ||
-  // !role->ReturnedDeepDarkOrDestroied();
-  return true;
+  const Ref<RoleEatAttackLogic> role = QueryComponent<RoleEatAttackLogic>();
+  return !role || !role->ReturnedDeepDarkOrDestroied();
 }
 
 AI_STATE_TYPE GroupGBMonoHosterBase::CurrentAIState() const {
