@@ -256,7 +256,8 @@ const EnemyCombinationUnit* EnemyGeneratePattarn::DrawRow(int first, int last, i
     return nullptr;
   }
   if (first >= last) return nullptr;
-  return PickByWeight(std::span(kAllEnemyCombinationUnits).subspan(first, last - first), &EnemyCombinationUnit::Weights);
+  return PickByWeight(std::span(kAllEnemyCombinationUnits).subspan(first, last - first),
+                      &EnemyCombinationUnit::Weights);
 }
 
 }  // namespace fathom

@@ -1,10 +1,10 @@
 // What an enemy leaves behind when it is swallowed.
 
+#include "enemies/state/EnemySceneRunningTimeInfo.h"
 #include "app/events/DropEvents.h"
 #include "app/events/RoleEvents.h"
 #include "app/events/SoundEvents.h"
 #include "combat/drops/DropItemsManager.h"
-#include "enemies/state/EnemySceneRunningTimeInfo.h"
 #include "foundation/effects/EffectsManager.h"
 #include "platform/core/Random.h"
 
@@ -48,7 +48,9 @@ void EnemySceneRunningTimeInfo::OnDeathToShowMessage() const {
       E_SpecialEnemyEatenTip{MyEnemyShowMessageUnit.GetspecialEnemyEatenTipMessage(), GetObject().Position()});
 }
 
-void EnemySceneRunningTimeInfo::PlayEatenSoundEffect() const { PlaySound(EatenSoundEffectName, GetObject().Position()); }
+void EnemySceneRunningTimeInfo::PlayEatenSoundEffect() const {
+  PlaySound(EatenSoundEffectName, GetObject().Position());
+}
 
 void EnemySceneRunningTimeInfo::PlayDeathEffects() const {
   if (!DeathEffectName.empty()) EffectsManager::CreateEffect(DeathEffectName, GetObject().Position());
