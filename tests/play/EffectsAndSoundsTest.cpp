@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
-#include "app/events/MainRoleEvents.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/MusicBGMPlayer.h"
 #include "foundation/sound/SoundEffectsManager.h"
@@ -78,7 +77,6 @@ TEST(ShippedEffects, FollowHowTheFishSwims) {
   game.Advance(0.3s);
   Object& fish = *ClientApp::kInstance()->MainRoleFish();
   fish.SetPosition({1060, 992, 0});
-  EventManager::Call(E_MainRoleFishLoadFinish{});  // WIRE: MainRoleSceneRunningTimeInfo posts this; drop the line
   const auto emits = [&](const std::string& path) {
     const Object& layer = *fish.FindChild("Model/Effects/" + path);
     return layer.IsActive() && layer.Find<ParticleSystem>()->IsEmitting();
