@@ -14,7 +14,8 @@ class Facing : public testing::Test {
 
   /// A model that faces right, and turns by its input.
   RoleFace2ControllerBase& Model(std::string_view settings = "") {
-    const std::string fields = fmt::format("bActivateSelfWhenOnEnable: true, kQuCurrentTarget: [0, 90, 0], {}", settings);
+    const std::string fields =
+        fmt::format("bActivateSelfWhenOnEnable: true, kQuCurrentTarget: [0, 90, 0], {}", settings);
     return *stage.Spawn("{rotation: [0, 90, 0], components: {RoleFace2ControllerBase: {" + fields + "}}}")
                 ->Find<RoleFace2ControllerBase>();
   }
@@ -62,7 +63,8 @@ TEST_F(Facing, TheInputIsBiasedLimitedAndNormalised) {
   EXPECT_THAT(adjusted(Model(), {0.03f, 0.04f}), Near({0.6f, 0.8f, 0}));
   EXPECT_THAT(adjusted(Model("bLockYRotationInput2Zero: true"), {0, 1}), Near({0, 0, 0}));
   EXPECT_THAT(adjusted(Model("bUseLimitXYPer: true, fPerLimit: 0.75"), {1, -0.1f}), Near({0.8f, -0.6f, 0}));
-  EXPECT_THAT(adjusted(Model("bUseLimitXYPer: true, bUseLimitY: false, fPerLimit: 0.75"), {0, 1}), Near({0.6f, 0.8f, 0}));
+  EXPECT_THAT(adjusted(Model("bUseLimitXYPer: true, bUseLimitY: false, fPerLimit: 0.75"), {0, 1}),
+              Near({0.6f, 0.8f, 0}));
 
   RoleFace2ControllerBase& grounded = Model();
   grounded.DefaultXInputAddjustment = -0.16f;

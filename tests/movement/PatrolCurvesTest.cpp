@@ -25,9 +25,12 @@ TEST_F(PatrolCurves, AnEllipseRunsFromTheBottomByTheLeft) {
   const struct {
     int index;
     Vec2 point, input;
-  } cases[] = {{0, {0, -2}, {-1, 0}},          {1, {-2.648f, -1.499f}, {-0.853f, 0.522f}},
-               {3, {-3.875f, -0.497f}, {0, 1}}, {6, {-2.648f, 1.499f}, {0.853f, 0.522f}},
-               {8, {0, 2}, {1, 0}},            {9, {2.648f, 1.499f}, {0.853f, -0.522f}},
+  } cases[] = {{0, {0, -2}, {-1, 0}},
+               {1, {-2.648f, -1.499f}, {-0.853f, 0.522f}},
+               {3, {-3.875f, -0.497f}, {0, 1}},
+               {6, {-2.648f, 1.499f}, {0.853f, 0.522f}},
+               {8, {0, 2}, {1, 0}},
+               {9, {2.648f, 1.499f}, {0.853f, -0.522f}},
                {14, {2.648f, -1.499f}, {-0.853f, -0.522f}}};
   for (const auto& [index, point, input] : cases) {
     EXPECT_THAT(Vec3(points[index].Point, 0), Near({point, 0})) << index;
@@ -46,7 +49,8 @@ TEST_F(PatrolCurves, ReplayingALapTracesTheCurveAndComesHome) {
       {Path::CreateSinglecPathWraaperUnitsBycSing8Line(curves.GenerateSingle8Line(3, 0.1f)), {0.949f, 0.7985f}},
       {Path::CreateSinglecPathWraaperUnitsBycSingCardioidLine(curves.GenerateSingleCardioidLine(0.5f, 0.1f)),
        {4.7666f, 5.8691f}},
-      {Path::CreateSinglecPathWraaperUnitsBySingDescartesCardioidLine(curves.GenerateSingleDescartesCardioidLine(2, 0.1f)),
+      {Path::CreateSinglecPathWraaperUnitsBySingDescartesCardioidLine(
+           curves.GenerateSingleDescartesCardioidLine(2, 0.1f)),
        {1.5473f, 2.9935f}},
       {Path::CreateSinglecPathWraaperUnitsBycFlowerLineSingle(curves.GenerateSingleFlowerLineSingle(2, 4, 0.1f)),
        {-0.8178f, -1.2737f}},

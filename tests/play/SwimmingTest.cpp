@@ -174,6 +174,19 @@ TEST_F(Swimming, ADeadFishSinksAndOneRevivedInTheAirStopsSinking) {
   EXPECT_THAT(Velocity(), Near({0, 0, 0}));
 }
 
+TEST_F(Swimming, AFishThatFallsInUnsteeredKeepsTheHeadingThatItHadInTheAir) {
+  game.Steer({1, 0});
+  game.Advance(0.2s);
+  game.LetGo();
+  game.Advance(1.2s);
+  ASSERT_TRUE(Part<RoleJumpWaterBaseLogic>().Change2NotInWaterStatusWhenInWater(false));
+  Fish().SetPosition({kOpenWater.x, 1002, 0});
+  Model().SetRotation(LookRotation(-kUp));
+
+  game.Advance(4s);
+  EXPECT_LT(Model().Forward().y, -0.3f);
+}
+
 TEST_F(Swimming, TheStickForgetsTheFishOfTheLastRun) {
   game.Steer({1, 0});
   GameSceneManager::kInstance()->Load2MiddleScene();
