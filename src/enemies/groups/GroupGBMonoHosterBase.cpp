@@ -1,5 +1,6 @@
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 
+#include "enemies/ai/AIControllerBridge.h"
 #include "enemies/groups/GroupManager.h"
 #include "platform/content/Schema.h"
 #include "roles/eating/RoleEatAttackLogic.h"
@@ -14,7 +15,7 @@ bool GroupGBMonoHosterBase::MySelfValid() const {
 }
 
 AI_STATE_TYPE GroupGBMonoHosterBase::CurrentAIState() const {
-  // WIRE: if (const Ref<AIControllerBridge> ai = QueryComponent<AIControllerBridge>()) return ai->CurrentAIState;
+  if (const Ref<AIControllerBridge> ai = QueryComponent<AIControllerBridge>()) return ai->CurrentAIState;
   return AI_STATE_TYPE::AI_STATE_INVALID;
 }
 

@@ -3,6 +3,8 @@
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include <algorithm>
 
+#include "enemies/ai/AIControllerBridge.h"
+#include "enemies/steering/EnemyJoyControlerBase.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Random.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
@@ -150,7 +152,7 @@ void RoleJumpWaterBaseLogic::OnLoopCheckOpenGravityForWalkUnderWater() {
                                          fDistanceCheck2OpenGravityWhenUnderWater);
   SimGravitySpeedValid = nearFloor;
   MySpeedControllerBase->kMyCouldMoveDirMask = kSrcCouldMoveDirMask * Vec3Int(1, nearFloor, 1);
-  // WIRE: EnemyJoyControlerBase: if (kMyEnemyJoyControlerBase) kMyEnemyJoyControlerBase->ForbiddenYInput = nearFloor;
+  if (kMyEnemyJoyControlerBase) kMyEnemyJoyControlerBase->ForbiddenYInput = nearFloor;
   if (kMyRoleFace2ControllerBase) kMyRoleFace2ControllerBase->SetEnabled(bSrcRoleFace2 && !nearFloor);
 }
 
@@ -187,7 +189,7 @@ void RoleJumpWaterBaseLogic::DoFall2WaterSurfaceMovement(const WaterHorizontalPl
 }
 
 bool RoleJumpWaterBaseLogic::IsTooBusyToRide() const {
-  // WIRE: AIControllerBridge: if (aiBridge_ && std::ranges::count(kListOmitOfAI, its CurrentAIState) > 0) return true;
+  if (aiBridge_ && std::ranges::count(kListOmitOfAI, aiBridge_->CurrentAIState) > 0) return true;
   const auto isCurrent = [this](FISH_ROLE_ANIMATOR_STATE state) { return animatorHelper_->IfCurrentStateEqual(state); };
   return animatorHelper_ && std::ranges::any_of(kListOmitOfAnimationState, isCurrent);
 }

@@ -1,6 +1,8 @@
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 
+#include "enemies/ai/AIControllerBridge.h"
 #include "enemies/ai/AIStateType.h"
+#include "enemies/steering/EnemyJoyControlerBase.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
 #include "movement/facing/RoleFace2ControllerBase.h"
@@ -148,8 +150,8 @@ void RoleJumpWaterBaseLogic::OnCreated() {
   MyPHHelper = role.Find<RolePhyHelper>();
   MySpeedControllerBase = role.Find<SpeedControllerBase>();
   MyRoleEatAttackLogic = role.Find<RoleEatAttackLogic>();
-  // WIRE: kMyEnemyJoyControlerBase = role.Find<EnemyJoyControlerBase>();
-  // WIRE: aiBridge_ = role.Find<AIControllerBridge>();
+  kMyEnemyJoyControlerBase = role.Find<EnemyJoyControlerBase>();
+  aiBridge_ = role.Find<AIControllerBridge>();
   barrier_ = role.FindChild("WaterGroundCheckTrans")->Find<SphereCollider>();
   bodySphere_ = role.FindDescendant("CenterCollider")->Find<SphereCollider>();
   kMyInGroundTransChecker = role.FindChild("InGroundTransChecker");

@@ -5,6 +5,7 @@
 #include "app/ClientApp.h"
 #include "app/events/RoleEvents.h"
 #include "combat/buffs/BuffMonoFishGameCommon.h"
+#include "enemies/ai/AIControllerBridge.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
 #include "movement/facing/RoleFace2ControllerBase.h"
@@ -89,7 +90,7 @@ void RoleEatAttackLogic::OnCreated() {
   Object& role = GetObject();
   hpLogic_ = role.Find<HPLogicBase>();
   physics_ = role.Find<RolePhyHelper>();
-  // WIRE: ai_ = role.Find<AIControllerBridge>();
+  ai_ = role.Find<AIControllerBridge>();
   group_ = role.Find<GroupGBMonoHosterBase>();
   effects_ = role.Find<TransEffectHosterCommon>();
   input_ = role.Find<InputControlerPublicLogic>();

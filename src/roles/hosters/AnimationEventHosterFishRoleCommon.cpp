@@ -1,8 +1,10 @@
 #include "roles/hosters/AnimationEventHosterFishRoleCommon.h"
 
+#include "enemies/ai/AIControllerBridge.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "roles/animation/AnimatorHelper.h"
+#include "roles/eating/RoleAttackedTargetUnitAgent.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/hosters/GBOpenCloseAssistant.h"
 
@@ -85,12 +87,12 @@ void AnimationEventHosterFishRoleCommon::SwitchPart(std::string_view event, std:
 
 void AnimationEventHosterFishRoleEnemy::OnCreated() {
   AnimationEventHosterFishRoleCommon::OnCreated();
-  // WIRE: MyAIControllerBridge = GetObject().FindAbove<AIControllerBridge>();
+  MyAIControllerBridge = GetObject().FindAbove<AIControllerBridge>();
 }
 
 Ref<Object> AnimationEventHosterFishRoleEnemy::NormalBulletTarget() const {
-  // WIRE: the object of MyAIControllerBridge's (AIControllerBridge) MyWouldAttackTarget, if it has one that is active
-  return nullptr;
+  const auto target = MyAIControllerBridge ? MyAIControllerBridge->MyWouldAttackTarget : nullptr;
+  return target && target->GetObject().IsActive() ? &target->GetObject() : nullptr;
 }
 
 }  // namespace fathom
