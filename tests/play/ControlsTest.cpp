@@ -4,6 +4,7 @@
 #include "app/events/ControlEvents.h"
 #include "app/events/MainRoleEvents.h"
 #include "platform/widgets/Text.h"
+#include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/controls/UIJoyOPButtons.h"
@@ -27,6 +28,7 @@ class Controls : public testing::Test, public Subscriber {
   Controls() {
     game.Launch();
     game.StartRun();
+    EmptyTheSea();
     game.Advance(0.3s);
     AddRegeistID<E_SkillButtonTriggered>([this] { heard += "down "; });
     AddRegeistID<E_SkillButtonReleaseTriggered>([this] { heard += "up "; });

@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/input/Device.h"
 #include "platform/physics/Rays.h"
+#include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Near.h"
 #include "support/Screenshot.h"
@@ -30,6 +31,7 @@ class Swimming : public testing::Test {
 
   void BeginRun() {
     game.StartRun();
+    EmptyTheSea();
     game.Advance(0.3s);
     Fish().SetPosition(kOpenWater);
   }
