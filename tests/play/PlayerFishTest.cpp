@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
@@ -16,11 +15,12 @@
 #include "roles/player/MainRoleAffixManager.h"
 #include "roles/player/MainRoleManager.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
+#include "roles/stats/ValueLogicOfEnemy.h"
 #include "roles/stats/ValueLogicSystem.h"
 #include "support/DummyFish.h"
+#include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Heard.h"
-#include "support/Screenshot.h"
 
 namespace fathom {
 namespace {
@@ -30,7 +30,10 @@ class PlayerFish : public testing::Test {
  protected:
   PlayerFish() { game.Launch(); }
 
-  void Start() { game.StartRun(); }
+  void Start() {
+    game.StartRun();
+    EmptyTheSea();
+  }
 
   static void Choose(int battleCard, std::vector<int> assistCards = {}) {
     Cards().AlterCardCombination(Cards().CurrentCardCombinaIdnex(), battleCard, std::move(assistCards));
@@ -110,6 +113,49 @@ TEST_F(PlayerFish, EveryCardHasItsFishAndItsAffixesDoWhatTheySay) {
     for (const auto* list : {&card->AllMainAffixs(), &card->AllAssociateAffixs()}) {
       for (const CardAttributesUnit& affix : *list) EXPECT_EQ(textOf(affix.affixUID), affix.affixDescribe);
     }
+  }
+}
+
+TEST_F(PlayerFish, MealsHealItAndBuildTheCombo) {
+  Start();
+  Fish().MyHPLogic->SetCurrentHP2(200, true);
+  Heard<E_EnemyEatenShowValue> numbers;
+
+  for (size_t meals = 1; meals <= 6; ++meals) {
+    SpawnBesideFish("Clownfish", {0.9f, 0});
+    ASSERT_TRUE(game.AdvanceUntil([&] { return numbers.size() == meals; }, 2s));
+  }
+
+  EXPECT_GT(HP(), 260);
+  EXPECT_EQ(Levels().CurrentGearLV(), 2);
+  EXPECT_GT(numbers.back().Value, numbers.front().Value);
+  EXPECT_EQ(Levels().CurrentExp(), Levels().MaxRepair());
+  EXPECT_GE(Levels().CurrentExp(), 6 * numbers.front().Value);
+}
+
+TEST_F(PlayerFish, EachPreyOfAMealIsCountedInWholeNumbers) {
+  using enum FONT_FLOAT_KIND;
+  Start();
+  Fish().MyHPLogic->SetCurrentHP2(200, true);
+  Heard<E_EnemyEatenShowValue> numbers;
+  const Vec3Int from = Levels().CurrentRankUnit()->rankGetExpShowValue;
+  const std::pair<int, FONT_FLOAT_KIND> cases[] = {{from.x - 1, FONT_FLOAT_KIND_DEFAULT},
+                                                   {from.x, FONT_FLOAT_KIND_GREEN},
+                                                   {from.y, FONT_FLOAT_KIND_BLUE},
+                                                   {from.z, FONT_FLOAT_KIND_PURPLE}};
+  E_EnemiesEaten meal;
+  for (const auto& [exp, kind] : cases) {
+    const auto prey = meal.enemySceneRunningTimeInfos.emplace_back(SpawnBesideFish("Clownfish", {8, 0}));
+    prey->MyValueLogic()->EEXP = exp;
+    prey->MyValueLogic()->EHeal = 2.9f;
+  }
+
+  EventManager::Call(meal);
+
+  EXPECT_EQ(HP(), 208);
+  EXPECT_EQ(Levels().BatterCount(), 4);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(std::pair(numbers.at(i).Value, numbers.at(i).kFontFloatKind), cases[i]);
   }
 }
 
@@ -255,8 +301,9 @@ TEST_F(PlayerFish, GivingUpAtLowHPEndsTheHeartbeatAndDissolvesIt) {
   EXPECT_FALSE(Fish().GetObject().IsActive());
 }
 
-TEST_F(PlayerFish, TheTopSoulLevelLetsItGrowThroughNineRanks) {
+TEST_F(PlayerFish, GrowsThroughNineRanksAndNoFurtherWhateverTheSoulAllows) {
   SoulLogicSystem::MySoulPowerSaveData()->soulLv = 99;
+  SoulLogicSystem::Instance()->kAllSoulPowerLevelUnits.back().MySoulPowerLevelUnlockUnit.mainRoleMaxRank = 12;
   Start();
   while (!Levels().IfRankMax()) {
     FillTheBar();
