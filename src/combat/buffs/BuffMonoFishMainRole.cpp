@@ -21,7 +21,7 @@ FATHOM_REGISTER(BuffMonoFishMainRole);
 void BuffMonoFishMainRole::OnCreated() {
   BuffMonoFishGameCommon::OnCreated();
   if (const auto manager = BuffManageFishGame::kInstance()) manager->MainRoleBuffMono = this;
-  // WIRE:   MyMainRoleSceneRunningTimeInfo = GetObject().Find<MainRoleSceneRunningTimeInfo>();
+  MyMainRoleSceneRunningTimeInfo = GetObject().Find<MainRoleSceneRunningTimeInfo>();
 }
 
 Ref<HPLogic_MainRoleFish> BuffMonoFishMainRole::MyHPLogicMainRole() const {

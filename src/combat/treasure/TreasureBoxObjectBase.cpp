@@ -92,7 +92,7 @@ void TreasureBoxOfFishGame::OnInitPicker() {
   if (!app) return;
   const Ref<Object> fish = app->MainRoleFish();
   auto run = MainRoleSceneRunningTimeInfo::MainRoleInfo();
-  // WIRE:   if (!run && fish) run = fish->Find<MainRoleSceneRunningTimeInfo>();
+  if (!run && fish) run = fish->Find<MainRoleSceneRunningTimeInfo>();
   picker = run && run->treasureBoxPickUpTrigger ? run->treasureBoxPickUpTrigger : fish;
 }
 

@@ -99,7 +99,9 @@ void MainRoleSceneRunningTimeInfo::OnEndAlchemyTime() {
   MySPLogicBase->CloseUnlimitedSPState();
   if (!bUseAlchemySwitchInvincible) return;
   SetInvincible(Protection::kRankUp, false);
-  if (MyMainPlayerTransEffectHostsLogic) MyMainPlayerTransEffectHostsLogic->CloseInvincibleSwitchEffect();
+  if (!MyMainPlayerTransEffectHostsLogic) return;
+  MyMainPlayerTransEffectHostsLogic->CloseInvincibleSwitchEffect();
+  if (revivalProtection_.IsRunning()) MyMainPlayerTransEffectHostsLogic->OpenInvincibleOutlina();
 }
 
 }  // namespace fathom
