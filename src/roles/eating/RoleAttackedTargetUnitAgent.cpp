@@ -1,6 +1,7 @@
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 
 #include "combat/buffs/BuffGBMonoHosterBase.h"
+#include "combat/buffs/BuffGBMonoHosterBase.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
@@ -46,7 +47,7 @@ void RoleAttackedTargetUnitAgent::Describe(Schema<Agent>& schema) {
 void RoleAttackedTargetUnitAgent::OnCreated() {
   attackLogic_ = GetObject().Find<RoleEatAttackLogic>();
   hpLogic_ = GetObject().Find<HPLogicBase>();
-  // WIRE: buffHoster_ = GetObject().Find<BuffGBMonoHosterBase>();
+  buffHoster_ = GetObject().Find<BuffGBMonoHosterBase>();
   if (attackLogic_->bIfMainRoleFish) Global<AllAgents>().player = this;
   Global<AllAgents>().bySID[MYGBSID()] = this;
   InitMyCouldBeAttackedPosition();

@@ -1,5 +1,6 @@
 // The component's life, and its side as the attacker.
 
+#include "combat/buffs/BuffMonoFishGameCommon.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 
 #include "app/ClientApp.h"
@@ -95,7 +96,7 @@ void RoleEatAttackLogic::OnCreated() {
   effects_ = role.Find<TransEffectHosterCommon>();
   input_ = role.Find<InputControlerPublicLogic>();
   waterLogic_ = role.Find<RoleJumpWaterBaseLogic>();
-  // WIRE: buffs_ = role.Find<BuffMonoFishGameCommon>();
+  buffs_ = role.Find<BuffMonoFishGameCommon>();
   agent_ = role.Find<RoleAttackedTargetUnitAgent>();
   animator_ = role.FindBelow<AnimatorHelper>();
   facing_ = role.FindBelow<RoleFace2ControllerBase>();
