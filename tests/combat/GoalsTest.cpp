@@ -6,6 +6,7 @@
 #include "combat/goals/FishGameLogicHitTriggerSystemTriggerCollectGamePlay.h"
 #include "combat/goals/GameCollectionGamePlayManagerFishGame.h"
 #include "combat/triggers/FishGameLogicHitTriggerSystemAgentCommon.h"
+#include "platform/core/Time.h"
 #include "roles/stats/RoleRunningInfoCommon.h"
 #include "support/DummyFish.h"
 #include "support/Heard.h"
@@ -106,9 +107,10 @@ TEST_F(Triggers, PickupsShareOutTheTotalAndEnoughOfThemMeetTheGoal) {
 }
 
 TEST_F(Triggers, PickupsUseOnlyNearbyMarkersOfTheirKind) {
-  for (const char* marker : {"[5, 5, 0], components: {GamePlaySceneIniObjHosterFishGame: {bSupportCollectionGemPlay: true}}",
-                             "[5, 5, 1], components: {GamePlaySceneIniObjHosterFishGame: {bSupportCollectionGemPlay: true}}",
-                             "[7, 7, 0], components: {GamePlaySceneIniObjHosterFishGame: {}}"}) {
+  for (const char* marker :
+       {"[5, 5, 0], components: {GamePlaySceneIniObjHosterFishGame: {bSupportCollectionGemPlay: true}}",
+        "[5, 5, 1], components: {GamePlaySceneIniObjHosterFishGame: {bSupportCollectionGemPlay: true}}",
+        "[7, 7, 0], components: {GamePlaySceneIniObjHosterFishGame: {}}"}) {
     stage.Spawn(fmt::format("{{position: {}}}", marker));
   }
   Start("GenerateGEM", "");

@@ -28,7 +28,8 @@ TEST(Treasure, ASpawnerFillsItsShareOfThePoints) {
     int points;
     const char* fields;
     size_t boxes;
-  } cases[] = {{20, "", 2}, {25, "", 3}, {10, "fixPosBoxUnits: [{}]", 2}, {3, "rangeBoxCreatePer: 1, fixPosBoxUnits: [{}]", 3}};
+  } cases[] = {
+      {20, "", 2}, {25, "", 3}, {10, "fixPosBoxUnits: [{}]", 2}, {3, "rangeBoxCreatePer: 1, fixPosBoxUnits: [{}]", 3}};
   for (const auto& [points, fields, boxes] : cases) {
     Stage stage;
     EXPECT_EQ(PlaceBoxes(stage, points, fields).size(), boxes) << points << " " << fields;
@@ -37,7 +38,8 @@ TEST(Treasure, ASpawnerFillsItsShareOfThePoints) {
 
 TEST(Treasure, FixedBoxesCountAmongTheFreePointsAndBadRowsAreSkipped) {
   Stage stage;
-  const auto boxes = PlaceBoxes(stage, 3, "rangeBoxCreatePer: 0, fixPosBoxUnits: [{}, {BoxIndex: 4}, {Posindex: 2}, {}]");
+  const auto boxes =
+      PlaceBoxes(stage, 3, "rangeBoxCreatePer: 0, fixPosBoxUnits: [{}, {BoxIndex: 4}, {Posindex: 2}, {}]");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1]->MyPos().x, 1);
   EXPECT_TRUE(boxes[1]->GetObject().IsActive());

@@ -106,7 +106,8 @@ TEST_F(Loot, AHigherMaximumFillsTheBarAndItsEndCutsItBack) {
 }
 
 TEST_F(Loot, AChillSlowsWhatIsNearUntilSoonAfterItEnds) {
-  const auto enemy = game.Spawn("components: {RigidBody: {gravity: false}, RolePhyHelper: {}, SpeedControllerEnemy: {}}");
+  const auto enemy =
+      game.Spawn("components: {RigidBody: {gravity: false}, RolePhyHelper: {}, SpeedControllerEnemy: {}}");
   enemy->SetPosition(Fish().GetObject().Position() + 5.0f * kRight);
   const auto speed = enemy->Find<SpeedControllerEnemy>();
 

@@ -1,7 +1,6 @@
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 
 #include "combat/buffs/BuffGBMonoHosterBase.h"
-#include "combat/buffs/BuffGBMonoHosterBase.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
 #include "foundation/utilities/UT_Helper.Objects.h"

@@ -1,7 +1,7 @@
 // The component's life, and its side as the attacker.
 
-#include "combat/buffs/BuffMonoFishGameCommon.h"
 #include "roles/eating/RoleEatAttackLogic.h"
+#include "combat/buffs/BuffMonoFishGameCommon.h"
 
 #include "app/ClientApp.h"
 #include "app/events/RoleEvents.h"
