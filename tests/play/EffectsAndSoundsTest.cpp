@@ -9,6 +9,7 @@
 #include "platform/content/Templates.h"
 #include "platform/render/ParticleSystem.h"
 #include "roles/effects/TransEffectHosterCommon.h"
+#include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 
@@ -74,6 +75,7 @@ TEST(ShippedEffects, FollowHowTheFishSwims) {
   Game game;
   game.Launch();
   game.StartRun();
+  EmptyTheSea();
   game.Advance(0.3s);
   Object& fish = *ClientApp::kInstance()->MainRoleFish();
   fish.SetPosition({1060, 992, 0});

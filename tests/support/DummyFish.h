@@ -21,6 +21,7 @@ struct DummyFish {
       components:
         RigidBody: {gravity: false, interpolated: true, freeze: [Z, Rotation]}
         RolePhyHelper: {}
+        BuffMonoFishEnemyRole: {}
         RoleAttackedTargetUnitAgent: {}
         HPLogic_CreatureRoleIMP: {}
         RoleEatAttackLogic: {kMyShowPartTrans: Model, kSwallowTarget2MyMousePos: Model/Mouth}
