@@ -4,8 +4,11 @@
 #include "devtools/LaunchInto.h"
 #include "devtools/pathfinding/PathFinderClient.h"
 #include "devtools/probes/Gauges.h"
+#include "movement/input/MainRoleJoyControlerBaseLogic.h"
+#include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "platform/input/Input.h"
 #include "platform/render/Mesh.h"
+#include "platform/widgets/Text.h"
 #include "support/Game.h"
 #include "support/Near.h"
 #include "support/Screenshot.h"
@@ -60,6 +63,37 @@ TEST_F(Workshop, TheMotionTrialsMove) {
   EXPECT_GT(Distance(game.At("Moon").Position(), moon), 0.5f);
   EXPECT_NEAR(Angle(game.At("Roller").Forward(), kRight), 40, 1);
   EXPECT_GT(game.At("Coin").Position().y, 8);
+}
+
+TEST_F(Workshop, TheStickTurnsTheModel) {
+  Open("rotation");
+  game.PressAt({540, 400});
+  game.MoveTo({340, 400});
+  game.Advance(1.5s);
+
+  EXPECT_THAT(game.At("Shark").Forward(), Near(-kRight, 0.05f));
+}
+
+TEST_F(Workshop, ThePanelEntersTheLevelAndSwitchesTheRushAndTheWater) {
+  Open("panel");
+  game.Advance(3s);
+  EXPECT_FALSE(game.CanTap("Panel/Speed"));
+  game.Tap("Panel/TestEnterButton");
+  game.Advance(1s);
+  const Ref<Object> fish = Scene::FindByTag("MainPlayerRoot");
+  const Text& riseDown = game.Get<Text>("Panel/RiseDown/Label");
+
+  game.Tap("Panel/Speed");
+  EXPECT_TRUE(fish->FindBelow<MainRoleJoyControlerBaseLogic>()->ClickedDownRush());
+  game.Tap("Panel/Speed");
+  EXPECT_FALSE(fish->FindBelow<MainRoleJoyControlerBaseLogic>()->ClickedDownRush());
+
+  game.Tap("Panel/RiseDown");
+  EXPECT_EQ(riseDown.GetText(), "升天") << "it is in the water already";
+  fish->SetPosition({fish->Position().x, 1010, 0});
+  fish->FindBelow<RoleJumpWaterBaseLogic>()->Change2NotInWaterStatusWhenInWater(false);
+  game.Tap("Panel/RiseDown");
+  EXPECT_EQ(riseDown.GetText(), "坠入");
 }
 
 TEST_F(Workshop, SpaceWritesNumberedScreenshotsFromTwoOnAcrossLaunches) {
