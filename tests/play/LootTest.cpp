@@ -3,6 +3,7 @@
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
 #include "app/events/DropEvents.h"
+#include "app/events/MainRoleEvents.h"
 #include "app/save/SaveLoadData.h"
 #include "combat/buffs/BuffManageFishGame.h"
 #include "combat/drops/DropItemsManager.h"
@@ -11,8 +12,11 @@
 #include "combat/goals/GameCollectionGamePlayManagerFishGame.h"
 #include "combat/treasure/TreasureBoxManager.h"
 #include "combat/treasure/TreasureBoxObjectBase.h"
+#include "enemies/state/EnemySceneRunningTimeInfo.h"
+#include "foundation/effects/EffectsManager.h"
 #include "meta/items/ItemLogicSystem.h"
 #include "movement/speed/SpeedControllerEnemy.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rays.h"
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 #include "roles/eating/RoleEatAttackLogic.h"
@@ -56,6 +60,18 @@ class Loot : public testing::Test {
 
   std::vector<Ref<Pickup>> Pickups(Hidden hidden = Hidden::kSkip) const {
     return game.At("Goals").FindAllBelow<Pickup>(hidden);
+  }
+
+  /// The first enemy of the lowest rank that the level spawns.
+  Ref<EnemySceneRunningTimeInfo> AwaitPrey() {
+    Ref<EnemySceneRunningTimeInfo> prey;
+    EXPECT_TRUE(game.AdvanceUntil([&] {
+      for (const auto& enemy : Scene::FindComponents<EnemySceneRunningTimeInfo>()) {
+        if (!prey && enemy->GetObject().IsActive() && enemy->MyRankLv() == 1) prey = enemy;
+      }
+      return static_cast<bool>(prey);
+    }));
+    return prey;
   }
 
   Game game;
@@ -118,6 +134,15 @@ TEST_F(Loot, AChillSlowsWhatIsNearUntilSoonAfterItEnds) {
   EXPECT_FLOAT_EQ(speed->FinnalSpeedPerAddjustmentValTotal(), 1);
 }
 
+TEST_F(Loot, TheDeveloperKeysStunAndWakeTheEnemies) {
+  const auto prey = AwaitPrey()->MyRoleEatAttackLogic;
+  Input::SetDeveloperKeysLive(true);
+  game.TapKey(Key::Q);
+  EXPECT_TRUE(prey->InDizzy());
+  game.TapKey(Key::W);
+  EXPECT_FALSE(prey->InDizzy());
+}
+
 TEST_F(Loot, EveryGoalScattersIntoOpenWaterAndCanBeMet) {
   for (const Ref<Starter>& starter : game.At("Goals").FindAllBelow<Starter>()) {
     const Vec3 start = starter->GetObject().Position();
@@ -143,7 +168,7 @@ TEST_F(Loot, APauseHoldsBuffsAndGoalsAndATimeOutLeavesNothingBehind) {
   GoTo(game.At("Goals/ShallowsGems").Position());
   const auto goal = GameCollectionGamePlayManagerBase::sInstance()->CurrentAllGamePlayForCollection.at(0);
   goal->LeftTime = 0.5f;
-  const auto stun = AddBuff(2001, 0.5f);
+  AddBuff(2001, 0.5f);
 
   ClientApp::kInstance()->PauseGame();
   game.Advance(2s);
@@ -169,6 +194,31 @@ TEST_F(Loot, ABoxOpensOnceAndEachPieceFliesHome) {
   for (const Vec2Int drop : opened[0].DropItemID_Num) pieces += drop.y;
   EXPECT_GE(std::ssize(arrived), pieces);  // whatever swam into its mouth may have dropped more
   EXPECT_FALSE(box->GetObject().IsActive());
+}
+
+TEST_F(Loot, AnEatenEnemyFillsThePurse) {
+  const auto prey = AwaitPrey();
+  prey->enemyDropItems = {{"", 1, 1, 5}, {"", 2, 1, 2}, {"", 109, 1, 1}};
+  EventManager::Call(E_OpenAlchemyTime{1, 10});  // at other times only gold enemies drop gold
+
+  ASSERT_TRUE(game.AdvanceUntil([&] {
+    prey->GetObject().SetPosition(Fish().MyRoleEatAttackLogic->kSwallowTarget2MyMousePos->Position());
+    return Drops().PlayerGetDropItemDic.Contains(109);
+  }));
+  EXPECT_GE(Drops().GetGoldDropItem().dropItemNum, 5);
+  EXPECT_GE(Drops().DropItem_Get_Longjing_Num(), 2);
+}
+
+TEST_F(Loot, AWaitingCrystalKeepsUpWithTheCamera) {
+  const Vec3 start = Fish().GetObject().Position();
+  game.Advance(1s);
+  const auto crystal = EffectsManager::CreateEffectFor_DropPropsItemEffect("FX_DropCrystal", start);
+  game.Advance(0.35s);
+  const float scatteredTo = crystal->Position().x;
+
+  GoTo(start + 4.0f * kRight, 0.7s);
+
+  EXPECT_NEAR(crystal->Position().x, scatteredTo + 4, 1);
 }
 
 TEST_F(Loot, WhatTheBoxesHeldIsBankedForGoodAndForgottenWithTheLevel) {
@@ -206,15 +256,12 @@ TEST_F(Loot, AlchemyTimeCountsItsOwnGold) {
 TEST_F(Loot, Pictures) {
   const Vec3 box = Boxes().at(0)->MyPos();
   GoTo(box + Vec3(-2.6f, 2.6f, 0), 1.5s);
-  Screenshot("treasure_shut");
   for (const int id : {2, 101, 103}) Drops().GetDropItemEffectByID(id)->ShowPieces(box, 1);
   GoTo(box + Vec3(-2, 2, 0), 0.5s);
   Screenshot("treasure_open");
 
   const Vec3 ring = game.At("Goals/ShallowsGems").Position();
-  GoTo(ring - 2.6f * kRight, 1.5s);
-  Screenshot("goal_starter");
-  GoTo(ring, 1s);
+  GoTo(ring, 1.5s);
   Screenshot("goal_gems");
   const Vec3 hunt = game.At("Goals/ShallowsHunt").Position();
   GoTo(hunt);
