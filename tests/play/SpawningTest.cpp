@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/ClientApp.h"
+#include "app/GameSceneManager.h"
+#include "app/events/DropEvents.h"
+#include "app/events/MainRoleEvents.h"
+#include "app/events/RoleEvents.h"
+#include "enemies/groups/GroupGBMonoHosterBase.h"
+#include "enemies/groups/GroupManager.h"
+#include "enemies/spawning/EnemyGenenteControler.h"
+#include "enemies/spawning/EnemyGeneratePattarn.h"
+#include "enemies/spawning/EnemyManager.h"
+#include "platform/physics/Rays.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "roles/eating/RoleEatAttackLogic.h"
+#include "roles/growth/RoleLevelManager.h"
+#include "roles/health/HPLogic_CreatureRoleIMP.h"
+#include "roles/stats/ValueLogicOfEnemy.h"
+#include "roles/stats/ValueLogicSystem.h"
+#include "support/Enemies.h"
+#include "support/Game.h"
+#include "support/Heard.h"
+#include "support/Screenshot.h"
+
+namespace fathom {
+namespace {
+
+using Enemy = Ref<EnemySceneRunningTimeInfo>;
+
+constexpr Vec3 kOpenSea{1470, 970, 0};
+constexpr Vec3 kNear = kOpenSea + Vec3(35, 0, 0);
+constexpr Vec3 kFar = kOpenSea + Vec3(70, 0, 0);
+constexpr Seconds kPass = 0.9s;  // the controller has made one by then
+constexpr int kSardine = 101;
+
+class Sea : public testing::Test {
+ protected:
+  Sea() {
+    game.Launch();
+    game.StartRun();
+    game.Advance(0.3s);
+  }
+
+  static Object& Fish() { return *ClientApp::kInstance()->MainRoleFish(); }
+  static EnemyGenenteControler& Controller() { return *EnemyGenenteControler::KInstance(); }
+  static const std::vector<Enemy>& InPlay() { return Controller().AllEnemySceneRunningTimeInfoList(); }
+
+  void Visit(Vec3 place) {
+    Fish().SetPosition(place);
+    game.Advance(kPass);
+  }
+
+  Game game;
+};
+
+TEST_F(Sea, EveryAreaFitsItsTableIntoOpenWater) {
+  const auto areas = Controller().AllEnemyGeneratePattarn();
+  EmptyTheSea();
+  const auto inRock = [](Vec3 point) {
+    return Physics::CastRay(point - 30.0f * kForward, kForward, 30, LayerMask::Of("Obstacles")).has_value();
+  };
+  ASSERT_TRUE(inRock({1100, 950, 0}));
+  EXPECT_GT(areas.size(), 100u);
+  for (const Ref<EnemyGeneratePattarn>& area : areas) {
+    SCOPED_TRACE(area->DebugName());
+    for (const EnemyCombinationUnit& row : std::vector(area->kAllEnemyCombinationUnits)) {
+      area->kAllEnemyCombinationUnits = {row};
+      area->OnRefresh(1);  // an unknown kind, or too few cells, logs an error
+      for (const Enemy& enemy : std::vector(InPlay())) {
+        EXPECT_FALSE(inRock(enemy->GetObject().Position()));
+        enemy->RecycleToPool();
+      }
+    }
+  }
+}
+
+TEST_F(Sea, EachRegionHasPreyAndSomethingToFearForItsRank) {
+  const struct {
+    const char* name;
+    Vec3 place;
+    int rank;
+  } regions[] = {{"shallows", {1085, 991, 0}, 1}, {"reef", {1175, 988, 0}, 2},     {"hollow", {1225, 988, 0}, 3},
+                 {"kelp", {1345, 975, 0}, 4},     {"open_sea", {1430, 965, 0}, 5}, {"wreck", {1480, 935, 0}, 6},
+                 {"caves", {1230, 875, 0}, 7},    {"drop", {1548, 835, 0}, 8},     {"trench", {1395, 782, 0}, 9}};
+  for (const auto& [name, place, rank] : regions) {
+    Visit(place);
+    int prey = 0, threats = 0;
+    for (const Enemy& enemy : InPlay()) {
+      const bool bites = enemy->AttackFun() > 0;
+      prey += !bites && enemy->MyRankLv() <= rank && enemy->MyRankLv() >= rank - 1;
+      threats += bites && enemy->MyRankLv() >= std::min(rank + 1, 9);
+    }
+    EXPECT_GE(prey, 5) << name;
+    EXPECT_GE(threats, 1) << name;
+  }
+}
+
+TEST_F(Sea, LeavingTheLevelEmptiesTheRegistriesAndTheNextRunFillsThemAgain) {
+  game.Advance(kPass);
+  ASSERT_FALSE(InPlay().empty());
+
+  GameSceneManager::kInstance()->Load2MiddleScene();
+  game.Step(3);
+  EXPECT_TRUE(InPlay().empty());
+  EXPECT_TRUE(Controller().AllEnemyGeneratePattarn().empty());
+  EXPECT_FALSE(Controller().GetObject().IsActive());
+
+  game.StartRun();
+  EXPECT_TRUE(game.AdvanceUntil([] { return !InPlay().empty(); }, 2s));
+}
+
+/// The open sea, with no enemies but the test's own.
+class Areas : public Sea {
+ protected:
+  Areas() {
+    EmptyTheSea();
+    Fish().SetPosition(kNear);
+    ValueLogicSystem::KInstance()->SGFAP = -1;  // nothing turns gold
+  }
+
+  Ref<EnemyGeneratePattarn> AreaOf(int count, int kind = kSardine) {
+    const auto area = game.Spawn("{base: templates/spawning/areas/small, position: [1470, 970, 0]}")
+                          ->Find<EnemyGeneratePattarn>();
+    area->RefreshLen = 2;
+    area->kAllEnemyCombinationUnits = {{.Weights = 1, .kEnemyUnits = {{kind, count}}}};
+    return area;
+  }
+
+  /// Holds the enemy before the fish's mouth until it has been swallowed and is back in the pool.
+  void Eat(Enemy enemy) {
+    const Object& mouth = *Fish().FindChild("Model/Mouth");
+    ASSERT_TRUE(game.AdvanceUntil([&] {
+      enemy->GetObject().SetPosition(mouth.Position());
+      return enemy->MyRoleEatAttackLogic->BeSwallowing();
+    }));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !enemy->GetObject().IsActive(); }));
+  }
+
+  static bool LooksGold(Enemy enemy) {
+    return enemy->GetObject().FindBelow<MeshRenderer>()->OwnMaterial()->GetColor("_Dye").a > 0;
+  }
+
+  Heard<E_GrenentePattarnEnemiesBeEatenUp> bonuses;
+  Heard<E_EnemiesEaten> meals;
+  Heard<E_EnemyDeathOnDropItem> drops;
+};
+
+TEST_F(Areas, FillOutOfSightBringBackTheSurvivorsAndPayForTheWholeSchool) {
+  AreaOf(5);
+  Visit(kFar);
+  EXPECT_TRUE(InPlay().empty());
+  Visit(kOpenSea + Vec3(5, 0, 0));
+  EXPECT_TRUE(InPlay().empty()) << "it would have been seen";
+  Visit(kNear);
+  ASSERT_EQ(InPlay().size(), 5u);
+  EXPECT_EQ(InPlay()[0]->KHosterAI()->MyGroupMemberNum(), 5);
+
+  for (int i = 0; i < 2; ++i) Eat(InPlay()[0]);
+  Visit(kFar);
+  EXPECT_TRUE(InPlay().empty());
+  EXPECT_EQ(GroupManager::Instance()->GroupCount(), 0);
+  Visit(kNear);
+  ASSERT_EQ(InPlay().size(), 3u);
+  EXPECT_EQ(InPlay()[0]->KHosterAI()->MyGroupMemberNum(), 3);
+
+  const int each = InPlay()[0]->MyValueLogic()->EEXP;
+  for (int i = 0; i < 3; ++i) Eat(InPlay()[0]);
+  EXPECT_EQ(meals.size(), 5u);
+  ASSERT_EQ(bonuses.size(), 1u);
+  EXPECT_EQ(bonuses[0].PattarnTotalExp, 5 * each);
+  EXPECT_EQ(bonuses[0].ShowText, "一网打尽");
+  EXPECT_GE(RoleLevelManager::KInstance()->CurrentExp(), 10 * each);
+
+  game.Advance(0.7s);
+  EXPECT_TRUE(InPlay().empty()) << "it rests";
+  EXPECT_TRUE(game.AdvanceUntil([] { return InPlay().size() == 5; }, 3s));
+}
+
+TEST_F(Areas, EnemiesThatAreBlownUpClearTheirAreaAndEarnNothing) {
+  const auto area = AreaOf(4);
+  area->OnRefresh(1);
+
+  for (const Enemy& enemy : std::vector(InPlay())) enemy->MyRoleEatAttackLogic->KillSelf();  // before they start
+
+  EXPECT_TRUE(InPlay().empty());
+  EXPECT_TRUE(area->CurrentAreaClearUp() && area->RefreshCloding());
+  EXPECT_EQ(meals.size() + bonuses.size() + drops.size(), 0u);
+}
+
+TEST_F(Areas, ThePoolNeverLendsOneEnemyTwiceAndGrowsWhenItRunsDry) {
+  const Enemy enemy = SpawnBesideFish("Tuna", {10, 0});
+  enemy->RecycleToPool();
+  enemy->RecycleToPool();
+
+  const int more = EnemyManager::KInstance()->ObjectStuffNum + 3;
+  SpawnSchool("Tuna", more, kOpenSea);
+
+  EXPECT_EQ(enemy->GetObject().Name(), "Tuna_0");
+  EXPECT_EQ(std::ssize(InPlay()), more);
+}
+
+TEST_F(Areas, OnePooledEnemyIsAFreshFishInEachLife) {
+  const Enemy enemy = SpawnBesideFish("Goldfish", {10, 0});
+  for (int i = 1; i < EnemyManager::KInstance()->ObjectStuffNum; ++i) {
+    EnemyManager::KInstance()->GetOneEnemyObjectByID(enemy->enemyId);  // so that it is the only one to be had
+  }
+  const Object& model = *enemy->GetObject().FindChild("Model");
+  const float fullSize = model.Scale().x;
+  std::set<int> groups;
+
+  for (int life = 0; life < 3; ++life) {
+    enemy->MyHPLogic()->ChangeCurrentHP(-3, false, false);
+    Eat(enemy);
+    ASSERT_EQ(SpawnBesideFish("Goldfish", {10, 0}), enemy);
+    game.Advance(0.7s);
+
+    EXPECT_EQ(enemy->MyHPLogic()->CurrentHP_(), enemy->MyValueLogic()->EHP);
+    EXPECT_NEAR(model.Scale().x, fullSize, 1e-3f);
+    EXPECT_NEAR(Distance(enemy->GetObject().Position(), Fish().Position()), 10, 5);
+    EXPECT_TRUE(enemy->KHosterAI()->ValidOfCourse());
+    EXPECT_TRUE(groups.insert(enemy->KHosterAI()->MyBelong2GroupSID()).second);
+  }
+  EXPECT_EQ(meals.size(), 3u);
+}
+
+TEST_F(Areas, WhoeverEatsAnEnemyItDiesOnceButOnlyThePlayerIsFed) {
+  Heard<E_SpecialEnemyEatenTip> tips;
+  const int elite = SpawnBesideFish("Lionfish", {20, 0})->MySID();
+
+  EventManager::Call(E_SwallowObjs{Fish().Id(), {}});
+  EventManager::Call(E_SwallowObjs{NextId(), {elite, elite}});
+  EXPECT_EQ(meals.size(), 0u);
+  EXPECT_EQ(tips.size(), 1u);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].DropItemID_Num, (std::vector<Vec2Int>{{2, 2}, {104, 1}})) << "crystals and an item, but no gold";
+
+  EventManager::Call(E_SwallowObjs{Fish().Id(), {elite}});
+  ASSERT_EQ(meals.size(), 1u);
+  EXPECT_TRUE(meals[0].enemySceneRunningTimeInfos.empty());
+}
+
+TEST_F(Areas, AGoldEnemyIsEasierToEatDropsGoldAndKeepsItsGlowThroughAlchemyTime) {
+  ValueLogicSystem::KInstance()->SGFAP = 1;
+  constexpr int kGrouper = 401, kTuna = 501;
+  AreaOf(1, kGrouper)->OnRefresh(1);
+  AreaOf(1, kTuna)->OnRefresh(1);
+  const Enemy gold = InPlay()[0];
+  EXPECT_FALSE(InPlay()[1]->kVariationUnit()) << "it is more than three ranks above the player";
+  EXPECT_EQ(gold->MyRoleEatAttackLogic->SwallowAbilityLevelUse(), 10);
+
+  EventManager::Call(E_OpenAlchemyTime{4, 0.1f});
+  game.Advance(0.3s);
+  EventManager::Call(E_EndAlchemyTime{});
+  EXPECT_TRUE(LooksGold(gold));
+
+  EventManager::Call(E_SwallowObjs{NextId(), {gold->MySID()}});
+  EXPECT_EQ(drops[0].DropItemID_Num.at(0).x, 1);
+  gold->RecycleToPool();
+  EXPECT_FALSE(LooksGold(gold));
+}
+
+TEST_F(Areas, AlchemyTimeGildsTheEnemiesUpToItsRankButNoBoss) {
+  const Enemy puffer = SpawnBesideFish("Puffer", {20, 0}), shark = SpawnBesideFish("Shark", {30, 0});
+  const Enemy boss = SpawnBesideFish("Jiao", {-30, 0});
+  const auto edible = [](Enemy enemy) { return enemy->MyRoleEatAttackLogic->CouldBeSwallowedByEverything; };
+
+  EventManager::Call(E_OpenAlchemyTime{4, 8});
+  EXPECT_TRUE(edible(puffer) && LooksGold(puffer));
+  EXPECT_TRUE(shark->VariationState());
+  EXPECT_FALSE(edible(shark) || LooksGold(shark));
+
+  EventManager::Call(E_OpenAlchemyTime{12, 8});
+  EXPECT_FALSE(edible(boss) || LooksGold(boss));
+
+  EventManager::Call(E_EndAlchemyTime{});
+  EXPECT_FALSE(puffer->VariationState() || edible(puffer) || LooksGold(puffer));
+}
+
+TEST_F(Areas, BadTablesAreReportedAndPlayGoesOn) {
+  AreaOf(1, 999)->OnRefresh(1);
+  EXPECT_EQ(game.log.TakeErrors("：999"), 2);
+
+  const auto weightless = AreaOf(1);
+  weightless->kAllEnemyCombinationUnits[0].Weights = 0;
+  weightless->OnRefresh(1);
+  EXPECT_EQ(game.log.TakeErrors("当前模块获取敌人组合失败：0"), 1);
+  EXPECT_TRUE(weightless->CurrentAreaClearUp());
+
+  AreaOf(19)->OnRefresh(1);  // it has 6 x 3 cells
+  EXPECT_EQ(game.log.TakeErrors("当前模块没有点位可用了：0"), 1);
+  std::set<std::pair<float, float>> places;
+  for (const Enemy& enemy : InPlay()) {
+    const Vec3 offset = enemy->GetObject().Position() - kOpenSea;
+    places.emplace(offset.x, offset.y);
+  }
+  EXPECT_EQ(places.size(), 19u);
+  EXPECT_EQ(*places.begin(), std::pair(-3.75f, -1.5f));
+  EXPECT_TRUE(places.contains({0, 0}));
+}
+
+TEST_F(Sea, Look) {
+  const struct { const char* name; Vec3 place; int rank; } regions[] = {{"shallows", {1060, 991, 0}, 1}, {"reef", {1215, 986, 0}, 3}, {"kelp", {1345, 972, 0}, 4}, {"open_sea", {1470, 955, 0}, 6}, {"trench", {1400, 782, 0}, 9}};
+  game.Advance(1.5s); Screenshot("sp_birth");
+  for (const auto& [name, place, rank] : regions) {
+    GameSceneManager::kInstance()->Load2MiddleScene(); game.Step(4);
+    RoleLevelManager::KInstance()->ChangeInitLV(rank - 1);
+    game.StartRun(); game.Advance(2s);
+    Controller().bGenenteMinDis = 0; Visit(place); game.Advance(2s);
+    printf("%s %zu\n", name, InPlay().size());
+    Screenshot(std::string("sp_") + name);
+  }
+}
+
+}  // namespace
+}  // namespace fathom
