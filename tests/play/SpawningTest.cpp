@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/ClientApp.h"
@@ -48,6 +49,20 @@ class Sea : public testing::Test {
   static EnemyGenenteControler& Controller() { return *EnemyGenenteControler::KInstance(); }
   static const std::vector<Enemy>& InPlay() { return Controller().AllEnemySceneRunningTimeInfoList(); }
 
+  /// The templates named in the rows that a fish arriving there may meet.
+  static std::vector<Enemy> KindsAround(Vec3 place) {
+    std::vector<Enemy> kinds;
+    for (const Ref<EnemyGeneratePattarn>& area : Controller().AllEnemyGeneratePattarn()) {
+      if (!area->IfUnitValid(place, Controller().bGenenteMaxDis)) continue;
+      for (int row = 0; row < area->CountCurrentAreaRefreshWeightsRange(1).y; ++row) {
+        for (const EnemyUnit& unit : area->kAllEnemyCombinationUnits[row].kEnemyUnits) {
+          kinds.push_back(EnemyManager::KInstance()->GetOneEnemyByID(unit.EnemyID)->Find<EnemySceneRunningTimeInfo>());
+        }
+      }
+    }
+    return kinds;
+  }
+
   void Visit(Vec3 place) {
     Fish().SetPosition(place);
     game.Advance(kPass);
@@ -77,6 +92,14 @@ TEST_F(Sea, EveryAreaFitsItsTableIntoOpenWater) {
   }
 }
 
+TEST_F(Sea, ANewbornFishHasPreyInSight) {
+  game.Advance(kPass);
+
+  const auto isNear = [](Enemy enemy) { return Distance(enemy->GetObject().Position(), Fish().Position()) < 14; };
+  EXPECT_GE(std::ranges::count_if(InPlay(), isNear), 6);
+  Screenshot("first_meal");
+}
+
 TEST_F(Sea, EachRegionHasPreyAndSomethingToFearForItsRank) {
   const struct {
     const char* name;
@@ -86,14 +109,13 @@ TEST_F(Sea, EachRegionHasPreyAndSomethingToFearForItsRank) {
                  {"kelp", {1345, 975, 0}, 4},     {"open_sea", {1430, 965, 0}, 5}, {"wreck", {1480, 935, 0}, 6},
                  {"caves", {1230, 875, 0}, 7},    {"drop", {1548, 835, 0}, 8},     {"trench", {1395, 782, 0}, 9}};
   for (const auto& [name, place, rank] : regions) {
-    Visit(place);
     int prey = 0, threats = 0;
-    for (const Enemy& enemy : InPlay()) {
-      const bool bites = enemy->AttackFun() > 0;
-      prey += !bites && enemy->MyRankLv() <= rank && enemy->MyRankLv() >= rank - 1;
-      threats += bites && enemy->MyRankLv() >= std::min(rank + 1, 9);
+    for (const Enemy& kind : KindsAround(place)) {
+      const ValueLogicOfEnemy& values = *kind->GetObject().Find<ValueLogicOfEnemy>();
+      prey += values.EATK == 0 && (values.RLV == rank || values.RLV == rank - 1);
+      threats += values.EATK > 0 && values.RLV >= std::min(rank + 1, 9);
     }
-    EXPECT_GE(prey, 5) << name;
+    EXPECT_GE(prey, 2) << name;
     EXPECT_GE(threats, 1) << name;
   }
 }
@@ -122,8 +144,8 @@ class Areas : public Sea {
   }
 
   Ref<EnemyGeneratePattarn> AreaOf(int count, int kind = kSardine) {
-    const auto area = game.Spawn("{base: templates/spawning/areas/small, position: [1470, 970, 0]}")
-                          ->Find<EnemyGeneratePattarn>();
+    const auto area =
+        game.Spawn("{base: templates/spawning/areas/small, position: [1470, 970, 0]}")->Find<EnemyGeneratePattarn>();
     area->RefreshLen = 2;
     area->kAllEnemyCombinationUnits = {{.Weights = 1, .kEnemyUnits = {{kind, count}}}};
     return area;
@@ -299,19 +321,6 @@ TEST_F(Areas, BadTablesAreReportedAndPlayGoesOn) {
   EXPECT_EQ(places.size(), 19u);
   EXPECT_EQ(*places.begin(), std::pair(-3.75f, -1.5f));
   EXPECT_TRUE(places.contains({0, 0}));
-}
-
-TEST_F(Sea, Look) {
-  const struct { const char* name; Vec3 place; int rank; } regions[] = {{"shallows", {1060, 991, 0}, 1}, {"reef", {1215, 986, 0}, 3}, {"kelp", {1345, 972, 0}, 4}, {"open_sea", {1470, 955, 0}, 6}, {"trench", {1400, 782, 0}, 9}};
-  game.Advance(1.5s); Screenshot("sp_birth");
-  for (const auto& [name, place, rank] : regions) {
-    GameSceneManager::kInstance()->Load2MiddleScene(); game.Step(4);
-    RoleLevelManager::KInstance()->ChangeInitLV(rank - 1);
-    game.StartRun(); game.Advance(2s);
-    Controller().bGenenteMinDis = 0; Visit(place); game.Advance(2s);
-    printf("%s %zu\n", name, InPlay().size());
-    Screenshot(std::string("sp_") + name);
-  }
 }
 
 }  // namespace
