@@ -5,6 +5,7 @@
 #include "app/save/SaveLoadData.h"
 #include "foundation/containers/Rows.h"
 #include "meta/cards/CardLogicSystem.h"
+#include "meta/eggs/DanLogicSystem.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
@@ -175,9 +176,7 @@ void SoulLogicSystem::UnLockFun(SOULSTAGE_LVUP_UNLLOCKFUN_TYPE type) {
 void SoulLogicSystem::Pay(const SoulStageAwardUnit& award) {
   switch (award.soulAwardType) {
     case SOULSTAGEAWARD_TYPE::AWARD_JINJING: SaveLoadData::LiveSave()->PlayerGoldsDataChange(award.awardNum); break;
-    case SOULSTAGEAWARD_TYPE::AWARD_DAN:
-      // WIRE: DanLogicSystem::Instance()->GetCardWithDan(award.awardUID);
-      break;
+    case SOULSTAGEAWARD_TYPE::AWARD_DAN: DanLogicSystem::Instance()->GetCardWithDan(award.awardUID); break;
     case SOULSTAGEAWARD_TYPE::AWARD_CARD: CardLogicSystem::kInstance()->AddCard(award.awardUID, award.awardNum); break;
   }
 }

@@ -1,0 +1,43 @@
+#include "meta/eggs/DanTables.h"
+
+#include "platform/content/Schema.h"
+
+namespace fathom {
+
+void CardAllot::Describe(Schema<CardAllot>& schema) {
+  schema.Field("CardQualityAllot", &CardAllot::CardQualityAllot);
+  schema.Field("CardQualityProbability", &CardAllot::CardQualityProbability);
+}
+
+void CardAllotMultiplyingPower::Describe(Schema<CardAllotMultiplyingPower>& schema) {
+  using Row = CardAllotMultiplyingPower;
+  schema.Field("CardQualityAllotMultiplyingPower", &Row::CardQualityAllotMultiplyingPower);
+  schema.Field("CardQualityProbabilityMultiplyingPower", &Row::CardQualityProbabilityMultiplyingPower);
+}
+
+void DanLvUnit::Describe(Schema<DanLvUnit>& schema) {
+  schema.Field("danLvName", &DanLvUnit::danLvName);
+  schema.Field("danLvID", &DanLvUnit::danLvID);
+  schema.Field("danLvIcon", &DanLvUnit::danLvIcon);
+  schema.Field("CardNum", &DanLvUnit::CardNum);
+  schema.Field("GoldNum", &DanLvUnit::GoldNum);
+  schema.Field("cardAllots", &DanLvUnit::cardAllots);
+  schema.Field("CanOpenCardLv", &DanLvUnit::CanOpenCardLv);
+}
+
+void DanQualityUnit::Describe(Schema<DanQualityUnit>& schema) {
+  schema.Field("danQualityName", &DanQualityUnit::danQualityName);
+  schema.Field("danQualityID", &DanQualityUnit::danQualityID);
+  schema.Field("danQualityIcon", &DanQualityUnit::danQualityIcon);
+  schema.Field("CardNumMultiplyingPowers", &DanQualityUnit::CardNumMultiplyingPowers);
+  schema.Field("GoldNumMultiplyingPowers", &DanQualityUnit::GoldNumMultiplyingPowers);
+  schema.Field("cardAllotMultiplyingPowers", &DanQualityUnit::cardAllotMultiplyingPowers);
+  schema.Field("openNeedSec", &DanQualityUnit::openNeedSec);
+}
+
+void DanGetDataUnit::Describe(Schema<DanGetDataUnit>& schema) {
+  schema.Field("qualityType", &DanGetDataUnit::qualityType);
+  schema.Field("danGetPro", &DanGetDataUnit::danGetPro);
+}
+
+}  // namespace fathom
