@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/events/MainRoleEvents.h"
+#include "enemies/ai/AIControllerBridge.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "enemies/spawning/EnemyManager.h"
@@ -48,7 +49,7 @@ void EnemySceneRunningTimeInfo::InitCompents() {
   MyRoleEatAttackLogic = self.Find<RoleEatAttackLogic>();
   values_ = self.Find<ValueLogicOfEnemy>();
   membership_ = self.Find<GroupGBMonoHosterBase>();
-  // WIRE: ai_ = self.Find<AIControllerBridge>();
+  ai_ = self.Find<AIControllerBridge>();
   hp_ = self.Find<HPLogic_CreatureRoleIMP>();
   effects_ = self.Find<EnemyRoleTransEffectHoster>();
 }
@@ -116,7 +117,7 @@ void EnemySceneRunningTimeInfo::OnInitRunningTimeInfo(int areaID, Ref<GroupObjBa
   } else {
     Log::Error("添加入组群失败。。。。,创建区域：{}", areaID);
   }
-  // WIRE: if (ai_) ai_->SetMyBornPosition(GetObject().Position());
+  if (ai_) ai_->SetMyBornPosition(GetObject().Position());
   AlchemySwitch = alchemyTime;
 }
 

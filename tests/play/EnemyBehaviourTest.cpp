@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/events/RoleEvents.h"
+#include "enemies/ai/AIControllerBridge.h"
+#include "enemies/ai/states/AIStateATTACK.h"
+#include "enemies/ai/states/AIStateGUARD.h"
+#include "enemies/ai/states/AIStateRETREAT.h"
+#include "enemies/groups/GroupGBMonoHosterBase.h"
+#include "enemies/spawning/EnemyGeneratePattarn.h"
+#include "enemies/steering/AutoJoyInputSystem.h"
+#include "enemies/steering/EnemyJoyControlerBase.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "roles/eating/RoleEatAttackLogic.h"
+#include "roles/health/HPLogic_MainRoleFish.h"
+#include "roles/player/MainRoleSceneRunningTimeInfo.h"
+#include "support/Enemies.h"
+#include "support/Game.h"
+#include "support/Heard.h"
+#include "support/Near.h"
+#include "support/Screenshot.h"
+
+namespace fathom {
+namespace {
+
+using enum AI_STATE_TYPE;
+using Mind = Ref<AIControllerBridge>;
+using School = std::vector<Mind>;
+
+constexpr Vec3 kOpenSea{1490, 968, 0};
+constexpr Vec3 kOutOfSight{1490, 998, 0};
+
+/// A run in the shipped level, with only the enemies that the test puts there.
+class EnemyBehaviour : public testing::Test {
+ protected:
+  EnemyBehaviour() {
+    game.Launch();
+    game.StartRun();
+    EmptyTheSea();
+    Fish().MyHPLogic->LockHP = true;
+    PutFish(kOutOfSight);
+  }
+
+  static MainRoleSceneRunningTimeInfo& Fish() { return *MainRoleSceneRunningTimeInfo::MainRoleInfo(); }
+  static Vec3 FishPlace() { return Fish().GetObject().Position(); }
+  static void PutFish(Vec3 place) { Fish().GetObject().SetPosition(place); }
+  static void ShutFishsMouth() { Fish().MyRoleEatAttackLogic->MyAttackRangeCollider()->SetEnabled(false); }
+
+  static School Spawn(std::string_view kind, int count, Vec3 at = kOpenSea) {
+    School school;
+    for (const auto& enemy : SpawnSchool(kind, count, at)->AllAliveEnemyRunningInfoList()) {
+      school.push_back(enemy->GetObject().Find<AIControllerBridge>());
+    }
+    return school;
+  }
+
+  [[nodiscard]] bool Becomes(const School& school, AI_STATE_TYPE state, Seconds limit = 10s) {
+    const auto isThere = [&](const Mind& mind) { return mind->CurrentAIState == state; };
+    return game.AdvanceUntil([&] { return std::ranges::all_of(school, isThere); }, limit);
+  }
+
+  static Vec3 Stick(const Mind& mind) { return {mind->MyEnemyJoyControlerBase->CurrentJoyInput(), 0}; }
+  static float GapToFish(const Mind& mind) { return Distance(mind->MyLocationPos(), FishPlace()); }
+
+  Game game;
+};
+
+TEST_F(EnemyBehaviour, AGuardDriftsNearHome) {
+  const Mind moray = Spawn("Moray", 1)[0];
+  float farthest = 0;
+  for (int second = 0; second < 20; ++second) {
+    game.Advance(1s);
+    ASSERT_EQ(moray->CurrentAIState, AI_STATE_GUARD);
+    farthest = std::max(farthest, moray->DistanceFromBorn());
+  }
+  EXPECT_GT(farthest, 1);
+  EXPECT_LT(farthest, 11);
+}
+
+TEST_F(EnemyBehaviour, ASchoolSwimsOneLapOfItsCurveTogether) {
+  struct Lap {
+    std::string_view kind;
+    float width;
+  };
+  const Lap laps[] = {{"Sardine", 9},   {"Clownfish", 6}, {"Goldfish", 5.1f}, {"Butterflyfish", 7},
+                      {"Puffer", 6.2f}, {"Grouper", 9},   {"Turtle", 14}};
+  for (const auto& [kind, width] : laps) {
+    SCOPED_TRACE(kind);
+    const School school = Spawn(kind, 3);
+    ASSERT_TRUE(Becomes(school, AI_STATE_PATROLLING));
+    const Vec3 formation = school[1]->MyLocationPos() - school[0]->MyLocationPos();
+    float left = school[0]->MyLocationPos().x, right = left;
+
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] {
+          left = std::min(left, school[0]->MyLocationPos().x);
+          right = std::max(right, school[0]->MyLocationPos().x);
+          return school[0]->CurrentAIState != AI_STATE_PATROLLING;
+        },
+        30s));
+
+    EXPECT_EQ(school[0]->CurrentAIState, AI_STATE_GUARD);
+    EXPECT_NEAR(right - left, width, 1.5f);
+    EXPECT_THAT(school[1]->MyLocationPos() - school[0]->MyLocationPos(), Near(formation, 1.5f));
+    EmptyTheSea();
+  }
+}
+
+TEST_F(EnemyBehaviour, ASchoolAgreesOnOneRandomRound) {
+  const School school = Spawn("Tuna", 6);
+  ASSERT_TRUE(Becomes(school, AI_STATE_PATROLLING));
+  EXPECT_NE(school[0]->MyGroupGBMonoHosterBase->GetMyGroupInfo<SpawnGroup>()->PathID, 0);
+  game.Advance(4s);
+  for (const Mind& tuna : school) EXPECT_THAT(Stick(tuna), Near(Stick(school[0]), 0.2f));
+}
+
+TEST_F(EnemyBehaviour, PreyFleesWarnsOnlyItsOwnSchoolAndGoesHome) {
+  ShutFishsMouth();
+  const School school = Spawn("Sardine", 12);
+  const School strangers = Spawn("Sardine", 4, kOpenSea - kUp * 15.0f);
+  game.Step(2);
+  PutFish(kOpenSea - kRight * 7.0f);  // only the nearest few can see it
+
+  Heard<E_MsgFromRunningUnitsWhileRetreatting> warnings;
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !warnings.empty(); }));
+  game.Step(2);
+  const auto hasFled = [](const Mind& mind) {
+    return mind->MyAIAnimator->Behaviours<AIStateRETREAT>()[0]->EnteredTime > 0;
+  };
+  EXPECT_TRUE(std::ranges::all_of(school, hasFled));
+  EXPECT_TRUE(std::ranges::none_of(strangers, hasFled));
+  const Mind nearest = std::ranges::min(school, {}, GapToFish);
+  const float gap = GapToFish(nearest);
+  game.Advance(0.8s);
+  EXPECT_GT(GapToFish(nearest), gap + 1);
+
+  PutFish(kOutOfSight);
+  ASSERT_TRUE(Becomes({nearest}, AI_STATE_GUARD));
+  EXPECT_LT(nearest->DistanceFromBorn(), 2.6f);
+}
+
+TEST_F(EnemyBehaviour, AHunterBitesDodgesRestsAndGivesUpWhenTheFishGetsAway) {
+  const Mind piranha = Spawn("Piranha", 1)[0];
+  PutFish(kOpenSea + kRight * 5.0f);
+  Heard<E_RoleBeAttacked> bites;
+  ASSERT_TRUE(Becomes({piranha}, AI_STATE_ATTACK));
+  const auto hunt = piranha->MyAIAnimator->Behaviours<AIStateATTACK>()[0];
+
+  bool dodged = false, rested = false;
+  EXPECT_TRUE(game.AdvanceUntil(
+      [&] {
+        dodged |= hunt->Doing() && Length(Stick(piranha)) > 0.7f && GapToFish(piranha) > 2 &&
+                  Angle(Stick(piranha), piranha->DirWouldAttackTarget2Me()) < 5;
+        rested |= hunt->InFightCold() && !piranha->MyRoleEatAttackLogic->bIfCouldAttack;
+        return dodged && rested && !bites.empty();
+      },
+      40s));
+
+  ASSERT_TRUE(Becomes({piranha}, AI_STATE_ATTACK, 20s));
+  PutFish(kOutOfSight);
+  ASSERT_TRUE(Becomes({piranha}, AI_STATE_RETREAT, 0.6s));
+  ASSERT_TRUE(Becomes({piranha}, AI_STATE_GUARD));
+  EXPECT_TRUE(piranha->MyRoleEatAttackLogic->bIfCouldAttack);
+}
+
+TEST_F(EnemyBehaviour, EveryHunterLandsABite) {
+  for (const auto kind : {"Barracuda", "Lionfish", "Moray", "Swordfish", "Shark", "Angler", "Orca", "Jiao"}) {
+    const Mind hunter = Spawn(kind, 1)[0];
+    PutFish(kOpenSea + kRight * (3 + hunter->GetObject().LocalScale().x));
+    Heard<E_RoleBeAttacked> bites;
+    EXPECT_TRUE(game.AdvanceUntil([&] { return !bites.empty(); }, 20s)) << kind;
+    EmptyTheSea();
+  }
+}
+
+TEST_F(EnemyBehaviour, AHunterFleesAFishThatHasOutgrownIt) {
+  ShutFishsMouth();
+  Fish().MyRoleEatAttackLogic->GetMySwallowAbilityLevel = [] { return 30; };
+  const Mind piranha = Spawn("Piranha", 1)[0];
+  PutFish(kOpenSea + kRight * 2.0f);
+  ASSERT_TRUE(Becomes({piranha}, AI_STATE_RETREAT));
+  EXPECT_EQ(piranha->LastThreatEnemy, Fish().MyRoleAttackedTargetUnitAgent);
+}
+
+TEST_F(EnemyBehaviour, AnEnemyTurnsBackFromTheEdgeOfItsRangeAndFromRock) {
+  const Mind strayed = Spawn("Moray", 1)[0];
+  strayed->GetObject().SetPosition(kOpenSea - kRight * (strayed->kMyMaxRange.x + 3));
+  ASSERT_TRUE(Becomes({strayed}, AI_STATE_RETREAT, 2s));
+  EXPECT_GT(strayed->FunctionalRetreatTimeLeft, 0);
+  ASSERT_TRUE(Becomes({strayed}, AI_STATE_GUARD));
+  EXPECT_LT(strayed->DistanceFromBorn(), 4.5f);
+  EmptyTheSea();
+
+  const Mind walled = Spawn("Moray", 1)[0];
+  walled->GetObject().SetPosition(kOpenSea + kRight * 8.0f);
+  game.Spawn("{layer: Obstacles, components: {BoxCollider: {size: [1, 20, 20]}}}")
+      ->SetPosition(kOpenSea + kRight * 10.5f);
+  walled->GetObject().FindChild("Model")->SetRotation(LookRotation(kRight));
+  EXPECT_TRUE(Becomes({walled}, AI_STATE_RETREAT, 1.6s));
+}
+
+TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
+  const Mind crab = Spawn("Crab", 1, {1080, 984, 0})[0];
+  const Mind duck = Spawn("Duck", 1, {1080, 1001, 0})[0];
+  ASSERT_TRUE(Becomes({crab, duck}, AI_STATE_PATROLLING));
+  const float crabStart = crab->MyLocationPos().x, duckStart = duck->MyLocationPos().x;
+  game.Advance(2s);
+
+  EXPECT_GT(crab->MyLocationPos().x, crabStart + 1);
+  EXPECT_TRUE(AIStateBase::IfExistObstacleColliderInDir(crab->MyLocationPos(), -kUp, 0.7f));
+  EXPECT_GT(duck->MyLocationPos().x, duckStart + 2);
+  EXPECT_NEAR(duck->MyLocationPos().y, 1000.3f, 0.15f);
+
+  for (const auto& [name, place] : {std::pair{"enemy_crab", crab->MyLocationPos() + Vec3(-2, 5, 0)},
+                                    {"enemy_duck", Vec3(duck->MyLocationPos().x, 994, 0)}}) {
+    PutFish(place);
+    game.Advance(1.2s);
+    Screenshot(name);
+  }
+}
+
+TEST_F(EnemyBehaviour, ADuckCanBeEatenFromBelow) {
+  Fish().MyRoleEatAttackLogic->SwallowEverythingCouldBeEaten = true;
+  Fish().MyRoleEatAttackLogic->pFunGetMyAttackValueABS = [] { return 100.0f; };
+  const Mind duck = Spawn("Duck", 1, {1080, 1001, 0})[0];
+  duck->MyEnemyJoyControlerBase->ActivatedThis = false;
+  PutFish({1080, 997, 0});
+  game.Steer({0, 0.5f});
+  EXPECT_TRUE(game.AdvanceUntil([&] { return duck->MyRoleEatAttackLogic->BeSwallowing(); }, 4s));
+}
+
+TEST_F(EnemyBehaviour, ARecycledHunterHasForgottenItsFight) {
+  const Mind piranha = Spawn("Piranha", 1)[0];
+  PutFish(kOpenSea + kRight * 5.0f);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !piranha->MyRoleEatAttackLogic->bIfCouldAttack; }, 30s));
+  piranha->LastThreatEnemy = piranha->MyWouldAttackTarget;
+  piranha->FunctionalRetreatTimeLeft = 2;
+  const AutoJoyInputSystem::FixedStep onward[] = {{{1, 0}, 5.0f}};
+  piranha->MyAutoJoyInputSystem->InitJoyInputUnits(onward, 0, true);
+  piranha->MyEnemyJoyControlerBase->SetCurrentJoyInputSingle({1, 0}, 1);
+
+  EmptyTheSea();
+
+  EXPECT_FALSE(piranha->MyWouldAttackTarget);
+  EXPECT_FALSE(piranha->LastThreatEnemy);
+  EXPECT_LT(piranha->FunctionalRetreatTimeLeft, 0);
+  EXPECT_FALSE(piranha->MyAutoJoyInputSystem->ActivatedSelf);
+  EXPECT_EQ(Stick(piranha), Vec3(0));
+  EXPECT_TRUE(piranha->MyRoleEatAttackLogic->bIfCouldAttack);
+}
+
+TEST_F(EnemyBehaviour, OneObjectEatenAgainAndAgainIsEachTimeAFreshFish) {
+  const Mind sardine = Spawn("Sardine", 1)[0];
+  std::set<int> groups;
+  for (int life = 0; life < 4; ++life) {
+    SCOPED_TRACE(life);
+    School school{sardine};
+    // The pool hands out its oldest first.
+    while (!sardine->GetObject().IsActive() || school.size() < 2) {
+      EmptyTheSea();
+      school = Spawn("Sardine", 7);
+    }
+    const Mind mate = school[0] == sardine ? school[1] : school[0];
+    game.Step(2);
+    EXPECT_EQ(sardine->CurrentAIState, AI_STATE_GUARD);
+    EXPECT_FALSE(sardine->LastThreatEnemy);
+    EXPECT_NEAR(sardine->MyRoleEatAttackLogic->MyHPLogic()->CurrentHPPer(), 1, 1e-3f);
+    EXPECT_EQ(sardine->MyRoleEatAttackLogic->kMyShowPartTrans->LocalScale(), Vec3(1));
+    const SpawnGroup* group = sardine->MyAIAnimator->Behaviours<AIStateGUARD>()[0]->MyBaseGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->MySID(), mate->MyGroupGBMonoHosterBase->MyBelong2GroupSID());
+    EXPECT_TRUE(groups.insert(group->MySID()).second);
+
+    // A threat that is as near as the sender is always near enough.
+    const auto sender = mate->MyRoleAttackedTargetUnitAgent;
+    EventManager::Call(E_MsgFromRunningUnitsWhileRetreatting{sender, sender});
+    game.Step(2);
+    EXPECT_EQ(sardine->CurrentAIState, AI_STATE_RETREAT);
+
+    const RoleEatAttackLogic::List meal{sardine->MyRoleEatAttackLogic};
+    ASSERT_TRUE(Fish().MyRoleEatAttackLogic->ForceExcuteSingleAttack(&meal));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !sardine->GetObject().IsActive(); }, 1s));
+  }
+}
+
+/// The level as shipped, played with nothing but the stick.
+TEST(MainLoop, TheFishEatsRanksUpIsHuntedAndDies) {
+  Game game;
+  game.Launch();
+  game.StartRun();
+  const auto fish = MainRoleSceneRunningTimeInfo::MainRoleInfo();
+  const auto chase = [&](auto wanted) {
+    const Vec3 here = fish->GetObject().Position();
+    Vec3 goal = here + kRight * 100.0f;
+    for (const auto& [sid, agent] : RoleAttackedTargetUnitAgent::GetAllAgents()) {
+      const RoleEatAttackLogic& role = *agent->MyAttackLogic();
+      if (role.bIfMainRoleFish || role.OutOfPlay() || role.BeSwallowing() || !wanted(role)) continue;
+      if (Distance(agent->MyPosition(), here) < Distance(goal, here)) goal = agent->MyPosition();
+    }
+    game.Steer(Normalized(Vec2(goal - here)));
+    game.Advance(0.15s);
+  };
+  const auto level = [&] { return fish->MyRoleEatAttackLogic->SwallowAbilityLevelUse(); };
+
+  while (fish->MyRankLv() < 2 && fish->AliveTimeLen() < 120 && !fish->Death()) {
+    chase([&](const RoleEatAttackLogic& role) { return role.SwallowAbilityLevelUse() <= level(); });
+  }
+  ASSERT_EQ(fish->MyRankLv(), 2);
+  Screenshot("main_loop_rank_2");
+
+  game.LetGo();
+  fish->MyRoleEatAttackLogic->MyAttackRangeCollider()->SetEnabled(false);
+  const auto shark = SpawnBesideFish("Shark", {-7, -3})->GetObject().Find<AIControllerBridge>();
+  Heard<E_RoleBeAttacked> bites;
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !bites.empty() && shark->CurrentAIState == AI_STATE_ATTACK; }, 20s));
+  Screenshot("main_loop_hunted");
+  EXPECT_TRUE(game.AdvanceUntil([&] { return fish->Death(); }, 45s));
+}
+
+}  // namespace
+}  // namespace fathom
