@@ -57,16 +57,50 @@ class Hunting : public testing::Test {
 
 TEST_F(Hunting, TheFishSwallowsWhatItSwimsInto) {
   Start(kKun);
-  const DummyFish prey = Prey({4, 0});
   Heard<E_SwallowMeOver> gone;
   game.Steer({1, 0});
+  game.Advance(0.2s);
+  const Ref<RoleEatAttackLogic> prey = SpawnBesideFish("Sardine", {2, 0})->MyRoleEatAttackLogic;
 
-  ASSERT_TRUE(game.AdvanceUntil([&] { return prey.Swallowed(); }, 2s));
-  game.Advance(0.1s);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return prey->BeSwallowing(); }, 2s));
+  game.Advance(0.07s);
+  EXPECT_TRUE(prey->MyAniHelper()->IfCurrentStateEqual(FISH_ROLE_ANIMATOR_STATE::FISH_ROLE_ANIMATOR_STATE_STRUGGLE));
   Screenshot("hunting_swallow");
-  ASSERT_TRUE(game.AdvanceUntil([&] { return !prey.root; }, 1s));
+  game.Advance(0.3s);
+  EXPECT_LT(prey->kMyShowPartTrans->LocalScale().z, prey->MyInitLocalScall().z / 5);
+  ASSERT_TRUE(game.AdvanceUntil([&] { return prey->OutOfPlay(); }, 0.2s));
 
   EXPECT_THAT(gone.at(0).iMyPos, Near(Fish().kSwallowTarget2MyMousePos->Position(), 0.3f));
+}
+
+TEST_F(Hunting, AHungrySchoolSparesItsOwnMembers) {
+  Start(kKun);
+  const Vec3 place(Beside({0, -6}), 0);
+  SpawnSchool("Sardine", 2, place);
+  RoleAttackedTargetUnitAgent::List school;
+  ASSERT_EQ(RoleAttackedTargetUnitAgent::SFindInRangedRoleAttackedTargetUnitAgent(school, place, 4), 2);
+  game.Step(2);
+  RoleEatAttackLogic& eater = *school[0]->MyAttackLogic();
+  const RoleEatAttackLogic::List mate{school[1]->MyAttackLogic()};
+
+  EXPECT_FALSE(eater.ForceExcuteSingleAttack(&mate));
+  eater.bIfCouldAttackMyGroupMember = true;
+  EXPECT_TRUE(eater.ForceExcuteSingleAttack(&mate));
+}
+
+TEST_F(Hunting, AStunningBiteCannotStunAgainForFourSeconds) {
+  Start(kKun);
+  DummyFish(game, Beside({-2, 0}), 900,
+            "iSwallowAbilityLevel: 90, fAttackTestValue: 1, bIfMyAttackMakeTargetStopJoyForAShortTime: true, "
+            "fChangeTarget2OnHitPer: 1");
+  const auto stunned = [] {
+    return Fish().MyAniHelper()->IfCurrentStateEqual(FISH_ROLE_ANIMATOR_STATE::FISH_ROLE_ANIMATOR_STATE_ONHIT);
+  };
+
+  ASSERT_TRUE(game.AdvanceUntil(stunned, 0.1s));
+  game.Advance(0.5s);
+  EXPECT_FALSE(game.AdvanceUntil(stunned, 3.3s));
+  EXPECT_TRUE(game.AdvanceUntil(stunned, 0.7s));
 }
 
 TEST_F(Hunting, ItBitesAToughFishUntilItIsEdibleAndCannotHurtAHigherLevel) {
@@ -134,12 +168,15 @@ TEST_F(Hunting, AnyDeathFreesAllBoundPreyAsItWas) {
   early->bIfCouldBeEaten = false;  // so the next binds pass it over
   ASSERT_TRUE(game.AdvanceUntil([&] { return late.root->Parent() != nullptr; }, 1s));
   Fish().GetObject().SetLocalScale(Vec3(2));
+  Fish().kMyShowPartTrans->SetRotation(FromEuler({0, 30, 0}));
 
   bystander.Health().KillMySelf();
 
   for (const DummyFish* prey : {&early, &late}) {
     EXPECT_FALSE(prey->root->Parent());
     EXPECT_THAT(prey->root->Scale(), Near(Vec3(1)));
+    EXPECT_THAT(prey->root->Forward(), Near(kForward));
+    EXPECT_EQ(prey->root->Position().z, 0);
   }
 }
 

@@ -65,7 +65,7 @@ void Dakouwa::CollectBindTargets() {
 void Dakouwa::Bind(const RoleAttackedTargetUnitAgent& target) {
   Object& prey = target.GetObject();
   if (IsOnTongue(&prey)) return;
-  kSrcParent.push_back({&prey, prey.Parent(), prey.LocalRotation(), prey.LocalScale()});
+  kSrcParent.push_back({&prey, prey.Parent(), prey.LocalRotation(), prey.LocalScale(), prey.Position().z});
   target.MyAttackLogic()->EnterOnHitStopForAShortTime();
   prey.SetParent(kTargetBind2);
 }
@@ -78,6 +78,7 @@ void Dakouwa::EF_DakouwaReleaseBindTriggered() {
     binding.prey->SetParent(binding.parent);
     binding.prey->SetLocalRotation(binding.localRotation);
     binding.prey->SetLocalScale(binding.localScale);
+    binding.prey->SetPosition(Vec3(Vec2(binding.prey->Position()), binding.depth));
   }
   kSrcParent.clear();
   kBindTargets.clear();

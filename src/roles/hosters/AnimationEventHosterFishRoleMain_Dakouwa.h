@@ -32,6 +32,7 @@ class AnimationEventHosterFishRoleMain_Dakouwa : public AnimationEventHosterFish
     Ref<Object> parent;
     Quat localRotation;
     Vec3 localScale;
+    float depth;  // its z in the world: nothing else would bring it back into the plane of play
   };
 
   void OnLookedAround() override;
