@@ -312,6 +312,8 @@ TEST(MainLoop, TheFishEatsRanksUpIsHuntedAndDies) {
   Screenshot("main_loop_rank_2");
 
   game.LetGo();
+  EmptyTheSea();
+  fish->GetObject().SetPosition({1450, 975, 0});  // open water, wherever the chase has ended
   fish->MyRoleEatAttackLogic->MyAttackRangeCollider()->SetEnabled(false);
   const auto shark = SpawnBesideFish("Shark", {-7, -3})->GetObject().Find<AIControllerBridge>();
   Heard<E_RoleBeAttacked> bites;
