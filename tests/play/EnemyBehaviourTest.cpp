@@ -7,6 +7,7 @@
 #include "enemies/ai/AIControllerBridge.h"
 #include "enemies/ai/states/AIStateATTACK.h"
 #include "enemies/ai/states/AIStateGUARD.h"
+#include "enemies/ai/states/AIStatePATROLLING.h"
 #include "enemies/ai/states/AIStateRETREAT.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "enemies/spawning/EnemyGeneratePattarn.h"
@@ -14,6 +15,7 @@
 #include "enemies/steering/EnemyJoyControlerBase.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
+#include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/health/HPLogic_MainRoleFish.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
@@ -220,6 +222,26 @@ TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
     game.Advance(1.2s);
     Screenshot(name);
   }
+}
+
+TEST_F(EnemyBehaviour, ACrabLeansTheWayItGoesAndWavesOnlyOnTheGround) {
+  const Mind crab = Spawn("Crab", 1, {1080, 987, 0})[0];
+  crab->MyAIAnimator->SetEnabled(false);
+  const Animator& model = *crab->MyAnimatorHelper->MyAnimator();
+  game.Advance(0.5s);
+  EXPECT_EQ(model.StateName(), "IDLE");
+  EXPECT_TRUE(game.AdvanceUntil([&] { return model.StateName() == "WAVE"; }));
+
+  for (const auto& [x, state] : {std::pair{-1.0f, "MOVE_LEFT"}, {1.0f, "MOVE"}}) {
+    crab->MyEnemyJoyControlerBase->SetCurrentJoyInputSingle({x, 0}, 1);
+    game.Step(5);
+    EXPECT_EQ(model.StateName(), state);
+  }
+}
+
+TEST_F(EnemyBehaviour, ACurveThatCannotBeBuiltIsReported) {
+  EXPECT_FALSE(AIStatePATROLLING::QueryOrCreatePath_Elliptical({}));
+  EXPECT_EQ(game.log.TakeErrors("状态机创建曲线错误~！:"), 1);
 }
 
 TEST_F(EnemyBehaviour, ADuckCanBeEatenFromBelow) {
