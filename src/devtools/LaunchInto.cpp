@@ -2,10 +2,10 @@
 
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/content/Content.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
-#include "roles/player/MainRoleManager.h"
 
 namespace fathom {
 namespace {
@@ -23,8 +23,7 @@ int IndexOfScene(const std::string& scene) {
 }
 
 void Enter(int index) {
-  // WIRE: GameEnterUIMgr: if (GameSceneManager::IfIndexForGameFight(index)) close the lobby, as its start button does
-  MainRoleManager::KInstance()->SetShouldActivatedMainPlyer();
+  if (GameSceneManager::IfIndexForGameFight(index)) return GameEnterUIMgr::Instance()->EnterGame(true);
   GameSceneManager::kInstance()->LoadDstSceneAsync(index);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 #include "movement/input/Joystick.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Interface.h"
 #include "platform/widgets/Rect.h"
-#include "roles/player/MainRoleManager.h"
 #include "ui/controls/UIJoyPart.h"
 
 namespace fathom {
@@ -36,9 +36,10 @@ void Game::Relaunch() {
 
 void Game::StartRun() {
   constexpr int kLevel = GameSceneManager::FirstSwitchSceneGameCoreSceneIndex;
-  // WIRE: GameEnterUIMgr: go through the lobby's start button
-  MainRoleManager::KInstance()->SetShouldActivatedMainPlyer();
-  GameSceneManager::kInstance()->LoadDstSceneAsync(kLevel);
+  constexpr std::string_view kStartButton = "Lobby/Root/Main/Start";
+  if (!Scene::Find(kStartButton)) Tap("Lobby/Root/Dock/Main/Button");
+  Tap(kStartButton);
+  if (GameEnterUIMgr::Instance()->DansPosFull()) Tap("UITipsMessage/Root/YesOrNo/Panel/Yes");
   if (!AdvanceUntil([] { return GameSceneManager::kInstance()->CurrentSceneIndex() == kLevel; })) {
     throw std::runtime_error("the run did not start");
   }

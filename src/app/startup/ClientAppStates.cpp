@@ -5,6 +5,7 @@
 #include "app/events/SdkEvents.h"
 #include "app/save/SaveLoadData.h"
 #include "foundation/PublicConst.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -49,7 +50,7 @@ void ClientAppStateBHPreStart::OnAnimStateEnter(Animator& animator, const Animat
   b2UpdatingIng = false;
   Log::Warning("进入预加载状态");
   UILoading::Instance()->OpenSelf();
-  // WIRE: GameEnterUIMgr: if (const auto lobby = GameEnterUIMgr::Instance()) lobby->CloseSelf();
+  if (const auto lobby = GameEnterUIMgr::Instance()) lobby->CloseSelf();
 }
 
 void ClientAppStateBHPreStart::OnAnimStateUpdate(Animator& animator, const AnimatorState& state) {
@@ -94,7 +95,7 @@ void ClientAppStateBHPreUpdating::OnAnimStateExit(Animator&, const AnimatorState
   ReportStep(GameInit::ExitUpdate, "离开更新状态");
   EventManager::Call(E_VRLDataSubmit{SubmitType::Game_start});
   UIUpdating::Instance()->CloseSelf();
-  // WIRE: GameEnterUIMgr: if (const auto lobby = GameEnterUIMgr::Instance()) lobby->OpenSelf(1); (the main tab)
+  if (const auto lobby = GameEnterUIMgr::Instance()) lobby->OpenSelf(GameEnterUIMgr::kMainTab);
 }
 
 void ClientAppStateBHPreGaming::OnAnimStateEnter(Animator& animator, const AnimatorState& state) {

@@ -1,17 +1,15 @@
 #include "meta/eggs/DanLvData.h"
 
-#include "foundation/Singleton.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 
 namespace fathom {
-
-class GameEnterUIMgr;
 
 RecordLayout DanLvData::Layout() {
   return {"DanLvData", {{"Lv", &Lv}, {"LvHP", &LvHP}, {"LvSP", &LvSP}, {"LvHPW", &LvHPW}, {"LvEXPF", &LvEXPF}}};
 }
 
 bool DanLvData::DanLvUp(const DanLvUpDataUnit* row) {
-  if (!row || !Singleton<GameEnterUIMgr>::Instance()) return false;
+  if (!row || !GameEnterUIMgr::Instance()) return false;
   Lv = row->Lv;
   LvHP = row->LvHP;
   LvSP = row->LvSP;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "meta/lobby/SoundEffectDreb.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/controls/ScrollView.h"
@@ -22,7 +23,7 @@ void PageView::Describe(Schema<PageView>& schema) {
 }
 
 void PageView::pageTo(int index) {
-  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::K); if there is a lobby
+  PlayLobbySound(SoundEffectDreb::K);
   SnapTo(index);
 }
 
