@@ -37,6 +37,7 @@ void Game::Relaunch() {
 void Game::StartRun() {
   constexpr int kLevel = GameSceneManager::FirstSwitchSceneGameCoreSceneIndex;
   constexpr std::string_view kStartButton = "Lobby/Root/Main/Start";
+  GameEnterUIMgr::Instance()->OpenSelf(GameEnterUIMgr::kMainTab);  // a test may have skipped the settlement
   if (!Scene::Find(kStartButton)) Tap("Lobby/Root/Dock/Main/Button");
   Tap(kStartButton);
   if (GameEnterUIMgr::Instance()->DansPosFull()) Tap("UITipsMessage/Root/YesOrNo/Panel/Yes");
