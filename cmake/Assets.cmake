@@ -39,4 +39,11 @@ make_assets(art svg png "" ${RSVG_CONVERT} <SOURCE> -o <OUTPUT>)
 make_assets(models py glb "${model_tools}" ${PYTHON} -B ${tools}/make_model.py <SOURCE> <OUTPUT>)
 make_assets(sounds py wav "${sound_tools}" ${PYTHON} -B ${tools}/make_sound.py <SOURCE> <OUTPUT>)
 
+# A file whose source is gone would still load here, and be missing from a fresh clone.
+file(GLOB_RECURSE leftovers ${assets}/*)
+list(REMOVE_ITEM leftovers ${asset_files})
+foreach(leftover ${leftovers})
+  file(REMOVE ${leftover})
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${asset_files})

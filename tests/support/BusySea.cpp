@@ -28,12 +28,12 @@ constexpr const char* kSparks = R"(
       emission: {duration: 0.5, bursts: [{count: 30}]}
       shape: {kind: Circle, radius: 0.2}
       motion: {life: [0.4, 0.8], speed: [3, 9], drag: 3}
-      look: {texture: art/particles/glow, additive: true, size: [0.2, 0.4], stretch: 0.12,
+      look: {texture: art/fx/dot, additive: true, size: [0.2, 0.4], stretch: 0.12,
              palette: ["#e8c170", "#d9483b"], alphaOverLife: [1, 1, 0]}
     ParticleSystem#2:
       emission: {duration: 0.5, bursts: [{}]}
       motion: {life: 0.45}
-      look: {texture: art/particles/ring, additive: true, size: 4, sizeOverLife: [0.2, 0.8, 1], alphaOverLife: [1, 0]}
+      look: {texture: art/fx/ring, additive: true, size: 4, sizeOverLife: [0.2, 0.8, 1], alphaOverLife: [1, 0]}
 )";
 
 constexpr const char* kKinds[] = {"sardine", "shark",  "clownfish", "tuna",     "puffer",  "lionfish",
