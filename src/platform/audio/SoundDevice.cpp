@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/audio/SoundClip.h"
+#include "platform/core/Hush.h"
 
 namespace fathom {
 namespace {
@@ -43,6 +44,7 @@ struct SoundDevice::Connection {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
+  const Hush hush;
   auto connection = Connection::To(alcOpenDevice(nullptr), {});
   return std::unique_ptr<SoundDevice>(connection ? new SoundDevice(std::move(connection)) : nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -22,6 +23,13 @@ std::string UserDataFolder() {
   throw std::runtime_error("there is nowhere to keep the save: neither XDG_DATA_HOME nor HOME is set");
 }
 
+void RequireContent() {
+  for (const std::string& folder : EngineSettings::ContentBesideProgram()) {
+    if (!std::filesystem::is_directory(folder))
+      throw std::runtime_error("its content is missing: there is no " + folder);
+  }
+}
+
 /// Holds the frames to the game's target rate. A frame that ran late isn't made up for.
 class FramePacer {
  public:
@@ -37,6 +45,7 @@ class FramePacer {
 };
 
 void Play(const HostOptions& options) {
+  RequireContent();
   Window window(options.title.c_str());  // outlives the engine, whose textures and meshes are in its context
   const SystemClock clock;
   Engine engine(clock, {.seed = std::random_device()(), .dataFolder = UserDataFolder() + "/" + options.dataFolderName});

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/core/Global.h"
+#include "platform/core/Hush.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
@@ -73,6 +74,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 Window::Window(const char* title) {
+  const Hush hush;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
