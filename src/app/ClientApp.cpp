@@ -1,11 +1,13 @@
 #include "app/ClientApp.h"
 
+#include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/save/SaveLoadData.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/TimeSystemHelper.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/Reloadable.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -50,6 +52,9 @@ void ClientApp::OnCreated() {
   flyingBulletsSection_ = GetObject().FindChild("FlyingBulletsSection");
   AddRegeistID(&ClientApp::OnSystemPauseEvent);
   AddRegeistID<E_LoadDataFinished>(&ClientApp::OnLoadDataFinished);
+  AddRegeistID<E_UnLoadedGameLevelSuccessful>([](const E_UnLoadedGameLevelSuccessful& unloaded) {
+    if (!GameSceneManager::IfIndexLobby(unloaded.iSceneIndex)) ReleaseUnusedAssets();
+  });
 }
 
 void ClientApp::OnStarted() {

@@ -6,6 +6,8 @@
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/save/SaveLoadData.h"
+#include "platform/content/Asset.h"
+#include "platform/content/Reloadable.h"
 #include "platform/core/Time.h"
 #include "support/Stage.h"
 
@@ -81,6 +83,22 @@ TEST_F(AppScenes, TheAppRootOutlivesScenesAndFindsEachRunsFish) {
   EXPECT_FALSE(firstFish);
   EXPECT_EQ(app->MainRoleFish(), &stage.At("Fish"));
   EXPECT_EQ(app->kEffectSection(), &stage.At("App/EffectionSection"));
+}
+
+struct BulkyAsset : Asset, Reloadable {
+  static std::unique_ptr<BulkyAsset> Load(const std::string&) { return std::make_unique<BulkyAsset>(); }
+  void Unload() override { ++unloads; }
+
+  int unloads = 0;
+};
+
+TEST_F(AppScenes, AssetsAreReleasedAfterALevelButNotAfterALobby) {
+  const Ref<BulkyAsset> asset = LoadAsset<BulkyAsset>("bulky");
+  GoTo(2);
+  GoTo(3);
+  EXPECT_EQ(asset->unloads, 0);
+  GoTo(2);
+  EXPECT_EQ(asset->unloads, 1);
 }
 
 TEST_F(AppScenes, TheSaveLoadsASecondAndAHalfAfterTheStart) {

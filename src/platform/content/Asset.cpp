@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "platform/content/Node.h"
+#include "platform/content/Reloadable.h"
 #include "platform/core/Global.h"
 #include "platform/core/Text.h"
 
@@ -29,6 +30,12 @@ Asset& Asset::Shared(const std::type_info& type, const std::string& path, Loader
   }
   entry->second->path_ = path;
   return *entry->second;
+}
+
+void ReleaseUnusedAssets() {
+  for (const auto& [key, asset] : Global<AssetCache>().assets) {
+    if (auto* reloadable = dynamic_cast<Reloadable*>(asset.get())) reloadable->Unload();
+  }
 }
 
 }  // namespace fathom

@@ -50,6 +50,12 @@ void Mesh::Bind() const {
   BindFilled(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, Triangles());
 }
 
+void Mesh::Unload() {
+  shape_.reset();
+  vertexBuffer_ = {};
+  indexBuffer_ = {};
+}
+
 Mesh::Shape::Shape(Geometry source) : geometry(std::move(source)) {
   for (const Vertex& vertex : geometry.vertices) {
     const Vec3 point = vertex.position;

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/content/Asset.h"
+#include "platform/content/Reloadable.h"
 #include "platform/core/Math.h"
 #include "platform/render/gl/GlObject.h"
 
 namespace fathom {
 
 /// A shape made of triangles: a model of the content, read when it is first needed, or one built from vertices.
-class Mesh : public Asset {
+class Mesh : public Asset, public Reloadable {
  public:
   struct Vertex {
     Vec3 position{0};
@@ -60,6 +61,7 @@ class Mesh : public Asset {
 
   Mesh() = default;
 
+  void Unload() override;
   /// A damaged file is logged, and gives an empty shape.
   const Shape& Loaded() const;
 

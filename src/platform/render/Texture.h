@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/content/Asset.h"
+#include "platform/content/Reloadable.h"
 #include "platform/render/gl/GlObject.h"
 
 namespace fathom {
@@ -15,7 +16,7 @@ struct Picture;
 
 /// A picture: a PNG of the content, decoded when it is first drawn, or one that the program paints itself.
 /// Rows run from the top, and so does v.
-class Texture : public Asset {
+class Texture : public Asset, public Reloadable {
  public:
   enum class Format { kRgba, kRed };
 
@@ -39,6 +40,7 @@ class Texture : public Asset {
  private:
   Texture() = default;
 
+  void Unload() override { uploaded_ = {}; }
   size_t BytesPerPixel() const { return format_ == Format::kRgba ? 4 : 1; }
   void UploadFile() const;
   void UploadPainted() const;

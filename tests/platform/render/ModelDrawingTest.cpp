@@ -1,3 +1,4 @@
+#include "platform/content/Reloadable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraStack.h"
 #include "platform/render/DebugLines.h"
@@ -152,6 +153,13 @@ TEST_F(Drawing, AWideWindowIsLetterboxedAndAScreenshotIsFullSize) {
   const Picture shot = Picture::Decode(Content::ReadFile("shots/one.png")).value();
   EXPECT_THAT(shot.ColorAt(1079, 959), Shows(kRed));
   EXPECT_THAT(shot.ColorAt(1079, 960), Shows(kBlack));
+}
+
+TEST_F(Drawing, AReleasedModelComesBackWhenItIsDrawn) {
+  Square("red", "scale: 4").SetMesh(LoadAsset<Mesh>("models/props/pearl"));
+  ASSERT_THAT(At(), Shows(kRed));
+  ReleaseUnusedAssets();
+  EXPECT_THAT(At(), Shows(kRed));
 }
 
 TEST_F(Drawing, ADebugLineLastsOneFrame) {
