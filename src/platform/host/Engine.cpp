@@ -48,6 +48,7 @@ void Engine::Step() {
 
   time.BeginFrame();
   Input::BeginFrame();
+  graph.AdvanceDelayedDooms(Time::Delta());  // first, so that no delay is charged for time before it began
   Scene::CompleteLoad();
   graph.RunStarts();
   Global<Interface>().RouteInput();
@@ -67,7 +68,6 @@ void Engine::Step() {
 
   graph.RunLateUpdates();
 
-  graph.AdvanceDelayedDooms(Time::Delta());
   graph.DestroyDoomed();
   Global<Interface>().LayOut();
 

@@ -15,6 +15,7 @@ class Object::Cloner {
     std::unique_ptr<Object> copy = cloner.CopyStructure(source);
     for (const auto& [from, to] : cloner.components_) CopyFields(*from, *to, cloner.twins_);
     copy->name_ += "(Clone)";
+    copy->persistent_ = source.persistent_ && source.IsWithin(Global<SceneGraph>().Shelf());  // as its file says
     Object& adopted = (parent ? *parent : Global<SceneGraph>().Top()).Adopt(std::move(copy));
     adopted.AnnounceTreeAttached();
     return adopted;

@@ -23,13 +23,27 @@ struct SceneState {
 
 Ref<Object> Build(const SceneInfo& scene) {
   try {
-    TreeBuilder builder("scenes/" + scene.name);
+    const std::string path = "scenes/" + scene.name;
+    TreeBuilder builder(path);
+    if (!builder.Root()->Components().empty()) Content::Document(path).Fail("a scene has only children, no components");
     builder.ReadFields();
     return builder.Root();
   } catch (const ContentError& error) {
     Log::Error("{}", error.what());
     return nullptr;
   }
+}
+
+/// Like `FindChild`, but it passes over a hidden object to a namesake that is showing.
+Ref<Object> FindActiveChild(const Object& holder, std::string_view path) {
+  const size_t slash = path.find('/');
+  for (int i = 0; i < holder.ChildCount(); ++i) {
+    const Ref<Object> child = holder.Child(i);
+    if (!child->IsActive() || child->Name() != path.substr(0, slash)) continue;
+    if (const Ref<Object> found = slash == path.npos ? child : FindActiveChild(*child, path.substr(slash + 1)))
+      return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -54,8 +68,7 @@ void Scene::CompleteLoad() {
   if (!built) return;
 
   SceneGraph& graph = Global<SceneGraph>();
-  graph.DoomScene();
-  graph.DestroyDoomed();
+  graph.DestroyScene();
   if (state.current) state.unloaded.Emit(*state.current);
   state.current = next;
   graph.Enter(*built);
@@ -71,8 +84,7 @@ Ref<Object> Scene::Find(std::string_view nameOrPath, Hidden hidden) {
   if (nameOrPath.empty()) return nullptr;
   Ref<Object> found;
   Top().Search(hidden, [&](const Object& object) {
-    const Ref<Object> match = object.FindChild(nameOrPath);
-    if (match && (match->IsActive() || hidden == Hidden::kInclude)) found = match;
+    found = hidden == Hidden::kInclude ? object.FindChild(nameOrPath) : FindActiveChild(object, nameOrPath);
     return static_cast<bool>(found);
   });
   return found;

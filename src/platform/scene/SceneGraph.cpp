@@ -106,10 +106,14 @@ void SceneGraph::Doom(Object& object, float delay) {
 
 void SceneGraph::Doom(Component& component) { doomedComponents_.push_back(&component); }
 
-void SceneGraph::DoomScene() {
-  for (const auto& root : top_->children_) {
-    if (!root->persistent_) Doom(*root);
-  }
+void SceneGraph::DestroyScene() {
+  const auto isOfScene = [](const std::unique_ptr<Object>& root) { return !root->persistent_; };
+  do {
+    for (const auto& root : top_->children_) {
+      if (isOfScene(root)) Doom(*root);
+    }
+    DestroyDoomed();
+  } while (std::ranges::any_of(top_->children_, isOfScene));
 }
 
 void SceneGraph::AdvanceDelayedDooms(float delta) {

@@ -35,9 +35,10 @@ class SceneGraph {
 
   void Doom(Object& object, float delay = 0);
   void Doom(Component& component);
-  void DoomScene();
   void AdvanceDelayedDooms(float delta);
   void DestroyDoomed();
+  /// Destroys every root that isn't persistent, and any that their hooks leave behind.
+  void DestroyScene();
 
   void AnnouncePause(bool paused);
   /// Announces the quit, then destroys everything.

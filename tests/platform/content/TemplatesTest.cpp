@@ -145,8 +145,12 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
 TEST_F(Templates, ASceneWithAMistakeLeavesTheOldOnePlaying) {
   stage.Play("Old:");
   stage.Play("New: {components: {Lump:}}");
+  stage.Write("scenes/rootless", "components: {Lamp:}");
+  Scene::Load("rootless");
+  stage.Step();
 
   EXPECT_EQ(stage.log.TakeErrors("Lump"), 1);
+  EXPECT_EQ(stage.log.TakeErrors("content/scenes/rootless.yaml:1: a scene has only children"), 1);
   EXPECT_TRUE(Scene::Find("Old"));
 }
 

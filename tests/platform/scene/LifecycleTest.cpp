@@ -67,6 +67,17 @@ TEST_F(Lifecycle, ALoadEndsTheOldSceneThenCreatesEnablesAnnouncesAndStarts) {
   EXPECT_TRUE(Scene::Find("Kept"));
 }
 
+TEST_F(Lifecycle, WhatADyingSceneLeavesBehindDiesWithItButAPersistentTemplatesCloneStays) {
+  PlayFamily();
+  const Ref<Object> service = stage.Spawn("persistent: true");
+  script.actions["B.disabled"] = [](Object& self) { self.SetParent(nullptr); };
+  script.actions["A.destroyed"] = [](Object&) { Object::Create("Splash"); };
+
+  stage.Play("New:");
+
+  EXPECT_EQ(Scene::Roots(), (std::vector<Ref<Object>>{service, &stage.At("New")}));
+}
+
 TEST_F(Lifecycle, AWindowThatHidesItselfAtCreationIsDisabledAtOnceAndItsChildrenAreStillCreated) {
   script.actions["A.created"] = [](Object& self) { self.SetActive(false); };
   stage.Play(kFamily);
@@ -140,6 +151,17 @@ TEST_F(Lifecycle, ADelayedDestroyFiresOnAHiddenObjectButNotWhileTimeStands) {
 
   Time::SetScale(1);
   stage.Advance(0.55s);
+  EXPECT_FALSE(object);
+}
+
+TEST_F(Lifecycle, ADelayedDestroyIsNotChargedForTheFrameThatAskedForIt) {
+  PlayFamily();
+  const Ref<Object> object = &stage.At("A");
+  script.actions["A.update"] = [](Object& self) { self.Destroy(0.15f); };
+
+  stage.Step(1, 0.2s);
+  EXPECT_TRUE(object);
+  stage.Step(1, 0.2s);
   EXPECT_FALSE(object);
 }
 

@@ -24,6 +24,15 @@ TEST(Objects, ASearchIgnoresItsStartsFlagButSkipsHiddenBranchesBelow) {
   EXPECT_FALSE(Scene::FindByTag("T"));
 }
 
+TEST(Objects, AHiddenObjectDoesNotHideItsNamesake) {
+  Stage stage;
+  stage.Play("Pool: {children: {Fish: {active: false, children: {Fin:}}, Second: {name: Fish, children: {Fin:}}}}");
+  const Ref<Object> showing = stage.At("Pool").Child(1);
+
+  EXPECT_EQ(Scene::Find("Fish"), showing);
+  EXPECT_EQ(Scene::Find("Pool/Fish/Fin"), showing->Child(0));
+}
+
 TEST(Objects, ReparentingKeepsTheWorldPoseEvenUnderAFarOffPool) {
   Stage stage;
   stage.Play("Pool: {position: [-99999, -99999, -99999], rotation: [10, 20, 30], scale: 3}");
