@@ -57,6 +57,21 @@ TEST_F(Pool, ACloneReturnedTwiceGoesToOneUser) {
   EXPECT_EQ(Pop(), clone);
 }
 
+TEST_F(Pool, DestroyedClonesAreNotHandedOutAndOneThatOutlivesThePoolIsDestroyed) {
+  Init(2, 1);
+  shelf->FindChild("pebble-0")->Destroy();
+  stage.Step();
+  const Ref<Object> clone = Pop();
+  EXPECT_EQ(clone->Name(), "pebble-1");
+
+  clone->SetParent(nullptr);
+  shelf->Destroy();
+  stage.Step();
+  Return(clone);
+  stage.Step();
+  EXPECT_FALSE(clone);
+}
+
 TEST_F(Pool, AReturnUndoesEveryTemporaryScale) {
   Init(1, 1);
   const Ref<Object> clone = Pop();

@@ -13,14 +13,16 @@ namespace {
 
 class Sound : public testing::Test {
  protected:
-  Sound() {
-    stage.Spawn(R"(
+  explicit Sound(bool followsTimeScale = false) {
+    stage.Spawn(fmt::format(R"(
       tag: AppSection
       components:
-        ClientApp: {}
-        Animator: {}
-        SoundEffectsManager: {kSrcAudioClip: [sounds/bite, sounds/swim_loop], iCap: 1, iEverySrcObjCloneSafeCap: 1}
-        MusicBGMPlayer: {kSrcMusicClip: [sounds/music_lobby, sounds/music_fight], iMusicAudioComponentsNum: 2})");
+        ClientApp: {{}}
+        Animator: {{}}
+        SoundEffectsManager: {{kSrcAudioClip: [sounds/bite, sounds/swim_loop], iCap: 1, iEverySrcObjCloneSafeCap: 1,
+                               bIfSpeedDownWhenBulletTime: {}}}
+        MusicBGMPlayer: {{kSrcMusicClip: [sounds/music_lobby, sounds/music_fight], iMusicAudioComponentsNum: 2}})",
+                            followsTimeScale));
     stage.Step();
   }
 
@@ -86,6 +88,25 @@ TEST_F(Sound, ALateStopLeavesTheHostsNextSoundPlaying) {
   SoundEffectsManager::SStopPlaySoundEffect(loop);
   EXPECT_TRUE(source->IsPlaying());
   EXPECT_FALSE(source->Loops());
+}
+
+class FollowingSound : public Sound {
+ protected:
+  FollowingSound() : Sound(true) {}
+};
+
+TEST_F(FollowingSound, KeepsTheTimeScaleOfItsHandOutAsItsPitch) {
+  LoadSave();
+  const int slow = ClientApp::kInstance()->AddTimeScale<cSystemTimeScaleByUnit>(0.5f, 100);
+  const PlayingSound loop = Play("swim_loop", true);
+  const Ref<SoundSource> source = loop.Source();
+  ClientApp::kInstance()->RemoveTimeScale(slow);
+  stage.Step();
+  EXPECT_FLOAT_EQ(source->Pitch(), 0.5f);
+
+  loop.Stop();
+  ASSERT_EQ(Play("bite").Source(), source);
+  EXPECT_FLOAT_EQ(source->Pitch(), 1);
 }
 
 TEST_F(Sound, AHostWithoutAClipGoesBackToItsQueue) {

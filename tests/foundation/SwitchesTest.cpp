@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/events/SoundEvents.h"
+#include "foundation/components/ASSHEventIDHelperBase.h"
 #include "foundation/components/AnimatorStateScriptCacheHelper.h"
 #include "foundation/components/ComponentQueryHelper.h"
 #include "foundation/components/LogicSystemBase.h"
@@ -123,6 +124,27 @@ TEST(ComponentCaches, GiveTheFirstStateBehaviourThatIsLeft) {
 
   first.reset();
   EXPECT_EQ(cache.GetFirstNotEmptySMB<StateBehaviour>(), &second);
+}
+
+class Startled : public ASSHEventIDHelperBase<Startled> {};
+FATHOM_REGISTER(Startled);
+
+TEST(TriggeringBehaviour, TheFirstToBeEnteredIsTheInstanceAndFiresItsOwnAnimator) {
+  Stage stage;
+  stage.Write("animators/shy",
+              "{parameters: {hit: trigger}, states: {Idle: {behaviours: {Startled: {bSingleton: true}}}}}");
+  stage.Play(R"(
+    First: {components: {Animator: {graph: animators/shy}}}
+    Second: {components: {Animator: {graph: animators/shy}}})");
+  stage.Step();
+  auto& first = stage.Get<Animator>("First");
+  auto& second = stage.Get<Animator>("Second");
+
+  Startled::Instance()->SetTriggerWrap("hit");
+  EXPECT_EQ(std::pair(first.IsTriggerSet("hit"), second.IsTriggerSet("hit")), std::pair(true, false));
+
+  second.Behaviours<Startled>().at(0)->InitThisStateMachine();
+  EXPECT_EQ(Startled::Instance()->MyAnimator(), &second);
 }
 
 TEST(LogicMarkers, AnEnemyIsInBothRegistriesUntilItIsDestroyed) {

@@ -31,7 +31,8 @@ TEST(ShippedSounds, AllPlayByNameAndTheMusicFollowsTheScene) {
     const std::string name = path.substr(path.find('/') + 1);
     if (name.starts_with('_')) continue;
     game.Advance(0.1s);
-    EXPECT_TRUE(SoundEffectsManager::kInstance()->PlaySingleSoundEffect(name, {})) << name;
+    const Ref<SoundSource> source = SoundEffectsManager::kInstance()->PlaySingleSoundEffect(name, {}).Source();
+    EXPECT_TRUE(source && source->IsPlaying() && !source->IsPositional()) << name;
   }
   MusicBGMPlayer& music = *MusicBGMPlayer::kInstance();
   EXPECT_TRUE(music.IfBGMPlaying("music_lobby"));

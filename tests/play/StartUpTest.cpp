@@ -2,8 +2,11 @@
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
+#include "app/events/AppEvents.h"
+#include "app/events/SdkEvents.h"
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
+#include "platform/core/Time.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/waiting/UILoading.h"
@@ -53,6 +56,34 @@ TEST(StartUp, LeavesASaveThatTheNextStartLoads) {
   game.Relaunch();
   EXPECT_FALSE(SaveLoadData::kInstance()->LoadFinishedFirstCreateSaveData);
   EXPECT_EQ(SaveLoadData::LiveSave()->iLoadTimes, 2);
+}
+
+TEST(StartUp, AnnouncesItsStepsInOrder) {
+  Game game;
+  std::string steps;
+  EventManager::Register<E_LoadDataFinished>([&](const auto&) { steps += "loaded "; });
+  EventManager::Register<E_UpdateGameFinished>([&](const auto&) { steps += "updated "; });
+  EventManager::Register<E_VRLDataSubmit>([&](const E_VRLDataSubmit& record) {
+    if (record.SubmitType == SubmitType::Game_start) steps += "start";
+    if (const auto* id = record.SubmitData.Find("initid")) steps += fmt::format("init{} ", std::get<int>(*id));
+  });
+
+  game.Launch();
+
+  EXPECT_EQ(steps, "loaded init1 updated init2 start");
+}
+
+TEST(StartUp, TheGameRunsAtSixtyFramesAndAPauseStopsTheEnginesClock) {
+  Game game;
+  game.Launch();
+  EXPECT_EQ(Time::TargetFrameRate(), 60);
+
+  EventManager::Call(E_GamePauseResume{true});
+  game.Step();
+  EXPECT_EQ(Time::Delta(), 0);
+  EventManager::Call(E_GamePauseResume{false});
+  game.Step();
+  EXPECT_GT(Time::Delta(), 0);
 }
 
 TEST(StartUp, WaitsForTheRealNameGate) {

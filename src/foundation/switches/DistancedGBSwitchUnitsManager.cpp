@@ -20,10 +20,7 @@ void DistancedGBSwitchUnitsManager::RegeistUnitBase(Ref<DistancedGBSwitchUnitBas
 }
 
 void DistancedGBSwitchUnitsManager::OnLoopAllUnits() {
-  if (fLoopIntervalUse < 0) {
-    fLoopIntervalUse =
-        UT_Helper::GetRandomValueInVector2Range({std::abs(kLoopInterval.x), std::abs(kLoopInterval.y) + 0.0001f});
-  }
+  if (fLoopIntervalUse < 0) fLoopIntervalUse = UT_Helper::GetRandomValueInVector2Range(glm::abs(kLoopInterval));
   if (!pass_.Elapsed(fLoopIntervalUse) || kAllUnits.empty() || !MySrcPositon) return;
 
   const Vec3 source = MySrcPositon();
