@@ -25,6 +25,7 @@ TEST(StartUp, GoesFromTheLoaderThroughTheTitleScreenIntoTheGame) {
   EXPECT_TRUE(app.InPreStart());
   EXPECT_TRUE(UILoading::Instance()->SelfActived());
   EXPECT_FALSE(SaveLoadData::kInstance()->LoadFinished);
+  EXPECT_FALSE(Scene::Find("Lobby/Root/Main/Start"));
   Screenshot("title");
 
   ASSERT_TRUE(game.AdvanceUntil([&] { return app.InUpdating(); }));
@@ -37,6 +38,7 @@ TEST(StartUp, GoesFromTheLoaderThroughTheTitleScreenIntoTheGame) {
   game.Advance(0.15s);
   EXPECT_TRUE(app.InGaming());
   EXPECT_FALSE(UIUpdating::Instance()->SelfActived());
+  EXPECT_TRUE(Scene::Find("Lobby/Root/Main/Start"));
 
   game.StartRun();
   EXPECT_EQ(game.log.Count("加载大厅场景耗时:"), 1);
