@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/widgets/FadeGroup.h"
+#include "ui/hud/UIHUD.h"
 
 namespace fathom {
 namespace {
@@ -23,8 +25,8 @@ void LongJingEffectMove::Describe(Schema<LongJingEffectMove>& schema) {
 }
 
 Ref<Object> LongJingEffectMove::Icon() const {
-  // WIRE: UIHUD: if there is a UIHUD::Instance() with a LongjingCanvasGroup, return that group's object;
-  return nullptr;
+  const Ref<UIHUD> hud = UIHUD::Instance();
+  return hud ? &hud->LongjingCanvasGroup->GetObject() : nullptr;
 }
 
 void LongJingEffectMove::OnEnableDo() {

@@ -9,6 +9,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/Image.h"
+#include "ui/hud/UIHUD.h"
 
 namespace fathom {
 namespace {
@@ -41,8 +43,8 @@ Ref<Camera> EffectMove::UICamera() {
 }
 
 Ref<Object> EffectMove::Icon() const {
-  // WIRE: UIHUD: if (const Ref<UIHUD> hud = UIHUD::Instance()) return the object of hud->CoinImage;
-  return nullptr;
+  const Ref<UIHUD> hud = UIHUD::Instance();
+  return hud ? &hud->CoinImage->GetObject() : nullptr;
 }
 
 void EffectMove::OnStartDo() {

@@ -14,6 +14,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/map/UIGuidingMap.h"
 
 namespace fathom {
 namespace {
@@ -99,9 +100,7 @@ void UIJoyOPButtons::OnSkillImageUp() {
   if (spentAtRelease_) SpendSkill();
 }
 
-void UIJoyOPButtons::OnDownGUIDINGMap() {
-  // WIRE: UIGuidingMap::Instance()->OpenSelf();
-}
+void UIJoyOPButtons::OnDownGUIDINGMap() { UIGuidingMap::Instance()->OpenSelf(); }
 
 void UIJoyOPButtons::OnCreated() {
   UIWindow::OnCreated();

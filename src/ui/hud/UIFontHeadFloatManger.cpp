@@ -1,0 +1,90 @@
+#include "ui/hud/UIFontHeadFloatManger.h"
+
+#include "app/GameSceneManager.h"
+#include "app/events/AppEvents.h"
+#include "app/events/RoleEvents.h"
+#include "platform/content/Schema.h"
+#include "platform/content/Templates.h"
+#include "platform/core/Log.h"
+#include "ui/hud/UIFontFloatControlUnit.h"
+
+namespace fathom {
+namespace {
+
+constexpr char kTemplateFolder[] = "templates/ui/floating_texts";
+
+}  // namespace
+
+FATHOM_REGISTER(UIFontHeadFloatManger);
+
+void UIFontHeadFloatManger::Describe(Schema<UIFontHeadFloatManger>& schema) {
+  schema.Base<UIWindow>();
+  schema.Field("fontFloatPoolInitialCount", &UIFontHeadFloatManger::fontFloatPoolInitialCount);
+}
+
+void UIFontHeadFloatManger::GenerateNewFontFloat(FONT_FLOAT_KIND kind, int value, Vec3 worldPoint) {
+  const Unit unit = GetEmptyFontFloatUnit(kind);
+  if (!unit) return;
+  unit->EnemyTakeDamageDisPlay(value, worldPoint);
+  kUsingFontFloat.push_back(unit);
+  unit->GetObject().SetSiblingIndex(0);
+}
+
+UIFontHeadFloatManger::Unit UIFontHeadFloatManger::GetEmptyFontFloatUnit(FONT_FLOAT_KIND kind) {
+  if (std::deque<Unit>& idle = kPoolFontFloat[kind]; !idle.empty()) {
+    const Unit unit = idle.front();
+    idle.pop_front();
+    unit->GetObject().SetActive(true);
+    return unit;
+  }
+  if (const auto prefab = kFontFloatPrefabs.find(kind); prefab != kFontFloatPrefabs.end()) return CloneOf(*prefab->second);
+  Log::Error("没有找到当前伤害显示资源文件：{}", NameOf(kind));
+  return nullptr;
+}
+
+void UIFontHeadFloatManger::ReturnFontFloatUnit(FONT_FLOAT_KIND kind, Unit unit) {
+  unit->GetObject().SetActive(false);
+  kPoolFontFloat[kind].push_back(unit);
+}
+
+void UIFontHeadFloatManger::RecoveryFontFloat(FONT_FLOAT_KIND kind, Unit unit) {
+  std::erase(kUsingFontFloat, unit);
+  ReturnFontFloatUnit(kind, unit);
+}
+
+void UIFontHeadFloatManger::OnCreated() {
+  UIWindow::OnCreated();
+  PublishInstance();
+  AddRegeistID<E_LoadedGameLevelSuccessful>([this] { OpenOrCloseSelf(GameSceneManager::kInstance()->CurrentInGameScene()); });
+  AddRegeistID([this](const E_EnemyEatenShowValue& meal) { GenerateNewFontFloat(meal.kFontFloatKind, meal.Value, meal.EatenPos); });
+}
+
+void UIFontHeadFloatManger::OnStarted() {
+  UIWindow::OnStarted();
+  FillPoolFontFloat();
+}
+
+void UIFontHeadFloatManger::OnFrameUpdate() {
+  for (const Unit& unit : kUsingFontFloat) unit->OnUpdate();
+}
+
+void UIFontHeadFloatManger::FillPoolFontFloat() {
+  const std::vector<Ref<Object>> prefabs = LoadTemplates(kTemplateFolder);
+  if (prefabs.empty()) return Log::Error("伤害显示资源加载失败");
+
+  for (const Ref<Object>& prefab : prefabs) {
+    const Unit style = prefab->Find<UIFontFloatControlUnit>();
+    if (!style) continue;
+    kFontFloatPrefabs.emplace(style->kFontFloatKind, prefab);
+    for (int i = 0; i < fontFloatPoolInitialCount; ++i) ReturnFontFloatUnit(style->kFontFloatKind, CloneOf(*prefab));
+  }
+}
+
+UIFontHeadFloatManger::Unit UIFontHeadFloatManger::CloneOf(const Object& prefab) {
+  const Ref<Object> clone = prefab.Clone(&GetObject());
+  clone->SetName(prefab.Name());
+  clone->SetActive(true);
+  return clone->Find<UIFontFloatControlUnit>();
+}
+
+}  // namespace fathom

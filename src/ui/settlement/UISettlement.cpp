@@ -1,0 +1,285 @@
+#include "ui/settlement/UISettlement.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/GameSceneManager.h"
+#include "app/events/AppEvents.h"
+#include "app/events/MainRoleEvents.h"
+#include "app/save/SaveLoadData.h"
+#include "combat/drops/DropItemsManager.h"
+#include "foundation/utilities/UT_Helper.Delays.h"
+#include "platform/content/Schema.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
+#include "roles/growth/RoleLevelManager.h"
+#include "sdk/VarunelSDKContents.h"
+#include "ui/framework/NamedSprite.h"
+#include "ui/settlement/MainRoleThroughData.h"
+#include "ui/settlement/UISettlementItem.h"
+#include "ui/waiting/UILoadingMask.h"
+
+namespace fathom {
+namespace {
+
+// Seconds of game time.
+constexpr float kFlightTime = 2;
+constexpr float kLaunchToLevels = 2.3f;
+constexpr float kLevelsToRewards = 0.2f;
+constexpr float kRewardsToButtons = 0.3f;
+
+constexpr int kEggPictures = 5;
+
+constexpr std::string_view kBadges[] = {"UI_Img_Wb_lianqi", "UI_Img_Wb_zhuji", "UI_Img_Wb_lingxv", "UI_Img_Wb_jindan", "UI_Img_Wb_yuanying", "UI_Img_Wb_dongxv", "UI_Img_Wb_kongming", "UI_Img_Wb_dujie", "UI_Img_Wb_dacheng"};
+
+std::string_view BadgeOfRealm(int realm) { return kBadges[realm <= std::ssize(kBadges) ? realm - 1 : 0]; }
+
+/// Money that came as a reward, and not as a drop, names no icon.
+std::string_view IconOf(const DropItem_Get& money, std::string_view usual) {
+  return money.dropItemIconName.empty() ? usual : money.dropItemIconName;
+}
+
+}  // namespace
+
+FATHOM_REGISTER(UISettlement);
+
+void UISettlement::Describe(Schema<UISettlement>& schema) {
+  schema.Base<UIWindow>();
+  schema.Field("DanTimes", &UISettlement::DanTimes);
+  schema.Field("DanRare", &UISettlement::DanRare);
+  schema.Field("GoldRatio", &UISettlement::GoldRatio);
+  schema.Field("Dan", &UISettlement::Dan);
+  schema.Field("DanRankImage", &UISettlement::DanRankImage);
+  schema.Field("rankImage", &UISettlement::rankImage);
+  schema.Field("DanLevelUpEff", &UISettlement::DanLevelUpEff);
+  schema.Field("DanStartEff", &UISettlement::DanStartEff);
+  schema.Field("EndTransform", &UISettlement::EndTransform);
+  schema.Field("StartTransform", &UISettlement::StartTransform);
+  schema.Field("DropItemPanel", &UISettlement::DropItemPanel);
+  schema.Field("EmptyObj", &UISettlement::EmptyObj);
+  schema.Field("Buttons", &UISettlement::Buttons);
+  schema.Field("DoubleBtn", &UISettlement::DoubleBtn);
+  schema.Field("SettlementPanelActiveDelay", &UISettlement::SettlementPanelActiveDelay);
+  schema.Field("RankIconNameList", &UISettlement::RankIconNameList);
+  schema.Field("StartDelay", &UISettlement::StartDelay);
+  schema.Field("DefaultDelay", &UISettlement::DefaultDelay);
+  schema.Field("MaxDelay", &UISettlement::MaxDelay);
+  schema.Field("NumberDelay", &UISettlement::NumberDelay);
+  schema.Operation("OnClickJumpOver", &UISettlement::OnClickJumpOver);
+  schema.Operation("JumpSettlementShow", &UISettlement::JumpSettlementShow);
+  schema.Operation("DoubleGoldClick", &UISettlement::DoubleGoldClick);
+  schema.Operation("OnClickReturn", &UISettlement::OnClickReturn);
+  schema.Operation("OnClickTransmigrate", &UISettlement::OnClickTransmigrate);
+}
+
+void UISettlement::OnCreated() {
+  UIWindow::OnCreated();
+  AddRegeistID(&UISettlement::OnMainRoleFishOnDeath);
+  AddRegeistID<E_LoadedGameLevelSuccessful>(&UISettlement::OnSceneLoaded);
+  for (const Ref<Object>& child : DropItemPanel->Children()) {
+    if (const Ref<UISettlementItem> cell = child->Find<UISettlementItem>()) dropItemList.push_back(cell);
+  }
+  OnInitData();
+  ResetDanInfo();
+}
+
+void UISettlement::OnMainRoleFishOnDeath(const E_MainRoleFishReLiveOrDeath& answer) {
+  if (answer.ReLiveOrDeath || !GameSceneManager::kInstance()->CurrentInGameScene()) return;
+  if (std::exchange(settled_, true)) return;
+
+  currDan = AwardEgg();
+  SaveLoadData::LiveSave()->playerThroughData->AddPlayerEnterSettlementCount();
+  DropItemsManager::kInstance()->AddDropItemToOutsideBagPack();
+
+  const auto open = [this] {
+    MainDanShow(currDan);
+    OpenSelf();
+  };
+  opening_ = UT_Helper::SequenceSingleOP(this, open, SettlementPanelActiveDelay + std::max(answer.Delay, 0.0f));
+}
+
+std::optional<SettlementEgg> UISettlement::AwardEgg() const {
+  // WIRE: DanLogicSystem: GetAnPointDan(rank, DanRare) while DanTimes > the save's settlements, else GetAnDan(rank)
+  return std::nullopt;
+}
+
+void UISettlement::OnSceneLoaded() {
+  settled_ = false;
+  opening_.Kill();
+  StopShow();
+  CloseSelf();
+}
+
+void UISettlement::OnInitData() {
+  for (const Ref<UISettlementItem>& cell : dropItemList) cell->CloseItem();
+  jumpOver = false;
+}
+
+void UISettlement::ResetDanInfo() {
+  StopShow();
+  Object& egg = Dan->GetObject();
+  Object& badge = DanRankImage->GetObject();
+  egg.SetPosition(StartTransform->Position());
+  Dan->SetEnabled(false);
+  const Ref<Object> parts[] = {&egg, DanLevelUpEff, DanStartEff, &rankImage->GetObject(), &badge, badge.Parent(), Buttons, DoubleBtn, EmptyObj, DropItemPanel->Parent()};
+  for (const Ref<Object>& part : parts) part->SetActive(false);
+}
+
+void UISettlement::StopShow() {
+  for (const TweenHandle& tween : {levelSequence, eggFlight_, NumberSequence}) tween.Kill();
+}
+
+void UISettlement::MainDanShow(std::optional<SettlementEgg> egg) {
+  currDan = std::move(egg);
+  OnInitData();
+  ResetDanInfo();
+  ChangeDanPicture(currDan ? static_cast<int>(currDan->danQuality) + 1 : 0);
+  DanLevelUpControl(currDan ? currDan->DanLv : 0);
+}
+
+void UISettlement::ChangeDanPicture(int picture) {
+  SetNamedSprite(*Dan, fmt::format("Icon_Dan0{}", picture >= 1 && picture <= kEggPictures ? picture : 0));
+}
+
+void UISettlement::DanLevelUpControl(int levels) {
+  index = 1;
+  const SequenceHandle show = Tween::Sequence(this).Wait(StartDelay).Call([this] { FlyEggIn(); }).Wait(kLaunchToLevels);
+  if (levels == 0) show.Call([this] { SetRankImage(); });
+  for (int level = 0; level < levels; ++level) {
+    show.Wait(std::min(DefaultDelay, MaxDelay / static_cast<float>(levels))).Call([this] { ChangeDanLvIcon(); });
+  }
+  RewardSHow(show);
+  levelSequence = show;
+}
+
+void UISettlement::FlyEggIn() {
+  Dan->GetObject().SetActive(true);
+  DanStartEff->SetActive(true);
+  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::L);
+  eggFlight_ = Tween::MoveLocalY(Dan->GetObject(), EndTransform->LocalPosition().y, kFlightTime);
+  eggFlight_.OnComplete(this, [this] { LandEgg(); });
+}
+
+void UISettlement::LandEgg() {
+  Dan->GetObject().SetActive(true);
+  Dan->GetObject().SetPosition(EndTransform->Position());
+  Dan->SetEnabled(true);
+  DanStartEff->SetActive(false);
+}
+
+void UISettlement::ChangeDanLvIcon() {
+  if (index <= std::ssize(RankIconNameList) && SetNamedSprite(*rankImage, RankIconNameList[index - 1])) {
+    rankImage->GetObject().SetActive(true);
+  }
+  ShowBadge(BadgeOfRealm(index++));
+  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::N);
+}
+
+void UISettlement::ShowBadge(std::string_view icon) {
+  SetNamedSprite(*DanRankImage, icon);
+  DanRankImage->GetObject().Parent()->SetActive(true);
+  DanRankImage->GetObject().SetActive(true);
+  DanLevelUpEff->SetActive(false);  // so that it plays from its start
+  DanLevelUpEff->SetActive(true);
+}
+
+void UISettlement::SetRankImage() {
+  rankImage->GetObject().SetActive(true);
+  const int rank = RoleLevelManager::KInstance()->MainRoleRank();
+  if (rank >= std::ssize(RankIconNameList)) return Log::Error("境界图标配置错误！！！");
+  SetNamedSprite(*rankImage, RankIconNameList[rank]);
+}
+
+void UISettlement::OnClickJumpOver() {
+  if (!jumpOver) JumpSettlementShow();
+}
+
+void UISettlement::JumpSettlementShow() {
+  JumpLevelUpShow();
+  jumpOver = true;
+}
+
+void UISettlement::JumpLevelUpShow() {
+  StopShow();
+  LandEgg();
+  if (currDan) ShowBadge(currDan->danLvIcon);
+  SetRankImage();
+  DropItemShow();
+  ShowButtons();
+}
+
+void UISettlement::RewardSHow(const SequenceHandle& show) {
+  show.Wait(kLevelsToRewards).Call([this] { DropItemShow(); });
+  show.Wait(kRewardsToButtons).Call([this] {
+    ShowButtons();
+    jumpOver = true;
+  });
+}
+
+void UISettlement::DropItemShow() {
+  DropItemPanel->Parent()->SetActive(true);
+  dropItemInex = 0;
+  GoldItem = nullptr;
+
+  DropItemsManager& drops = *DropItemsManager::kInstance();
+  if (const DropItem_Get& gold = drops.GetGoldDropItem(); gold.dropItemNum > 0) {
+    GoldItem = FillNextCell(IconOf(gold, "gold"), gold.dropItemNum);
+    OldGoldNum = gold.dropItemNum;
+  }
+  if (const int crystals = drops.DropItem_Get_Longjing_Num(); crystals > 0) {
+    FillNextCell(IconOf(*drops.DropItem_Get_Longjing, "crystal"), crystals);
+  }
+  if (drops.PlayerGetDropItemDic.empty()) return EmptyObj->SetActive(dropItemInex == 0);
+
+  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::E);
+  for (const auto& [id, item] : drops.PlayerGetDropItemDic) FillNextCell(item.dropItemIconName, item.dropItemNum);
+}
+
+Ref<UISettlementItem> UISettlement::FillNextCell(std::string_view icon, int count) {
+  if (dropItemInex >= std::ssize(dropItemList)) return nullptr;
+  const Ref<UISettlementItem> cell = dropItemList[dropItemInex++];
+  cell->SetSettlementItem(icon, count);
+  cell->OpenItem();
+  return cell;
+}
+
+void UISettlement::ShowButtons() {
+  Buttons->SetActive(true);
+  DoubleBtn->SetActive(true);
+}
+
+void UISettlement::DoubleGoldClick() {
+  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::A);
+  UILoadingMask::Instance()->OpenMask();
+  VarunelSDKContents::AskForRewardAD(this, [this](bool rewarded) { DoubleGoldInvoke(rewarded); });
+}
+
+void UISettlement::DoubleGoldInvoke(bool rewarded) {
+  UILoadingMask::Instance()->CloseMask();
+  if (!rewarded) return;
+  DropItemsManager& drops = *DropItemsManager::kInstance();
+  drops.GoldNumDoubled(GoldRatio);
+  if (const int gold = drops.GetGoldDropItem().dropItemNum; gold > 0) DoubleGoldTween(OldGoldNum, gold);
+  DoubleBtn->SetActive(false);
+}
+
+void UISettlement::DoubleGoldTween(int from, int to) {
+  if (!GoldItem) return;
+  const auto show = [cell = GoldItem](float gold) { cell->SetCount(ToInt(gold)); };
+  NumberSequence = Tween::Number(this, static_cast<float>(from), static_cast<float>(to), NumberDelay, show).Eased(Ease::Linear);
+}
+
+void UISettlement::OnClickReturn() {
+  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::A);
+  ResetDanInfo();
+  OnClickTransmigrate();
+  GameSceneManager::kInstance()->Load2MiddleScene();
+}
+
+void UISettlement::OnClickTransmigrate() {
+  CloseSelf();
+  OnInitData();
+  // WIRE: GameEnterUIMgr::Instance()->OpenSelf(1); (the main tab)
+}
+
+}  // namespace fathom
