@@ -34,8 +34,10 @@ endfunction()
 set(tools ${PROJECT_SOURCE_DIR}/tools)
 file(GLOB_RECURSE model_tools CONFIGURE_DEPENDS ${tools}/make_model*.py ${tools}/model*/*.py)
 set(sound_tools ${tools}/make_sound.py ${tools}/synth.py)
+set(picture_tools ${tools}/make_picture.py ${content}/models/level/_outlines.py)  # the map is drawn from the level
 
 make_assets(art svg png "" ${RSVG_CONVERT} <SOURCE> -o <OUTPUT>)
+make_assets(art py png "${picture_tools}" ${PYTHON} -B ${tools}/make_picture.py ${RSVG_CONVERT} <SOURCE> <OUTPUT>)
 make_assets(models py glb "${model_tools}" ${PYTHON} -B ${tools}/make_model.py <SOURCE> <OUTPUT>)
 make_assets(sounds py wav "${sound_tools}" ${PYTHON} -B ${tools}/make_sound.py <SOURCE> <OUTPUT>)
 
