@@ -38,7 +38,7 @@ UIFontHeadFloatManger::Unit UIFontHeadFloatManger::GetEmptyFontFloatUnit(FONT_FL
     return unit;
   }
   if (const auto prefab = kFontFloatPrefabs.find(kind); prefab != kFontFloatPrefabs.end()) return CloneOf(*prefab->second);
-  Log::Error("没有找到当前伤害显示资源文件：{}", NameOf(kind));
+  Log::Error("没有找到当前伤害显示资源文件：{}", ToText(kind));
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "app/save/SaveLoadData.h"
 #include "combat/drops/DropItemsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
+#include "meta/eggs/DanLogicSystem.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
@@ -89,6 +90,7 @@ void UISettlement::OnMainRoleFishOnDeath(const E_MainRoleFishReLiveOrDeath& answ
 
   currDan = AwardEgg();
   SaveLoadData::LiveSave()->playerThroughData->AddPlayerEnterSettlementCount();
+  if (currDan) Log::Warning("得到一个蛋{}", currDan->danIniID);
   DropItemsManager::kInstance()->AddDropItemToOutsideBagPack();
 
   const auto open = [this] {
@@ -98,9 +100,11 @@ void UISettlement::OnMainRoleFishOnDeath(const E_MainRoleFishReLiveOrDeath& answ
   opening_ = UT_Helper::SequenceSingleOP(this, open, SettlementPanelActiveDelay + std::max(answer.Delay, 0.0f));
 }
 
-std::optional<SettlementEgg> UISettlement::AwardEgg() const {
-  // WIRE: DanLogicSystem: GetAnPointDan(rank, DanRare) while DanTimes > the save's settlements, else GetAnDan(rank)
-  return std::nullopt;
+const DanDataUnit* UISettlement::AwardEgg() const {
+  DanLogicSystem& eggs = *DanLogicSystem::Instance();
+  const int rank = RoleLevelManager::KInstance()->MainRoleRank() + 1;
+  const bool beginner = DanTimes > static_cast<float>(SaveLoadData::LiveSave()->playerThroughData->PlayerEnterSettlementCount);
+  return beginner ? eggs.GetAnPointDan(rank, static_cast<int>(DanRare)) : eggs.GetAnDan(rank);
 }
 
 void UISettlement::OnSceneLoaded() {
@@ -129,8 +133,8 @@ void UISettlement::StopShow() {
   for (const TweenHandle& tween : {levelSequence, eggFlight_, NumberSequence}) tween.Kill();
 }
 
-void UISettlement::MainDanShow(std::optional<SettlementEgg> egg) {
-  currDan = std::move(egg);
+void UISettlement::MainDanShow(const DanDataUnit* egg) {
+  currDan = egg;
   OnInitData();
   ResetDanInfo();
   ChangeDanPicture(currDan ? static_cast<int>(currDan->danQuality) + 1 : 0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +10,8 @@
 namespace fathom {
 
 class UISettlementItem;
+struct DanDataUnit;
 struct E_MainRoleFishReLiveOrDeath;
-
-/// What the settlement shows of an egg.
-struct SettlementEgg {
-  QUALITY_TYPE danQuality{};
-  int DanLv = 0;
-  std::string danLvIcon;
-};
 
 /// Closes a run. At the final death it awards an egg and banks the drops; what follows is only for show, and can be
 /// skipped: the egg flies in and counts up its realms, and the rewards appear. An advert doubles the gold.
@@ -27,7 +20,7 @@ class UISettlement : public UISystemBase<UISettlement> {
   static void Describe(Schema<UISettlement>& schema);
 
   /// Starts the show, with an empty nest if there is no egg.
-  void MainDanShow(std::optional<SettlementEgg> egg);
+  void MainDanShow(const DanDataUnit* egg);
 
   /// Skips to the end of the show, unless that has been reached.
   void OnClickJumpOver();
@@ -42,7 +35,7 @@ class UISettlement : public UISystemBase<UISettlement> {
   void OnCreated() override;
 
   void OnMainRoleFishOnDeath(const E_MainRoleFishReLiveOrDeath& answer);
-  std::optional<SettlementEgg> AwardEgg() const;
+  const DanDataUnit* AwardEgg() const;
   void OnSceneLoaded();
   void OnInitData();
   void ResetDanInfo();
@@ -89,7 +82,7 @@ class UISettlement : public UISystemBase<UISettlement> {
   float NumberDelay = 0.7f;
 
   bool settled_ = false;  // this run has been paid
-  std::optional<SettlementEgg> currDan;
+  const DanDataUnit* currDan = nullptr;
   std::vector<Ref<UISettlementItem>> dropItemList;
   Ref<UISettlementItem> GoldItem;
   int dropItemInex = 0;
