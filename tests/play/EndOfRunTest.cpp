@@ -20,7 +20,9 @@ class EndOfRun : public RunFixture {
  protected:
   EndOfRun() { Begin(); }
 
-  void Await(const std::string& path) { ASSERT_TRUE(game.AdvanceUntil([&] { return Showing(path); }, 12s)) << path; }
+  void Await(const std::string& path) {
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Showing(path); }, 12s)) << path;
+  }
   void DieAndWait() {
     Die();
     Await("UIResurrection");

@@ -26,7 +26,9 @@ class Hud : public RunFixture {
   Hud() { Begin(); }
 
   float BarWidth() const { return game.Get<Rect>("UIHUD/Root/HPControl/HPBG").Width(); }
-  float Ring(std::string_view property) const { return game.Get<Image>("UIHUD/SPRings").GetMaterial()->GetFloat(property); }
+  float Ring(std::string_view property) const {
+    return game.Get<Image>("UIHUD/SPRings").GetMaterial()->GetFloat(property);
+  }
   float CrystalAlpha() const { return game.Get<FadeGroup>("UIHUD/Root/Crystals").Alpha(); }
   static Vec3 FishPosition() { return Fish().GetObject().Position(); }
 

@@ -37,7 +37,8 @@ UIFontHeadFloatManger::Unit UIFontHeadFloatManger::GetEmptyFontFloatUnit(FONT_FL
     unit->GetObject().SetActive(true);
     return unit;
   }
-  if (const auto prefab = kFontFloatPrefabs.find(kind); prefab != kFontFloatPrefabs.end()) return CloneOf(*prefab->second);
+  if (const auto prefab = kFontFloatPrefabs.find(kind); prefab != kFontFloatPrefabs.end())
+    return CloneOf(*prefab->second);
   Log::Error("没有找到当前伤害显示资源文件：{}", ToText(kind));
   return nullptr;
 }
@@ -55,8 +56,11 @@ void UIFontHeadFloatManger::RecoveryFontFloat(FONT_FLOAT_KIND kind, Unit unit) {
 void UIFontHeadFloatManger::OnCreated() {
   UIWindow::OnCreated();
   PublishInstance();
-  AddRegeistID<E_LoadedGameLevelSuccessful>([this] { OpenOrCloseSelf(GameSceneManager::kInstance()->CurrentInGameScene()); });
-  AddRegeistID([this](const E_EnemyEatenShowValue& meal) { GenerateNewFontFloat(meal.kFontFloatKind, meal.Value, meal.EatenPos); });
+  AddRegeistID<E_LoadedGameLevelSuccessful>(
+      [this] { OpenOrCloseSelf(GameSceneManager::kInstance()->CurrentInGameScene()); });
+  AddRegeistID([this](const E_EnemyEatenShowValue& meal) {
+    GenerateNewFontFloat(meal.kFontFloatKind, meal.Value, meal.EatenPos);
+  });
 }
 
 void UIFontHeadFloatManger::OnStarted() {

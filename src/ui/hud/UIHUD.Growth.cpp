@@ -1,5 +1,6 @@
 // Experience, the rank-up tip, the combo and alchemy time.
 
+#include "ui/hud/UIHUD.h"
 #include "app/events/MainRoleEvents.h"
 #include "combat/drops/DropItemsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
@@ -11,7 +12,6 @@
 #include "roles/growth/RoleLevelManager.h"
 #include "ui/framework/NamedSprite.h"
 #include "ui/framework/StringTableManager.h"
-#include "ui/hud/UIHUD.h"
 
 namespace fathom {
 namespace {
@@ -132,7 +132,8 @@ void UIHUD::OnOpenAlchemyTime(float duration) {
   AlchemyTimeSliderBG->SetActive(true);
   AlchemyTimeEffect->Play();
   AlchemyTimeSlider->SetFill(1);
-  alchemyCountdown_ = Tween::Property(*AlchemyTimeSlider, &Image::Fill, &Image::SetFill, 0, duration).Eased(Ease::Linear);
+  alchemyCountdown_ =
+      Tween::Property(*AlchemyTimeSlider, &Image::Fill, &Image::SetFill, 0, duration).Eased(Ease::Linear);
 }
 
 void UIHUD::OnEndAlchemyTime() {

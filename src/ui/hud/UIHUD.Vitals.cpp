@@ -53,7 +53,8 @@ void UIHUD::FlashHurt() {
   EndHurtFlash();
   BeAttackedScreenEffect->GetObject().SetActive(true);
   BeAttackedScreenEffect->Play();
-  BeAttackedScreenEffectSequence = UT_Helper::SequenceSingleOP(this, [this] { EndHurtFlash(); }, BeAttackedScreenEffectDelay);
+  BeAttackedScreenEffectSequence = UT_Helper::SequenceSingleOP(
+      this, [this] { EndHurtFlash(); }, BeAttackedScreenEffectDelay);
 }
 
 void UIHUD::EndHurtFlash() {

@@ -113,7 +113,8 @@ void UIResurrection::DeathCountdown() {
 
 void UIResurrection::Tick() {
   --deathCountdown;
-  if (deathCountdown < std::ssize(DearhCountdownImageList)) DearhCountdownImage->SetSprite(DearhCountdownImageList[deathCountdown]);
+  if (deathCountdown < std::ssize(DearhCountdownImageList))
+    DearhCountdownImage->SetSprite(DearhCountdownImageList[deathCountdown]);
 }
 
 void UIResurrection::AdvertiseInvoke(bool rewarded) {

@@ -10,6 +10,7 @@
 #include "combat/drops/DropItemsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
 #include "meta/eggs/DanLogicSystem.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
@@ -31,7 +32,9 @@ constexpr float kRewardsToButtons = 0.3f;
 
 constexpr int kEggPictures = 5;
 
-constexpr std::string_view kBadges[] = {"UI_Img_Wb_lianqi", "UI_Img_Wb_zhuji", "UI_Img_Wb_lingxv", "UI_Img_Wb_jindan", "UI_Img_Wb_yuanying", "UI_Img_Wb_dongxv", "UI_Img_Wb_kongming", "UI_Img_Wb_dujie", "UI_Img_Wb_dacheng"};
+constexpr std::string_view kBadges[] = {"UI_Img_Wb_lianqi",   "UI_Img_Wb_zhuji",    "UI_Img_Wb_lingxv",
+                                        "UI_Img_Wb_jindan",   "UI_Img_Wb_yuanying", "UI_Img_Wb_dongxv",
+                                        "UI_Img_Wb_kongming", "UI_Img_Wb_dujie",    "UI_Img_Wb_dacheng"};
 
 std::string_view BadgeOfRealm(int realm) { return kBadges[realm <= std::ssize(kBadges) ? realm - 1 : 0]; }
 
@@ -103,7 +106,8 @@ void UISettlement::OnMainRoleFishOnDeath(const E_MainRoleFishReLiveOrDeath& answ
 const DanDataUnit* UISettlement::AwardEgg() const {
   DanLogicSystem& eggs = *DanLogicSystem::Instance();
   const int rank = RoleLevelManager::KInstance()->MainRoleRank() + 1;
-  const bool beginner = DanTimes > static_cast<float>(SaveLoadData::LiveSave()->playerThroughData->PlayerEnterSettlementCount);
+  const bool beginner =
+      DanTimes > static_cast<float>(SaveLoadData::LiveSave()->playerThroughData->PlayerEnterSettlementCount);
   return beginner ? eggs.GetAnPointDan(rank, static_cast<int>(DanRare)) : eggs.GetAnDan(rank);
 }
 
@@ -125,7 +129,8 @@ void UISettlement::ResetDanInfo() {
   Object& badge = DanRankImage->GetObject();
   egg.SetPosition(StartTransform->Position());
   Dan->SetEnabled(false);
-  const Ref<Object> parts[] = {&egg, DanLevelUpEff, DanStartEff, &rankImage->GetObject(), &badge, badge.Parent(), Buttons, DoubleBtn, EmptyObj, DropItemPanel->Parent()};
+  const Ref<Object> parts[] = {&egg,    DanLevelUpEff, DanStartEff, &rankImage->GetObject(), &badge, badge.Parent(),
+                               Buttons, DoubleBtn,     EmptyObj,    DropItemPanel->Parent()};
   for (const Ref<Object>& part : parts) part->SetActive(false);
 }
 
@@ -159,7 +164,7 @@ void UISettlement::DanLevelUpControl(int levels) {
 void UISettlement::FlyEggIn() {
   Dan->GetObject().SetActive(true);
   DanStartEff->SetActive(true);
-  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::L);
+  PlayLobbySound(SoundEffectDreb::L);
   eggFlight_ = Tween::MoveLocalY(Dan->GetObject(), EndTransform->LocalPosition().y, kFlightTime);
   eggFlight_.OnComplete(this, [this] { LandEgg(); });
 }
@@ -176,7 +181,7 @@ void UISettlement::ChangeDanLvIcon() {
     rankImage->GetObject().SetActive(true);
   }
   ShowBadge(BadgeOfRealm(index++));
-  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::N);
+  PlayLobbySound(SoundEffectDreb::N);
 }
 
 void UISettlement::ShowBadge(std::string_view icon) {
@@ -235,7 +240,7 @@ void UISettlement::DropItemShow() {
   }
   if (drops.PlayerGetDropItemDic.empty()) return EmptyObj->SetActive(dropItemInex == 0);
 
-  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::E);
+  PlayLobbySound(SoundEffectDreb::E);
   for (const auto& [id, item] : drops.PlayerGetDropItemDic) FillNextCell(item.dropItemIconName, item.dropItemNum);
 }
 
@@ -253,7 +258,7 @@ void UISettlement::ShowButtons() {
 }
 
 void UISettlement::DoubleGoldClick() {
-  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::A);
+  PlayLobbySound(SoundEffectDreb::A);
   UILoadingMask::Instance()->OpenMask();
   VarunelSDKContents::AskForRewardAD(this, [this](bool rewarded) { DoubleGoldInvoke(rewarded); });
 }
@@ -270,11 +275,12 @@ void UISettlement::DoubleGoldInvoke(bool rewarded) {
 void UISettlement::DoubleGoldTween(int from, int to) {
   if (!GoldItem) return;
   const auto show = [cell = GoldItem](float gold) { cell->SetCount(ToInt(gold)); };
-  NumberSequence = Tween::Number(this, static_cast<float>(from), static_cast<float>(to), NumberDelay, show).Eased(Ease::Linear);
+  NumberSequence =
+      Tween::Number(this, static_cast<float>(from), static_cast<float>(to), NumberDelay, show).Eased(Ease::Linear);
 }
 
 void UISettlement::OnClickReturn() {
-  // WIRE: GameEnterUIMgr::Instance()->FindAndPlaySoundEffect(SoundEffectDreb::A);
+  PlayLobbySound(SoundEffectDreb::A);
   ResetDanInfo();
   OnClickTransmigrate();
   GameSceneManager::kInstance()->Load2MiddleScene();
@@ -283,7 +289,7 @@ void UISettlement::OnClickReturn() {
 void UISettlement::OnClickTransmigrate() {
   CloseSelf();
   OnInitData();
-  // WIRE: GameEnterUIMgr::Instance()->OpenSelf(1); (the main tab)
+  GameEnterUIMgr::Instance()->OpenSelf(GameEnterUIMgr::kMainTab);
 }
 
 }  // namespace fathom
