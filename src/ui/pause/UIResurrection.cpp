@@ -75,10 +75,8 @@ void UIResurrection::OnCreated() {
   UIWindow::OnCreated();
   AddRegeistID(&UIResurrection::OnMainRoleFishOnDeathing);
 
-  // The run may end elsewhere: the pause menu can give it up while the fish is still dying.
-  AddRegeistID([this](const E_MainRoleFishReLiveOrDeath& answer) {
-    if (!answer.ReLiveOrDeath) Withdraw();
-  });
+  // Whoever gives the answer: the pause menu can end the run while the fish is still dying.
+  AddRegeistID<E_MainRoleFishReLiveOrDeath>(&UIResurrection::Withdraw);
   AddRegeistID<E_LoadedGameLevelSuccessful>(&UIResurrection::Withdraw);
 }
 
@@ -136,7 +134,6 @@ void UIResurrection::Pay() const {
 
 void UIResurrection::Answer(bool revive) {
   EventManager::Call(E_MainRoleFishReLiveOrDeath{.ReLiveOrDeath = revive, .Delay = -1});
-  Withdraw();
 }
 
 void UIResurrection::Withdraw() {
