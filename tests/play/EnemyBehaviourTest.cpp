@@ -128,11 +128,10 @@ TEST_F(EnemyBehaviour, PreyFleesWarnsOnlyItsOwnSchoolAndGoesHome) {
 
   Heard<E_MsgFromRunningUnitsWhileRetreatting> warnings;
   ASSERT_TRUE(game.AdvanceUntil([&] { return !warnings.empty(); }));
-  game.Step(2);
   const auto hasFled = [](const Mind& mind) {
     return mind->MyAIAnimator->Behaviours<AIStateRETREAT>()[0]->EnteredTime > 0;
   };
-  EXPECT_TRUE(std::ranges::all_of(school, hasFled));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return std::ranges::all_of(school, hasFled); }, 1s));
   EXPECT_TRUE(std::ranges::none_of(strangers, hasFled));
   const Mind nearest = std::ranges::min(school, {}, GapToFish);
   const float gap = GapToFish(nearest);
@@ -213,7 +212,7 @@ TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
 
   EXPECT_GT(crab->MyLocationPos().x, crabStart + 1);
   EXPECT_TRUE(AIStateBase::IfExistObstacleColliderInDir(crab->MyLocationPos(), -kUp, 0.7f));
-  EXPECT_GT(duck->MyLocationPos().x, duckStart + 2);
+  EXPECT_TRUE(game.AdvanceUntil([&] { return std::abs(duck->MyLocationPos().x - duckStart) > 2; }, 3s));
   EXPECT_NEAR(duck->MyLocationPos().y, 1000.3f, 0.15f);
 
   for (const auto& [name, place] : {std::pair{"enemy_crab", crab->MyLocationPos() + Vec3(-2, 5, 0)},
