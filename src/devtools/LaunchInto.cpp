@@ -3,6 +3,7 @@
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "meta/lobby/GameEnterUIMgr.h"
+#include "meta/story/UISpecialStartShow.h"
 #include "platform/content/Content.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
@@ -23,6 +24,7 @@ int IndexOfScene(const std::string& scene) {
 }
 
 void Enter(int index) {
+  if (const auto story = UISpecialStartShow::Instance()) story->GetObject().Destroy();
   if (GameSceneManager::IfIndexForGameFight(index)) return GameEnterUIMgr::Instance()->EnterGame(true);
   GameSceneManager::kInstance()->LoadDstSceneAsync(index);
 }

@@ -17,6 +17,7 @@ namespace {
 
 TEST(StartUp, GoesFromTheLoaderThroughTheTitleScreenIntoTheGame) {
   Game game;
+  game.BeReturningPlayer();
   Scene::Load(0);
   game.Advance(0.5s);
 

@@ -5,6 +5,7 @@
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
 #include "meta/lobby/GameEnterUIMgr.h"
+#include "meta/story/UISpecialStartShow.h"
 #include "movement/input/Joystick.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
@@ -21,7 +22,16 @@ Game::Game(uint64_t seed) : Stage(seed) {
   for (const char* line : {"2 sleep", "2 wake up", "2"}) log.Allow(line);
 }
 
+void Game::BeReturningPlayer() { UISpecialStartShow::SetUsedFlag(); }
+
 void Game::Launch() {
+  BeReturningPlayer();
+  StartUp();
+}
+
+void Game::LaunchAsNewPlayer() { StartUp(); }
+
+void Game::StartUp() {
   Scene::Load(0);
   if (!AdvanceUntil([] { return ClientApp::kInstance() && ClientApp::kInstance()->InGaming(); })) {
     throw std::runtime_error("start-up did not finish");
@@ -31,7 +41,7 @@ void Game::Launch() {
 void Game::Relaunch() {
   steeringWith_.reset();
   Restart();
-  Launch();
+  StartUp();
 }
 
 void Game::StartRun() {

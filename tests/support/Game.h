@@ -17,9 +17,13 @@ class Game : public Stage {
 
   explicit Game(uint64_t seed = 1);
 
-  /// Loads the first scene, and plays until start-up is over.
+  /// Loads the first scene, and plays until start-up is over, as a player who has seen the story.
   void Launch();
-  /// An orderly quit, then `Launch` on the same data folder.
+  /// The same with nothing skipped: from an empty data folder, the story is about to begin.
+  void LaunchAsNewPlayer();
+  /// What `Launch` does first, for a test that loads the first scene itself.
+  void BeReturningPlayer();
+  /// An orderly quit, then a launch on the same data folder as it stands.
   void Relaunch();
   /// Takes a launched game from the lobby into the level, and plays the run's first frame.
   void StartRun();
@@ -52,6 +56,7 @@ class Game : public Stage {
   void Type(std::string text);
 
  private:
+  void StartUp();
   /// Why a press can't reach the widget; empty when it can.
   std::string Obstruction(std::string_view widget) const;
   void Send(InputEvent event);

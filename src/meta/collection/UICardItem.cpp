@@ -1,5 +1,6 @@
 #include "meta/collection/UICardItem.h"
 
+#include "meta/soul/screens/UISoulSystem.h"
 #include "platform/content/Schema.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/Image.h"
@@ -22,8 +23,6 @@ void UICardItem::SetUICardItem(Ref<Texture> icon, Ref<Texture> frame, Ref<Textur
   GetObject().SetActive(true);
 }
 
-void UICardItem::OnClickCard() {
-  // WIRE: UISoulSystem::Instance()->OpenCardInformation(CardID);
-}
+void UICardItem::OnClickCard() { UISoulSystem::Instance()->OpenCardInformation(CardID); }
 
 }  // namespace fathom

@@ -10,6 +10,8 @@
 #include "foundation/sound/SoundEffectsManager.h"
 #include "meta/eggs/DanSaveData.h"
 #include "meta/soul/SoulLogicSystem.h"
+#include "meta/soul/screens/UISoulRingPanel.h"
+#include "meta/soul/screens/UISoulSystem.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -125,11 +127,10 @@ void GameEnterUIMgr::OpenOneUI(int tab) {
   if (tab == kCardTab || tab == kMainTab) RaiseTabButton(tab);
 }
 
-void GameEnterUIMgr::PrepareScreensFor([[maybe_unused]] int tab) {
+void GameEnterUIMgr::PrepareScreensFor(int tab) {
   // WIRE: if (tab != kEggOpeningTab && OpenDanInterface) OpenDanInterface->UIIndex = tab;
-  // WIRE: if (const auto track = UISoulSystem::Instance(); track && tab == kSoulTrackTab) track->OpenSoulSystemPanel();
-  // WIRE: if (const auto ring = UISoulRingPanel::Instance()) tab == kMainTab ? ring->OpenSelf() :
-  // ring->CloseUISoulRing();
+  if (const auto track = UISoulSystem::Instance(); track && tab == kSoulTrackTab) track->OpenSoulSystemPanel();
+  if (const auto ring = UISoulRingPanel::Instance()) tab == kMainTab ? ring->OpenSelf() : ring->CloseUISoulRing();
 }
 
 void GameEnterUIMgr::RaiseTabButton(int tab) {

@@ -1,0 +1,146 @@
+#include "meta/story/UISpecialStartShow.h"
+
+#include "platform/content/Schema.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PointerEvent.h"
+#include "platform/widgets/Text.h"
+
+namespace fathom {
+namespace {
+
+constexpr float kRemovalDelay = 0.3f;        // seconds
+constexpr float kLastLineHold = 1 / 1.25f;   // of a line's fade-in
+constexpr float kBackgroundFadeTime = 2.5f;  // of the lines' fade-out
+constexpr float kBackgroundEndAlpha = 0.989f;
+
+TweenHandle FadeTo(Graphic& graphic, float alpha, float seconds) {
+  return Tween::Property(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);
+}
+
+}  // namespace
+
+FATHOM_REGISTER(UISpecialStartShow);
+
+void UISpecialStartShow::Describe(Schema<UISpecialStartShow>& schema) {
+  schema.Base<UIWindow>();
+  schema.Field("bUseThisFunction", &UISpecialStartShow::bUseThisFunction);
+  schema.Field("kAllTextContents", &UISpecialStartShow::kAllTextContents);
+  schema.Field("kWordFadeInType", &UISpecialStartShow::kWordFadeInType);
+  schema.Field("kWordFadeOutType", &UISpecialStartShow::kWordFadeOutType);
+  schema.Field("kTextShowSrcColor", &UISpecialStartShow::kTextShowSrcColor);
+  schema.Field("fDelayStartTxtShow", &UISpecialStartShow::fDelayStartTxtShow);
+  schema.Field("fOpenSIngleWordInterval", &UISpecialStartShow::fOpenSIngleWordInterval);
+  schema.Field("fSIngleTxtShowLength", &UISpecialStartShow::fSIngleTxtShowLength);
+  schema.Field("fAllTxtShowOffLength", &UISpecialStartShow::fAllTxtShowOffLength);
+  schema.Field("fClick2ContinueDelayShow", &UISpecialStartShow::fClick2ContinueDelayShow);
+  schema.Operation("ActivateFreshGUiding", &UISpecialStartShow::ActivateFreshGUiding);
+  schema.Operation("OnClosePanDown", &UISpecialStartShow::OnClosePanDown);
+}
+
+void UISpecialStartShow::OnCreated() {
+  UIWindow::OnCreated();
+  kColorfulBG = GetObject().FindChild("Root/ColorfulBG")->Find<Image>();
+  kClick2Continue = GetObject().FindChild("Root/Click2Continue");
+  kClick2ContinueArea = GetObject().FindChild("Root/Click2ContinueArea");
+  kSrcColorfulBG = kColorfulBG->GetColor();
+  if (!SelfActived()) Remove();  // it is authored to hide itself
+}
+
+void UISpecialStartShow::OnEnabled() {
+  UIWindow::OnEnabled();
+  kClick2Continue->SetActive(false);
+  kClick2ContinueArea->SetActive(false);
+  kColorfulBG->SetColor(kSrcColorfulBG);
+}
+
+void UISpecialStartShow::OnStarted() {
+  UIWindow::OnStarted();
+  if (!bUseThisFunction || Global<Preferences>().GetInt(cStrPlayedStartShow) != 0) return Remove();
+
+  ActivateFreshGUiding(false);
+  SetAllTextInActivate();
+  if (fDelayStartTxtShow <= 0) return Start2DODetail();
+  After(fDelayStartTxtShow, [this] { Start2DODetail(); });
+}
+
+void UISpecialStartShow::SetUsedFlag() {
+  Global<Preferences>().SetInt(std::string(cStrPlayedStartShow), 1);
+  Global<Preferences>().Save();
+}
+
+void UISpecialStartShow::ActivateFreshGUiding([[maybe_unused]] bool on) {
+  // WIRE: FreshGuidingSystemFishGame: FindBelow(Hidden::kInclude) it from GetObject().Parent(), SetUseThisFUnction(on)
+}
+
+void UISpecialStartShow::OnClosePanDown(const PointerEvent&) {
+  ActivateFreshGUiding(true);
+  SetUsedFlag();
+}
+
+void UISpecialStartShow::SetAllTextInActivate() {
+  for (size_t i = 0; i < kAllTextContents.size(); ++i) {
+    const Ref<Text>& line = kAllTextContents[i];
+    if (!line) return Log::Error("kAllTextContents null:{}", i);
+    line->SetColor(kTextShowSrcColor);
+    line->SetAlpha(0);
+    line->GetObject().SetActive(false);
+  }
+}
+
+void UISpecialStartShow::Start2DODetail() {
+  After(fClick2ContinueDelayShow, [this] {
+    if (SelfActived()) kClick2Continue->SetActive(true);
+  });
+  ChargeTextShowEffect();
+}
+
+std::string_view UISpecialStartShow::Refusal() const {
+  if (kAllTextContents.empty()) return "kAllTextContents.Length 0";
+  if (fSIngleTxtShowLength <= 0) return "fSIngleTxtShowLength 1";
+  if (fAllTxtShowOffLength <= 0) return "fAllTxtShowOffLength 1";
+  return {};
+}
+
+void UISpecialStartShow::ChargeTextShowEffect() {
+  if (const std::string_view refusal = Refusal(); !refusal.empty()) {
+    Log::Error("{}", refusal);
+    Remove();
+    return ActivateFreshGUiding(true);
+  }
+
+  SetAllTextInActivate();
+  const SequenceHandle story = Tween::Sequence(this);
+  for (const Ref<Text>& line : kAllTextContents) {
+    if (line) story.Wait(fOpenSIngleWordInterval).Call([this, line] { FadeIn(*line); });
+  }
+  story.Wait(fSIngleTxtShowLength * kLastLineHold).Call([this] { FadeOut(); });
+  story.Wait(fAllTxtShowOffLength).Call([this] {
+    Remove();
+    ActivateFreshGUiding(true);
+    SetUsedFlag();
+  });
+}
+
+void UISpecialStartShow::FadeIn(Text& line) const {
+  line.GetObject().SetActive(true);
+  FadeTo(line, 1, fSIngleTxtShowLength).Eased(kWordFadeInType);
+}
+
+void UISpecialStartShow::FadeOut() {
+  for (const Ref<Text>& line : kAllTextContents) {
+    if (!line) continue;
+    Tween::KillTargeting(*line);  // the last is still fading in
+    FadeTo(*line, 0, fAllTxtShowOffLength).Eased(kWordFadeOutType);
+  }
+  FadeTo(*kColorfulBG, kBackgroundEndAlpha, fAllTxtShowOffLength * kBackgroundFadeTime);
+}
+
+void UISpecialStartShow::Remove() {
+  CloseSelf();
+  GetObject().Destroy(kRemovalDelay);
+}
+
+}  // namespace fathom

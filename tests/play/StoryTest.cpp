@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "meta/story/UISpecialStartShow.h"
+#include "platform/storage/Preferences.h"
+#include "platform/widgets/Text.h"
+#include "support/Game.h"
+#include "support/Screenshot.h"
+
+namespace fathom {
+namespace {
+
+bool Told() { return Global<Preferences>().GetInt(UISpecialStartShow::cStrPlayedStartShow) == 1; }
+
+TEST(Story, IsToldLineByLineAndOnlyOnce) {
+  Game game;
+  game.LaunchAsNewPlayer();
+  EXPECT_FALSE(game.CanTap("Lobby/Root/Main/Start"));
+
+  game.Advance(2.5s);
+  EXPECT_EQ(game.Get<Text>("Story/Root/Line1").Alpha(), 1);
+  EXPECT_FALSE(Scene::Find("Story/Root/Line3"));
+
+  game.Advance(8.6s);
+  EXPECT_GT(game.Get<Text>("Story/Root/Line8").Alpha(), 0.8f);
+  EXPECT_FALSE(Told());
+  Screenshot("story");
+
+  ASSERT_TRUE(game.AdvanceUntil([] { return !UISpecialStartShow::Instance(); }, 4s));
+  EXPECT_TRUE(Told());
+  game.Step(4, 2s);  // the background's fade would still be running
+
+  game.Relaunch();
+  EXPECT_FALSE(UISpecialStartShow::Instance());
+}
+
+TEST(Story, IsToldAgainAfterQuittingInTheMiddle) {
+  Game game;
+  game.LaunchAsNewPlayer();
+  game.Advance(3s);
+
+  game.Relaunch();
+  game.Advance(2s);
+
+  EXPECT_TRUE(Scene::Find("Story/Root/Line1"));
+}
+
+TEST(Story, ThatCannotBeToldGetsOutOfTheWay) {
+  const std::pair<const char*, const char*> cases[] = {{"kAllTextContents: []", "kAllTextContents.Length 0"},
+                                                       {"fSIngleTxtShowLength: 0", "fSIngleTxtShowLength 1"},
+                                                       {"fAllTxtShowOffLength: 0", "fAllTxtShowOffLength 1"}};
+  for (const auto& [fault, error] : cases) {
+    Stage stage;
+    stage.log.Allow(error);
+    stage.Play(
+        fmt::format("Root: {{children: {{Story: {{base: templates/ui/story, active: true, "
+                    "components: {{UISpecialStartShow: {{{}}}}}}}}}}}",
+                    fault));
+    stage.Advance(1s);
+
+    EXPECT_EQ(stage.log.Count(error), 1);
+    EXPECT_FALSE(UISpecialStartShow::Instance());
+    EXPECT_FALSE(Told());
+  }
+}
+
+}  // namespace
+}  // namespace fathom
