@@ -40,6 +40,8 @@ class CardInformation : public Component {
   void OnCreated() override;
   void OnStarted() override;
 
+  const CardLevelUPDataUnit* LevelRow(int lv) const;
+  void ShowFace(const Ref<Image>& ground, Image& portrait, Image& frame) const;
   void UpdateBaseInfo();
   void UpdateStats();
   void UpdateAffixes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -57,10 +58,11 @@ class UICardDataShow : public Component {
 
   UICardCenter& Center() const;
   bool IsBattleTile() const;
-  bool IsUnlockedAssistTile() const;
+  /// None unless this is the tile of one.
+  std::optional<int> UnlockedAssistSlot() const;
 
   void Pick();
-  void FillAssistSlot();
+  void FillAssistSlot(int slot);
 
   void ShowAsTarget(bool target);
   void ShowCard();
@@ -88,6 +90,7 @@ class UICardDataShow : public Component {
   int quality_ = 0;
   bool _IsNotGetCard = true;
   TweenHandle MySequence;  // the wobble
+  TweenHandle moving_;
 };
 
 }  // namespace fathom

@@ -8,6 +8,9 @@
 #include "app/save/SaveLoadData.h"
 #include "app/save/cGameSaveData.h"
 #include "foundation/sound/SoundEffectsManager.h"
+#include "meta/collection/UIBackpackInterface.h"
+#include "meta/collection/UICardCenter.h"
+#include "meta/collection/UICardDataShow.h"
 #include "meta/eggs/DanSaveData.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "meta/soul/screens/UISoulRingPanel.h"
@@ -32,6 +35,7 @@ constexpr float kStartDelaySeconds = 0.4f;
 constexpr int kEggSlots = 4;
 constexpr int kEggSlotsFullText = 1008;
 constexpr int kGoldIconsInABurst = 10;
+constexpr float kAuthoredHeight = 1920;
 
 constexpr float kTabMoveSeconds = 0.5f;
 constexpr float kChosenTabScale = 1.2f;
@@ -50,6 +54,11 @@ const RecordList<DanSaveUnit>* HeldEggs() {
 std::shared_ptr<DanSaveUnit> HeldEgg(size_t index) {
   const auto* eggs = HeldEggs();
   return eggs && index < eggs->size() ? (*eggs)[index] : nullptr;
+}
+
+Ref<UICardCenter> CardCenter() {
+  const auto tab = UIBackpackInterface::KInstance();
+  return tab ? tab->uICardCenter : nullptr;
 }
 
 void ShowOnly(const std::vector<Ref<Object>>& objects, int shown) {
@@ -155,6 +164,7 @@ void GameEnterUIMgr::AllDataRefresh() {
   if (!HeldEggs()) return;
   BindEggSlots();
   RefreshAds();
+  UIBackpackInterface::Refresh();
 }
 
 void GameEnterUIMgr::RefreshTop() {
@@ -242,6 +252,13 @@ Object& GameEnterUIMgr::IdleGoldIcon() {
   const auto idle = std::ranges::find_if(jinJingEffList, [](const Ref<Object>& icon) { return !icon->IsActive(); });
   return idle != jinJingEffList.end() ? **idle : *jinJingEffList.emplace_back(JinJingEff->Clone(JinJingEff->Parent()));
 }
+
+bool GameEnterUIMgr::ExistAtLeastOneCardForSwitch() const {
+  const auto center = CardCenter();
+  return center && !center->uINotEquipCardDataShows.empty() && center->uINotEquipCardDataShows.front()->CardRunningInfo;
+}
+
+void GameEnterUIMgr::SetUICardCenterMoveY(float y) { CardCenter()->MoveY = y / kAuthoredHeight * Screen::kHeight; }
 
 bool GameEnterUIMgr::TheFirstDanIsOpen() const {
   const auto egg = HeldEgg(0);

@@ -1,0 +1,35 @@
+#include "meta/collection/CardLooks.h"
+
+#include <algorithm>
+
+#include "meta/collection/UICardDataShow.h"
+#include "platform/render/Texture.h"
+#include "platform/widgets/Image.h"
+#include "ui/framework/UIFunctionManager.h"
+
+namespace fathom {
+
+void ShowSprite(Image& image, std::string_view name) {
+  image.SetSprite(UIFunctionManager::kInstance()->GetTexICON(name));
+}
+
+void ShowCardFace(const CardLogicRunningInfo& card, Image& ground, Image& portrait, Image& frame) {
+  const int quality = static_cast<int>(card.CurrentCardType());
+  UICardDataShow::ChangeBGPJPicture(ground, quality);
+  ShowSprite(portrait, card.MyCardUnitData->cardIconName);
+  UICardDataShow::ChangePJPicture(frame, quality);
+}
+
+bool IsUnlocked(const CardAttributesUnit& affix, const std::vector<int>& unlockedIDs) {
+  return std::ranges::count(unlockedIDs, affix.affixUID) > 0;
+}
+
+std::vector<std::string> DescribeUnlocked(const std::vector<CardAttributesUnit>& affixes, int lv) {
+  std::vector<std::string> descriptions;
+  for (const CardAttributesUnit& affix : affixes) {
+    if (affix.IfUnlock(lv)) descriptions.push_back(affix.affixDescribe);
+  }
+  return descriptions;
+}
+
+}  // namespace fathom

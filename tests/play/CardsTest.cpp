@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "app/GameSceneManager.h"
+#include "app/events/AppEvents.h"
+#include "app/save/SaveLoadData.h"
+#include "app/save/cGameSaveData.h"
+#include "meta/collection/UIBackpackInterface.h"
+#include "meta/collection/UICardCenter.h"
+#include "meta/collection/UICardDataShow.h"
+#include "meta/collection/UIMainPlayerBase.h"
+#include "meta/eggs/DanSaveData.h"
+#include "meta/items/ItemLogicSystem.h"
+#include "meta/lobby/GameEnterUIMgr.h"
+#include "platform/render/Texture.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Slider.h"
+#include "roles/player/MainRoleManager.h"
+#include "support/Game.h"
+#include "support/Screenshot.h"
+#include "ui/framework/UIFunctionManager.h"
+
+namespace fathom {
+namespace {
+
+const std::string kTab = "Lobby/Root/Cards/";
+const std::string kBattle = kTab + "View/Page/Set/Battle";
+const std::string kSlot = kTab + "View/Page/Set/Assists/Slot";
+const std::string kSpare = kTab + "View/Page/Collection/Spare/Tile";
+const std::string kNotOwned = kTab + "View/Page/Collection/NotOwned/Tile";
+const std::string kPicked = kTab + "View/Page/Set/Hand/Picked";
+const std::string kDetails = kTab + "Details/Panel/";
+const std::string kResult = kTab + "Details/Result";
+const std::string kStart = "Lobby/Root/Main/Start";
+const std::string kQuestion = "UITipsMessage/Root/YesOrNo/Panel/";
+
+class Cards : public testing::Test {
+ protected:
+  Cards() { game.Launch(); }
+
+  static CardLogicSystem& Service() { return *CardLogicSystem::kInstance(); }
+  static cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
+  static GoToWarCardCombinationSaveUnit& Set() { return *Service().FindCardCombination(CardSaveData::kFirstSet); }
+  static bool InARun() { return GameSceneManager::kInstance()->CurrentInGameScene(); }
+
+  /// Taps, and lets whatever that moves come to rest.
+  void Tap(const std::string& widget) {
+    game.Tap(widget);
+    game.Advance(0.6s);
+  }
+
+  void OpenTab() { Tap("Lobby/Root/Dock/Cards/Button"); }
+
+  void PutFirstSpareInto(const std::string& slot) {
+    Tap(kSpare + "1");
+    Tap(kPicked + "/Actions/Use");
+    Tap(slot);
+  }
+
+  std::string TextOf(const std::string& widget) { return game.Get<Text>(widget).GetText(); }
+  bool Showing(const std::string& widget) { return game.At(widget).IsActive(); }
+  bool Wears(const std::string& image, std::string_view sprite) {
+    return game.Get<Image>(image).Sprite() == UIFunctionManager::kInstance()->GetTexICON(sprite);
+  }
+
+  int CardOn(const std::string& tile) {
+    const auto card = game.Get<UICardDataShow>(tile).CardRunningInfo;
+    return card ? card->MyCardUnitData->cardIniID : 0;
+  }
+
+  std::vector<int> SwimmingFish() {
+    std::vector<int> ids;
+    for (const auto& fish : game.At("Lobby").FindAllBelow<UIMainPlayerBase>()) ids.push_back(fish->ID);
+    return ids;
+  }
+
+  void HoldEggs(int count, int kind = 11) {
+    for (int i = 0; i < count; ++i) {
+      DanSaveUnit egg;
+      egg.danSID = NextId();
+      egg.danIniID = kind;
+      Save().danSaveData->Add(egg);
+    }
+    GameEnterUIMgr::Instance()->AllDataRefresh();
+  }
+
+  Game game;
+};
+
+TEST_F(Cards, TheArrangedSetSwimsInTheLobbyAndGoesIntoTheRun) {
+  EXPECT_EQ(SwimmingFish(), std::vector{10001});
+  Service().BatchAddCard({{10002, 1}, {10003, 5}, {10005, 1}});
+  OpenTab();
+  ASSERT_EQ(CardOn(kSpare + "1"), 10005);
+
+  PutFirstSpareInto(kBattle);
+  EXPECT_EQ(SwimmingFish(), std::vector{10005});
+  PutFirstSpareInto(kSlot + "2");
+  EXPECT_TRUE(Set().AssistCardIDList.empty()) << "that slot is locked";
+  PutFirstSpareInto(kSlot + "1");
+  EXPECT_EQ(CardOn(kSlot + "1"), 10003);
+
+  game.StartRun();
+  const MainRoleManager& run = *MainRoleManager::KInstance();
+  EXPECT_EQ(run.ShouldActivatedMainRoleTemplateID(), 10005);
+  const int battleAffix = Service().FindCardLogicRunningInfo(10005)->AllMainAffixs().front().affixUID;
+  EXPECT_EQ(run.MainRoleAdditionAffixIDList(), (std::vector{battleAffix, 1031}));
+  EXPECT_FALSE(Showing("Lobby"));
+}
+
+TEST_F(Cards, AnAssistIsAppendedWhileTheListIsShortAndReplacesOnceItIsFull) {
+  Service().BatchAddCard({{10002, 1}, {10003, 1}});
+  Service().AddUnlockedAssistCardBitNum();
+  OpenTab();
+  PutFirstSpareInto(kSlot + "2");
+  EXPECT_EQ(Set().AssistCardIDList, std::vector{10003});
+
+  Tap(kSlot + "1");
+  Tap(kPicked + "/Actions/Remove");
+  PutFirstSpareInto(kSlot + "1");
+  EXPECT_EQ(Set().AssistCardIDList, (std::vector{0, 10003}));
+  EXPECT_TRUE(Wears(kSlot + "1", "HEADICON_ADD"));
+  EXPECT_TRUE(Wears(kSlot + "3", "HEADICON_LOCK"));
+
+  PutFirstSpareInto(kSlot + "2");
+  EXPECT_EQ(Set().AssistCardIDList, (std::vector{0, 10002}));
+}
+
+TEST_F(Cards, APickIsDroppedByTappingItAgainButNotByAnEmptySlot) {
+  Service().AddCard(10002, 1);
+  OpenTab();
+  Tap(kSpare + "1");
+  Tap(kSlot + "1");
+  EXPECT_EQ(CardOn(kPicked), 10002);
+
+  Tap(kPicked + "/Actions/Use");
+  EXPECT_FALSE(game.CanTap(kSpare + "1")) << "it has faded";
+  Tap(kPicked);
+  EXPECT_FALSE(Showing(kPicked));
+  EXPECT_TRUE(game.CanTap(kSpare + "1"));
+  EXPECT_TRUE(Set().AssistCardIDList.empty());
+}
+
+TEST_F(Cards, ALevelUpSpendsRevealsAndThenRaisesSoulPower) {
+  const Vec2Int cost = Service().GetCardLevelUpConsume(10001);
+  Service().AddCard(10001, cost.x + 1);
+  Save().PlayerGoldsDataChange(-Save().PlayerGoldsNum());
+  OpenTab();
+  Tap(kBattle);
+  Tap(kPicked + "/Actions/LevelUp");
+  EXPECT_FALSE(Showing(kDetails + "Buttons/Use")) << "it is in the set already";
+  Tap(kDetails + "Buttons/LevelUp");
+  EXPECT_EQ(TextOf("UITipsMessage/Root/Simple/Text"), "材料不足");
+  EXPECT_FALSE(Showing(kResult));
+
+  Save().PlayerGoldsDataChange(cost.y + 7);
+  const std::string soulBefore = TextOf("Lobby/Root/Top/Soul/Value");
+  game.Tap(kDetails + "Buttons/LevelUp");
+  game.Advance(0.7s);
+  const int needed = Service().GetCardLevelUpConsume(10001).x;
+  EXPECT_EQ(TextOf(kResult + "/Copies/Count"), fmt::format("2/{}", needed));
+  EXPECT_FLOAT_EQ(game.Get<Slider>(kResult + "/Copies").Value(), 2.0f / needed);
+  EXPECT_EQ(TextOf(kResult + "/Lines/Hp/Value"), "500 <color=#54E5B0>+40</color> ");
+  EXPECT_TRUE(Showing(kResult + "/Lines/Hp"));
+  EXPECT_FALSE(Showing(kResult + "/Lines/Soul"));
+
+  game.Tap(kResult);
+  EXPECT_TRUE(Showing(kResult + "/Lines/Soul"));
+  EXPECT_FALSE(Showing(kResult + "/Lines/MainAffix"));
+  game.Tap(kResult);
+  EXPECT_FALSE(Showing(kTab + "Details"));
+  EXPECT_EQ(TextOf("Lobby/Root/Top/Gold/Value"), "7");
+  EXPECT_NE(TextOf("Lobby/Root/Top/Soul/Value"), soulBefore);
+  EXPECT_EQ(TextOf(kBattle + "/Face/Dressing/Level/Value"), "2");
+}
+
+TEST_F(Cards, NeitherAMaxedCardNorAMissingOneCanBeLevelled) {
+  Service().AddCard(10001, 999);
+  Save().cardSaveData->FindCard(10001)->CardLv = 10;
+  OpenTab();
+  EXPECT_EQ(TextOf(kBattle + "/Face/Dressing/Copies/Count"), "Max");
+  Tap(kBattle);
+  Tap(kPicked + "/Actions/Details");
+  EXPECT_FALSE(Showing(kDetails + "Buttons/LevelUp"));
+  Tap(kDetails + "Close");
+
+  Tap(kNotOwned + "4");
+  EXPECT_TRUE(Showing(kTab + "Details"));
+  EXPECT_FALSE(Showing(kDetails + "Buttons/LevelUp") || Showing(kDetails + "Buttons/Use"));
+  EXPECT_NE(TextOf(kDetails + "View/Pages/Affixes/Main/Lines").find("\n2.(等级4解锁)"), std::string::npos);
+}
+
+TEST_F(Cards, EveryCardHasAPortraitAFishAndATile) {
+  Service().UnlockAllCard();
+  OpenTab();
+  UICardCenter& center = *UIBackpackInterface::KInstance()->uICardCenter;
+  const auto catalogue = *Service().GetHaveSavedCardRunningInfo();
+  EXPECT_GE(center.uINotEquipCardDataShows.size(), catalogue.size());
+  for (const auto& card : catalogue) {
+    const CardDataUnit& row = *card->MyCardUnitData;
+    EXPECT_TRUE(UIFunctionManager::kInstance()->GetTexICON(row.cardIconName)) << row.cardIconName;
+    center.OpenOnePlayer(row.cardIniID);
+    EXPECT_EQ(SwimmingFish(), std::vector{row.cardIniID});
+  }
+}
+
+TEST_F(Cards, ALobbyFishDressesForItsRank) {
+  const std::string fish = "Lobby/Root/Main/Stage/Showcase/Fishes/Fish10001";
+  game.Get<UIMainPlayerBase>(fish).ChangeMyAvata(3);
+  game.Get<UIMainPlayerBase>(fish).ChangeMyAvata(10);
+  EXPECT_FALSE(Showing(fish + "/Model/Body"));
+  EXPECT_TRUE(Showing(fish + "/Model/Body2"));
+}
+
+TEST_F(Cards, WithoutABattleCardTheStartButtonLeadsToTheCards) {
+  OpenTab();
+  Tap(kBattle);
+  Tap(kPicked + "/Actions/Remove");
+  EXPECT_TRUE(SwimmingFish().empty());
+  Tap("Lobby/Root/Dock/Main/Button");
+  Tap(kStart);
+
+  EXPECT_EQ(game.log.TakeErrors("主鱼卡牌为空"), 1);
+  EXPECT_EQ(game.log.TakeErrors("让我怎么进"), 1);
+  EXPECT_EQ(TextOf(kQuestion + "Short"), "出战异兽未添加！");
+  Tap(kQuestion + "Yes");
+  EXPECT_TRUE(game.CanTap(kBattle));
+  EXPECT_FALSE(InARun());
+}
+
+TEST_F(Cards, WithFourEggsTheStartButtonAsksFirst) {
+  HoldEggs(4);
+  Tap(kStart);
+  Tap(kQuestion + "No");
+  EXPECT_FALSE(InARun());
+  Tap(kStart);
+  Tap(kQuestion + "Yes");
+  EXPECT_TRUE(InARun());
+}
+
+TEST_F(Cards, WithThreeEggsTwoQuickTapsStartOneRun) {
+  HoldEggs(3);
+  int loads = 0;
+  EventManager::Register<E_LoadedGameLevelSuccessful>([&](const E_LoadedGameLevelSuccessful&) { ++loads; });
+  game.Tap(kStart);
+  game.Advance(0.2s);
+  game.Tap(kStart);
+  EXPECT_FALSE(InARun());
+  game.Advance(0.6s);
+  EXPECT_TRUE(InARun());
+  EXPECT_EQ(loads, 1);
+}
+
+TEST_F(Cards, WhatTheTablesLackIsKeptInTheSave) {
+  constexpr int kUnknown = 77777;
+  Save().cardSaveData->AddNewCard(kUnknown, 3, 2);
+  Set().AssistCardIDList = {kUnknown, 0, 0, 0, kUnknown};
+  ItemLogicSystem::kInstance()->AddItem(kUnknown, 4);
+  HoldEggs(1, kUnknown);
+  SaveLoadData::kInstance()->SaveGameSaveData(false);
+
+  for (int launch = 0; launch < 2; ++launch) {
+    game.Relaunch();
+    OpenTab();
+    EXPECT_EQ(CardOn(kSlot + "1"), 0);
+    SaveLoadData::kInstance()->SaveGameSaveData(false);
+  }
+
+  EXPECT_EQ(Save().cardSaveData->FindCard(kUnknown)->CardNum, 3);
+  EXPECT_EQ(Set().AssistCardIDList.front(), kUnknown);
+  EXPECT_EQ(ItemLogicSystem::kInstance()->FindItemSaveUnit(kUnknown)->itemNum, 4);
+  EXPECT_EQ(Save().danSaveData->kAllGetedDan.at(0)->danIniID, kUnknown);
+}
+
+TEST_F(Cards, Pictures) {
+  game.Advance(1s);
+  Screenshot("lobby");
+  Service().BatchAddCard({{10002, 1}, {10003, 40}, {10004, 1}, {10006, 2}, {10008, 1}, {10010, 1}});
+  Save().PlayerGoldsDataChange(5000);
+  Save().cardSaveData->FindCard(10003)->CardLv = 3;
+  OpenTab();
+  PutFirstSpareInto(kSlot + "1");
+  Screenshot("cards");
+  game.Advance(2s);
+  Tap(kTab + "View/Page/Set/Gains");
+  Screenshot("cards_affixes");
+  Tap(kTab + "Affixes/Panel/Close");
+
+  for (int tile = 1; tile <= 4; ++tile) {
+    if (CardOn(kSpare + std::to_string(tile)) == 10003) Tap(kSpare + std::to_string(tile));
+  }
+  Screenshot("cards_picked");
+  Tap(kPicked + "/Actions/LevelUp");
+  Screenshot("cards_details");
+  Tap(kDetails + "Tabs/Affixes");
+  Screenshot("cards_details_affixes");
+  Tap(kDetails + "Buttons/LevelUp");
+  game.Tap(kResult);
+  Screenshot("cards_level_up");
+  EXPECT_TRUE(Showing(kResult + "/Lines/MainAffix")) << "level 4 unlocks one";
+}
+
+TEST_F(Cards, PicturesOfTheWholeCollection) {
+  Service().UnlockAllCard();
+  OpenTab();
+  game.Drag({540, 300}, {540, 1500});
+  game.Advance(2s);
+  Screenshot("cards_all");
+  Tap(kSpare + "9");
+  Tap(kPicked + "/Actions/Use");
+  Screenshot("cards_edit");
+  EXPECT_TRUE(game.CanTap(kBattle)) << "the page scrolls back to the set";
+}
+
+}  // namespace
+}  // namespace fathom
