@@ -6,6 +6,7 @@
 #include "meta/eggs/DanSaveData.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "support/Heard.h"
+#include "support/ScriptedSDK.h"
 #include "ui/settlement/MainRoleThroughData.h"
 #include "ui/settlement/UISettlement.h"
 
@@ -18,7 +19,7 @@ std::string InSettlement(const std::string& widget) { return "UISettlement/Root/
 
 class EndOfRun : public RunFixture {
  protected:
-  EndOfRun() { Begin(); }
+  void SetUp() override { Begin(); }
 
   void Await(const std::string& path) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return Showing(path); }, 12s)) << path;
@@ -256,6 +257,41 @@ TEST_F(EndOfRun, ALongClimbIsHurriedAndFullNestsGetNoEgg) {
   Screenshot("settlement_top_egg");
   EXPECT_EQ(SpriteOf(InSettlement("Nest/Egg")), "Icon_Dan05");
   EXPECT_EQ(SpriteOf(InSettlement("Nest/Badge/Realm")), "UI_Img_Wb_dacheng");
+}
+
+class EndOfRunWithBadAdverts : public EndOfRun {
+ protected:
+  void SetUp() override {
+    ScriptedSDK::Install(game);
+    Begin();
+  }
+
+  /// Asks for an advert that can't be had, and then for one that never loads.
+  void AskInVain(const std::string& button) {
+    for (const bool none : {true, false}) {
+      ScriptedSDK::Installed().outOfAdverts = none;
+      game.Tap(button);
+      if (!none) {
+        game.Advance(7s);
+        EXPECT_FALSE(game.CanTap(button));
+      }
+      EXPECT_TRUE(game.AdvanceUntil([&] { return game.CanTap(button); }, 2s));
+    }
+  }
+};
+
+TEST_F(EndOfRunWithBadAdverts, NothingIsPaidAndTheMasksClose) {
+  const int gold = Save().PlayerGoldsNum();
+  Collect(kGold, 15);
+  DieAndWait();
+  AskInVain(InRevival("Offers/Advert"));
+  EXPECT_TRUE(Fish().Deathing);
+
+  Await("UISettlement");
+  game.Step();
+  Skip();
+  AskInVain(InSettlement("Buttons/Double"));
+  EXPECT_EQ(Save().PlayerGoldsNum(), gold + 15);
 }
 
 }  // namespace

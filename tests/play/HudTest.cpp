@@ -4,6 +4,7 @@
 #include "app/events/RoleEvents.h"
 #include "combat/drops/DropItemsManager.h"
 #include "meta/cards/CardLogicSystem.h"
+#include "meta/soul/SoulLogicSystem.h"
 #include "movement/input/SPLogicBase.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/FadeGroup.h"
@@ -256,6 +257,26 @@ TEST_F(RunCamera, ClosesUpOnARankUpAndThenStandsFartherBack) {
   game.Advance(4s);
   EXPECT_NEAR(Distance(), -Levels().CurrentRankUnit()->CameraZoomOutDistance, 0.3f);
   EXPECT_GT(Distance(), before + 2);
+}
+
+TEST_F(RunCamera, KeepsTheLargestFishInViewAtFullSpeed) {
+  game.Launch();
+  SoulLogicSystem::MySoulPowerSaveData()->soulLv = 99;
+  NextRun();
+  Fish().GetObject().SetPosition({1420, 970, 0});
+  while (!Levels().IfRankMax()) {
+    FillTheBar();
+    game.Advance(2s);
+  }
+  ASSERT_TRUE(game.AdvanceUntil([] { return Levels().AlchemyTimeIng(); }));
+  ASSERT_TRUE(game.AdvanceUntil([] { return !Levels().AlchemyTimeIng(); }, 20s));
+  game.Steer({1, 0});
+  game.HoldKey(Key::LeftShift);
+  game.Advance(2s);
+  Screenshot("hud_top_rank");
+  EXPECT_NEAR(Distance(), 50, 1);
+  EXPECT_NEAR(FishOnScreen().x, 540, 100);
+  EXPECT_EQ(FillOf("UIHUD/Root/Realm/Exp"), 1);
 }
 
 TEST_F(RunCamera, ShakesForAHeavySkill) {
