@@ -23,6 +23,7 @@ const std::string kLevelUp = "Lobby/Root/SoulLevelUp/Root/Panel/";
 const std::string kUnlocks = kLevelUp + "Well/Unlocks/Rows/";
 const std::string kTrackPanel = "Lobby/Root/SoulTrack/Root/SoulSystemPanel/";
 const std::string kTrack = kTrackPanel + "Items/View/Track/";
+const std::string kCardDetails = "Lobby/Root/SoulTrack/Root/CardDetails/Panel/";
 const std::string kPopup = "Lobby/Root/SoulTrack/Root/SoulPowerRewardPanel";
 
 class Soul : public testing::Test {
@@ -165,6 +166,11 @@ TEST_F(Soul, TheTrackFillsToTheSoulPowerAndLeadsBack) {
   EXPECT_EQ(TextOf(kTrack + "Marker/Value"), "30");
   Screenshot("soul_track");
 
+  game.Tap(kTrack + "Level_1/Plate/Unlocks/Rows/Cards/Card1");
+  EXPECT_EQ(TextOf(kCardDetails + "Title/Label"), "衔月金蟾");
+  Screenshot("soul_track_card");
+  game.Tap(kCardDetails + "Close");
+
   game.Tap(kTrackPanel + "Dock/Back");
   EXPECT_TRUE(game.CanTap(kRing + "Open"));
 }
@@ -177,6 +183,19 @@ TEST_F(Soul, WithNothingToTakeTheTrackOpensOnTheNearerStop) {
     GameEnterUIMgr::Instance()->OpenOneUI(GameEnterUIMgr::kSoulTrackTab);
     EXPECT_NEAR(game.CentreOf(kTrack + stop).y, game.CentreOf(kTrackPanel + "Items").y, 0.01);
   }
+}
+
+TEST_F(Soul, AWispFliesToTheTopBarAndRefreshesIt) {
+  Service().SoulPowerValueUp(5);
+  const Ref<Object> wisp = game.Spawn("{base: templates/effects/FX_DropGhost, active: true, position: [540, 900, 0]}");
+  Vec3 lastSeen;
+  ASSERT_TRUE(game.AdvanceUntil([&] {
+    if (TextOf("Lobby/Root/Top/Soul/Value") == "15") return true;
+    lastSeen = wisp->Position();
+    return false;
+  }));
+
+  EXPECT_LT(glm::distance(lastSeen, GameEnterUIMgr::Instance()->HunLiImageTra->Position()), 60);
 }
 
 TEST_F(Soul, StageAwardsPayOnceEachInOrder) {

@@ -47,7 +47,7 @@ void UISoulSystem::Describe(Schema<UISoulSystem>& schema) {
   schema.Field("UISoulStegeItemObj", &UISoulSystem::UISoulStegeItemObj);
   schema.Field("UISoulValueBarObj", &UISoulSystem::UISoulValueBarObj);
   schema.Field("viewPortRect", &UISoulSystem::viewPortRect);
-  // WIRE: schema.Field("cardInformation", &UISoulSystem::cardInformation);
+  schema.Field("cardInformation", &UISoulSystem::cardInformation);
   schema.Operation("PlaySoundEffect", &UISoulSystem::PlaySoundEffect);
   schema.Operation("OnClickClose", &UISoulSystem::OnClickClose);
   schema.Operation("CloseThanOpenMainPanel", &UISoulSystem::CloseThanOpenMainPanel);
@@ -92,8 +92,7 @@ void UISoulSystem::SoulValueShow() {
 
 void UISoulSystem::OpenCardInformation(int cardID) {
   const auto card = CardLogicSystem::kInstance()->FindCardLogicRunningInfo(cardID);
-  if (!card) return;
-  // WIRE: cardInformation->UpdateData(card, nullptr, false);
+  if (card) cardInformation->UpdateData(card, nullptr, false);
 }
 
 void UISoulSystem::OpenUISoulRewardPanel(const SoulPowerStageUnit* stage) {
@@ -112,7 +111,7 @@ void UISoulSystem::CloseThanOpenMainPanel() {
 
 void UISoulSystem::Prepare() {
   prepared_ = true;
-  if (cardInformation) cardInformation->GetObject().SetActive(false);
+  cardInformation->GetObject().SetActive(false);
   if (!viewPortRect || !UISoulLvItemObj || !UISoulStegeItemObj) return Log::Error("UISoulSystem Init Error...");
   FitViewport();
   BuildTrack();
