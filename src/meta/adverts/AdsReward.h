@@ -49,6 +49,7 @@ class AdsReward : public EventRegeisterWrapMono<AdsReward>, public Singleton<Ads
 
   void AdsResultInvoke(bool rewarded);
   void ShowClaim(bool claim);
+  void Hide();
 
   Ref<Object> panelObj;
   Ref<Text> TimeText;  // rewards left today

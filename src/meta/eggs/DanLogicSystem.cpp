@@ -5,6 +5,8 @@
 
 #include "app/save/SaveLoadData.h"
 #include "meta/cards/CardLogicSystem.h"
+#include "meta/eggs/OpenDanInterface.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -23,6 +25,11 @@ std::shared_ptr<DanSaveData> HeldEggs() {
 
 void PayGold(int gold) {
   if (const std::shared_ptr<cGameSaveData> save = SaveLoadData::LiveSave()) save->PlayerGoldsDataChange(gold);
+}
+
+void ShowOpening(const CardLogicSystem::Cards& cards, const DanDataUnit& kind, int gold) {
+  const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance();
+  if (lobby && lobby->OpenDanInterface) lobby->OpenDanInterface->AddData(cards, kind, gold);
 }
 
 /// The product stays a float: as a double, 0.05f of a million would round up to 50,001.
@@ -222,7 +229,7 @@ DanLogicSystem::Hatch DanLogicSystem::GetCardWithTimeDan(const DanDataUnit& kind
 
   const CardLogicSystem::Cards cards = CardLogicSystem::kInstance()->BatchDrawCards(
       {.Lv = kind.DanLv, .getCardUnit = DrawQualities(kind), .cardAllotUltimatelies = kind.cardAllotUltimatelies});
-  // WIRE: ShowOpening(cards, kind, gold);
+  ShowOpening(cards, kind, gold);
   return cards;
 }
 
@@ -245,10 +252,10 @@ DanLogicSystem::Hatch DanLogicSystem::OpenPointRewardDan(int danID, const std::v
 
   if (const RecordList<DanSaveUnit> held = AllSaveDans(); !held.empty()) {
     DeleteDanSaveUnit(held.front()->danSID);
-    // WIRE: Lobby::Refresh();
+    if (const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance()) lobby->AllDataRefresh();
   }
   SaveLoadData::kInstance()->SaveGameSaveData(false);
-  // WIRE: ShowOpening(cards, *kind, coinsNum);
+  ShowOpening(cards, *kind, coinsNum);
   return cards;
 }
 

@@ -7,10 +7,15 @@
 
 namespace fathom {
 
+template <class T>
+class Schema;
+
 /// What something is paid in. JinJing is gold.
 FATHOM_ENUM(OpenDan_STUFF_TYPE, Default, JinJing, LongJing);
 
 struct DanNeedConsume {
+  static void Describe(Schema<DanNeedConsume>& schema);
+
   OpenDan_STUFF_TYPE Need_STUFF_TYPE = OpenDan_STUFF_TYPE::Default;
   int Num = 0;
 };

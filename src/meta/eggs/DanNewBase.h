@@ -11,6 +11,7 @@ namespace fathom {
 class Button;
 class DanSaveUnit;
 class Image;
+class MyGetDanDataShow;
 class ParticleSystem;
 class Text;
 struct DanDataUnit;
@@ -26,11 +27,15 @@ class DanNewBase : public Component {
   /// One dragon crystal for every ten minutes begun.
   static int PriceOf(std::int64_t seconds);
 
+  /// What follows every change to an egg.
+  static void SaveAndRefreshLobby();
+
   void DataRefresh();
 
   /// Seconds until the egg is ready; `kNotStarted` for an empty nest or an egg that waits.
   std::int64_t MyResidueTime() const;
   bool HasStarted() const;
+  Image& EggPicture() const;
 
   /// Works the price of opening now out afresh.
   int GetPromptlyOpenDanNeedLongJingNum();
@@ -57,6 +62,8 @@ class DanNewBase : public Component {
  private:
   void OnFrameUpdate() override;
 
+  void OnClickEgg();
+
   std::int64_t SecondsLeft() const;
   void ShowEgg();
   void ShowCountdown();
@@ -64,6 +71,7 @@ class DanNewBase : public Component {
   void SetGlowing(bool glowing);
 
   std::vector<Ref<ParticleSystem>> CanOpenDanEffects;  // play while the egg incubates
+  Ref<MyGetDanDataShow> detail_;
 
   float Timer = 1;  // seconds since the countdown was last written
   TweenHandle YYYTweener;

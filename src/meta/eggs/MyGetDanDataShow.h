@@ -30,6 +30,7 @@ class MyGetDanDataShow : public Component {
   void OnFrameUpdate() override;
 
   bool HasEgg() const;
+  void ShowTimeAndPrice();
   void ExpediteOpenDan(bool rewarded);
 
   Ref<DanNewBase> danNewBase;

@@ -60,6 +60,8 @@ class OpenDanInterface : public Component, public Singleton<OpenDanInterface> {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  /// Publishes the instance, and finds the models and the tiles.
+  void Introduce();
   void ChooseModel(QUALITY_TYPE quality);
   void Tally(const std::vector<const CardDataUnit*>& cards);
   void GetCardData();
@@ -70,6 +72,7 @@ class OpenDanInterface : public Component, public Singleton<OpenDanInterface> {
   void ShowProgress(const OpenDanUnit& reward);
   void ShowQuality(QUALITY_TYPE quality, bool withEffect);
   void CountUp(int count);
+  void StopCounting();
   void ShowSummary();
   void Leave();
 

@@ -8,10 +8,13 @@
 #include "app/save/SaveLoadData.h"
 #include "app/save/cGameSaveData.h"
 #include "foundation/sound/SoundEffectsManager.h"
+#include "meta/adverts/AdsRewardBase.h"
 #include "meta/collection/UIBackpackInterface.h"
 #include "meta/collection/UICardCenter.h"
 #include "meta/collection/UICardDataShow.h"
+#include "meta/eggs/DanNewBase.h"
 #include "meta/eggs/DanSaveData.h"
+#include "meta/eggs/OpenDanInterface.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "meta/soul/screens/UISoulRingPanel.h"
 #include "meta/soul/screens/UISoulSystem.h"
@@ -86,8 +89,8 @@ FATHOM_REGISTER(GameEnterUIMgr);
 
 void GameEnterUIMgr::Describe(Schema<GameEnterUIMgr>& schema) {
   schema.Field("UIs", &GameEnterUIMgr::UIs);
-  // WIRE: schema.Field("OpenDanInterface", &GameEnterUIMgr::OpenDanInterface);
-  // WIRE: AdsRewardBase: schema.Field("adsReward", &GameEnterUIMgr::adsReward);
+  schema.Field("OpenDanInterface", &GameEnterUIMgr::OpenDanInterface);
+  schema.Field("adsReward", &GameEnterUIMgr::adsReward);
   schema.Field("TOP", &GameEnterUIMgr::TOP);
   schema.Field("DownButtons", &GameEnterUIMgr::DownButtons);
   schema.Field("EnterGameButton", &GameEnterUIMgr::EnterGameButton);
@@ -109,7 +112,7 @@ void GameEnterUIMgr::OnCreated() {
   if (!Instance()) PublishInstance();
   AllDataRefresh();
   for (const Ref<Object>& button : DownButtons) TextImages.push_back(button->FindChild("TextImage"));
-  // WIRE: danNewBases = GetObject().FindAllBelow<DanNewBase>(Hidden::kInclude);
+  danNewBases = GetObject().FindAllBelow<DanNewBase>(Hidden::kInclude);
   BuildSoundMap();
 }
 
@@ -137,7 +140,7 @@ void GameEnterUIMgr::OpenOneUI(int tab) {
 }
 
 void GameEnterUIMgr::PrepareScreensFor(int tab) {
-  // WIRE: if (tab != kEggOpeningTab && OpenDanInterface) OpenDanInterface->UIIndex = tab;
+  if (tab != kEggOpeningTab && OpenDanInterface) OpenDanInterface->UIIndex = tab;
   if (const auto track = UISoulSystem::Instance(); track && tab == kSoulTrackTab) track->OpenSoulSystemPanel();
   if (const auto ring = UISoulRingPanel::Instance()) tab == kMainTab ? ring->OpenSelf() : ring->CloseUISoulRing();
 }
@@ -178,11 +181,14 @@ void GameEnterUIMgr::RefreshTop() {
 }
 
 void GameEnterUIMgr::BindEggSlots() {
-  // WIRE: DanNewBase: for each slot i of danNewBases, give it HeldEgg(i) and call its DataRefresh();
+  for (size_t i = 0; i < danNewBases.size(); ++i) {
+    danNewBases[i]->danSaveUnit = HeldEgg(i);
+    danNewBases[i]->DataRefresh();
+  }
 }
 
 void GameEnterUIMgr::RefreshAds() {
-  // WIRE: AdsRewardBase: if (adsReward) adsReward->DataRefresh();
+  if (adsReward) adsReward->DataRefresh();
 }
 
 bool GameEnterUIMgr::DansPosFull() const { return HeldEgg(kEggSlots - 1) != nullptr; }
@@ -270,9 +276,8 @@ bool GameEnterUIMgr::TheFirstDanIsOpenAndEgging() const {
   return egg && egg->bStartIncubation;
 }
 
-bool GameEnterUIMgr::TheFirstDanIsOpenAndEggingFinished([[maybe_unused]] float withinSeconds) const {
-  // WIRE: DanNewBase: return !danNewBases.empty() && (the remaining seconds of danNewBases.front()) <= withinSeconds;
-  return false;
+bool GameEnterUIMgr::TheFirstDanIsOpenAndEggingFinished(float withinSeconds) const {
+  return !danNewBases.empty() && static_cast<float>(danNewBases.front()->MyResidueTime()) <= withinSeconds;
 }
 
 }  // namespace fathom
