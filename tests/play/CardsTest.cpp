@@ -190,6 +190,16 @@ TEST_F(Cards, NeitherAMaxedCardNorAMissingOneCanBeLevelled) {
   EXPECT_NE(TextOf(kDetails + "View/Pages/Affixes/Main/Lines").find("\n2.(等级4解锁)"), std::string::npos);
 }
 
+TEST_F(Cards, SpareCardsSortByQualityThenLevelThenId) {
+  Service().BatchAddCard({{10002, 1}, {10003, 1}, {10004, 1}, {10005, 1}, {10006, 1}});
+  Save().cardSaveData->FindCard(10005)->CardLv = 2;
+  OpenTab();
+  std::vector<int> order;
+  for (int tile = 1; tile <= 5; ++tile) order.push_back(CardOn(kSpare + std::to_string(tile)));
+  EXPECT_EQ(order, (std::vector{10005, 10006, 10004, 10003, 10002}));
+  EXPECT_FALSE(Showing(kSpare + "6"));
+}
+
 TEST_F(Cards, EveryCardHasAPortraitAFishAndATile) {
   Service().UnlockAllCard();
   OpenTab();
@@ -272,23 +282,29 @@ TEST_F(Cards, WhatTheTablesLackIsKeptInTheSave) {
   EXPECT_EQ(Save().danSaveData->kAllGetedDan.at(0)->danIniID, kUnknown);
 }
 
-TEST_F(Cards, Pictures) {
+TEST_F(Cards, PicturesOfTheSet) {
   game.Advance(1s);
   Screenshot("lobby");
+  OpenTab();
+  Screenshot("cards_new_player");
+  Tap("Lobby/Root/Dock/Main/Button");
   Service().BatchAddCard({{10002, 1}, {10003, 40}, {10004, 1}, {10006, 2}, {10008, 1}, {10010, 1}});
-  Save().PlayerGoldsDataChange(5000);
-  Save().cardSaveData->FindCard(10003)->CardLv = 3;
   OpenTab();
   PutFirstSpareInto(kSlot + "1");
   Screenshot("cards");
-  game.Advance(2s);
   Tap(kTab + "View/Page/Set/Gains");
   Screenshot("cards_affixes");
-  Tap(kTab + "Affixes/Panel/Close");
+  EXPECT_EQ(TextOf(kTab + "Affixes/Panel/View/Rows/Assist1/Gains/First"), "吞噬获得的修为提高20%");
+  EXPECT_FALSE(Showing(kTab + "Affixes/Panel/View/Rows/Assist1/Gains/Second"));
+  EXPECT_EQ(TextOf(kTab + "Affixes/Panel/View/Rows/Assist2/Reason"), "助战槽位未解锁！");
+}
 
-  for (int tile = 1; tile <= 4; ++tile) {
-    if (CardOn(kSpare + std::to_string(tile)) == 10003) Tap(kSpare + std::to_string(tile));
-  }
+TEST_F(Cards, PicturesOfALevelUp) {
+  Service().AddCard(10003, 40);
+  Save().PlayerGoldsDataChange(5000);
+  Save().cardSaveData->FindCard(10003)->CardLv = 3;
+  OpenTab();
+  Tap(kSpare + "1");
   Screenshot("cards_picked");
   Tap(kPicked + "/Actions/LevelUp");
   Screenshot("cards_details");
