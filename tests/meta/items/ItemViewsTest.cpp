@@ -50,7 +50,8 @@ TEST_F(MaterialPicker, TilesTakeTheFirstMaterialsAndPopInLate) {
   game.Get<UIItemDataShow>("Picker/Tile").DataRenewal();
 
   EXPECT_EQ(game.Get<Text>("Picker/Tile/Button/NumText").GetText(), "9");
-  EXPECT_EQ(game.Get<Image>("Picker/Tile/Button").Sprite(), UIFunctionManager::kInstance()->GetTexICON("UI_Img_Daojvdi2"));
+  EXPECT_EQ(game.Get<Image>("Picker/Tile/Button").Sprite(),
+            UIFunctionManager::kInstance()->GetTexICON("UI_Img_Daojvdi2"));
   game.Advance(0.9s);
   EXPECT_EQ(game.At("Picker/Tile/Button").LocalScale(), Vec3(0));
   game.Advance(0.5s);
