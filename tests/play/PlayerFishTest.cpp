@@ -280,6 +280,8 @@ TEST_F(PlayerFish, IsRevivedFiveTimesAndEachTimeUntouchableForThreeSeconds) {
     Revive();
     game.Advance(2.9s);
     EXPECT_EQ(HP(), Fish().MyMaxHP());
+    game.Advance(0.2s);
+    EXPECT_TRUE(Touchable());
   }
 
   ASSERT_TRUE(bittenToDeath());

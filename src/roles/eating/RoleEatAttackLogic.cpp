@@ -1,13 +1,13 @@
 // The component's life, and its side as the attacker.
 
 #include "roles/eating/RoleEatAttackLogic.h"
-#include "combat/buffs/BuffMonoFishGameCommon.h"
 
 #include "app/ClientApp.h"
 #include "app/events/RoleEvents.h"
 #include "combat/buffs/BuffMonoFishGameCommon.h"
 #include "enemies/ai/AIControllerBridge.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
+#include "foundation/containers/Rows.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
 #include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/input/MainRoleJoyControlerBaseLogic.h"
@@ -237,8 +237,8 @@ void RoleEatAttackLogic::TryTriggerUnattackableShowEvent(RoleEatAttackLogic& tar
 }
 
 void RoleEatAttackLogic::ChangeMyAnimatorEatParemeter(EatKind kind) {
-  const auto row = std::ranges::find(kEatAnimatorParemeterUnits, kind, &cEatAnimatorParemeterUnit::kType);
-  if (row == kEatAnimatorParemeterUnits.end()) return;
+  const auto* row = FindRow(kEatAnimatorParemeterUnits, &cEatAnimatorParemeterUnit::kType, kind);
+  if (!row) return;
 
   if (kind == EatKind::EM_EatAnimatorParemeter_PType_NO) {
     fLastTimeFinishEatAniTimeStamp = -1;

@@ -1,7 +1,6 @@
 #include "roles/stats/ValueLogicOfEnemy.h"
 
-#include <algorithm>
-
+#include "foundation/containers/Rows.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
@@ -32,8 +31,7 @@ void ValueLogicBase::Describe(Schema<ValueLogicBase>& schema) {
 }
 
 const ValueLogicOfVariationUnit* ValueLogicOfEnemy::GetVariationUnitByType(ENEMY_VARIATION_TYPE type) const {
-  const auto row = std::ranges::find(VariationUnitList, type, &ValueLogicOfVariationUnit::variationType);
-  return row == VariationUnitList.end() ? nullptr : &*row;
+  return FindRow(VariationUnitList, &ValueLogicOfVariationUnit::variationType, type);
 }
 
 int ValueLogicOfEnemy::GetVariationVCoinByType(ENEMY_VARIATION_TYPE type) const {
