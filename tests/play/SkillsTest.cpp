@@ -123,6 +123,19 @@ TEST_F(Hunting, ItBitesAToughFishUntilItIsEdibleAndCannotHurtAHigherLevel) {
   EXPECT_TRUE(Fish().SwallowConsiderLevelConditionWhenForced);
 }
 
+// A bite that kills would swallow it too, but the skills take only what is edible as it is.
+TEST_F(Hunting, ThePreyOfEveryRankIsEdibleWithoutABite) {
+  Start(kKun);
+  const DummyFish eater(game, Beside({0, -6}), 900, "iSwallowAbilityLevel: 90, bIfCouldAttack: false");
+  for (const char* kind : {"Sardine", "Clownfish", "Goldfish", "Butterflyfish", "Puffer", "Duck", "Grouper", "Tuna",
+                           "Turtle", "Lanternfish", "ElderTuna", "ElderTurtle"}) {
+    const Ref<RoleEatAttackLogic> prey = SpawnBesideFish(kind, {15, 0})->MyRoleEatAttackLogic;
+    game.Step(2);
+    EXPECT_TRUE(prey->IfSelfCouldBeEaten(eater.Logic())) << kind;
+    prey->KillSelf();
+  }
+}
+
 TEST_F(Hunting, KunDrawsInEdiblePreyAheadWhileItRushes) {
   Start(kKun);
   const DummyFish aside = Prey({5, 2}), tough = Prey({5, -2}, 500), behind = Prey({-2, 1});
@@ -201,17 +214,35 @@ TEST_F(Hunting, FlickerKeepsDartingUntilTheButtonIsLetGo) {
   EXPECT_FALSE(Skill().UsingSkill());
 }
 
-TEST_F(Hunting, FlickerForgetsPreyThatGoesBackToItsPool) {
+TEST_F(Hunting, FlickerEndsWhenItsButtonIsLetGoWhileARankUpHidesIt) {
+  Start(kFlicker);
+  game.Press(kSkillButton);
+  game.Advance(0.2s);
+  ASSERT_TRUE(Skill().UsingSkill());
+
+  RoleLevelManager::KInstance()->AddExp(RoleLevelManager::KInstance()->CurrentRankUPExp());
+  game.Advance(0.5s);
+  game.Release();
+  game.Advance(2s);
+
+  EXPECT_FALSE(Skill().UsingSkill());
+}
+
+TEST_F(Hunting, PreyThatGoesBackToItsPoolKeepsNothingOfTheTongue) {
   Start(kFlicker);
   const DummyFish prey = Prey({3.8f, 0});
   prey.JoinPool();
   game.Press(kSkillButton);
   ASSERT_TRUE(game.AdvanceUntil([&] { return prey.root->Parent() != nullptr; }, 0.5s));
+  Fish().GetObject().SetLocalScale(Vec3(2));
+  Fish().kMyShowPartTrans->SetRotation(FromEuler({0, 30, 0}));
 
   prey->KillSelf();
   game.Advance(0.5s);
 
   EXPECT_THAT(prey.root->Position(), Near(Vec3(0)));
+  EXPECT_THAT(prey.root->Scale(), Near(Vec3(1)));
+  EXPECT_THAT(prey.root->Forward(), Near(kForward));
 }
 
 TEST_F(Hunting, HLuoEatsAllRoundItAndIsUntouchableUntilItsFrenzyEnds) {

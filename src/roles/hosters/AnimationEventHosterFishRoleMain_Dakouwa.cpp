@@ -47,9 +47,23 @@ void Dakouwa::EF_DakouwaBindTriggered() {
   if (!kBindSearchScall || !kTargetBind2) return Log::Error("MAIN EF_DakouwaBindTriggered 1");
   if (kPreLookingForTargets.empty()) return;
 
-  std::erase_if(kSrcParent, [this](const Binding& binding) { return !IsOnTongue(binding.prey); });
+  ForgetLostPrey();
   CollectBindTargets();
   for (const auto& target : kBindTargets) Bind(*target);
+}
+
+/// Prey that was parked or pooled while it hung there would bring the tongue's turn and size into its next life.
+void Dakouwa::ForgetLostPrey() {
+  const auto isLost = [this](const Binding& binding) { return !IsOnTongue(binding.prey); };
+  for (const Binding& binding : kSrcParent) {
+    if (binding.prey && isLost(binding)) binding.RestoreShape();
+  }
+  std::erase_if(kSrcParent, isLost);
+}
+
+void Dakouwa::Binding::RestoreShape() const {
+  prey->SetLocalRotation(localRotation);
+  prey->SetLocalScale(localScale);
 }
 
 void Dakouwa::CollectBindTargets() {
@@ -73,11 +87,10 @@ void Dakouwa::Bind(const RoleAttackedTargetUnitAgent& target) {
 void Dakouwa::EF_DakouwaReleaseBindTriggered() {
   if (!kBindSearchScall || !kTargetBind2) return Log::Error("MAIN EF_DakouwaReleaseBindTriggered 2");
 
+  ForgetLostPrey();
   for (const Binding& binding : kSrcParent) {
-    if (!IsOnTongue(binding.prey)) continue;
     binding.prey->SetParent(binding.parent);
-    binding.prey->SetLocalRotation(binding.localRotation);
-    binding.prey->SetLocalScale(binding.localScale);
+    binding.RestoreShape();
     binding.prey->SetPosition(Vec3(Vec2(binding.prey->Position()), binding.depth));
   }
   kSrcParent.clear();

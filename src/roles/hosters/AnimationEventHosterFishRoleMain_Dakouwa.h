@@ -28,6 +28,8 @@ class AnimationEventHosterFishRoleMain_Dakouwa : public AnimationEventHosterFish
  private:
   /// How a bound fish hung before, so that it keeps nothing of the tongue's turning and growing.
   struct Binding {
+    void RestoreShape() const;
+
     Ref<Object> prey;
     Ref<Object> parent;
     Quat localRotation;
@@ -37,6 +39,7 @@ class AnimationEventHosterFishRoleMain_Dakouwa : public AnimationEventHosterFish
 
   void OnLookedAround() override;
 
+  void ForgetLostPrey();
   void CollectBindTargets();
   void Bind(const RoleAttackedTargetUnitAgent& target);
   bool IsOnTongue(const Ref<Object>& prey) const { return prey && prey->Parent() == kTargetBind2; }
