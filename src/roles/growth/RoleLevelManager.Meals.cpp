@@ -1,6 +1,7 @@
 // What a meal is worth: the combo, its gears and the numbers that float up.
 
 #include "roles/growth/RoleLevelManager.h"
+#include "combat/bombs/BombObjectTorpedoBase.h"
 #include "app/ClientApp.h"
 #include "app/events/CombatEvents.h"
 #include "app/events/MainRoleEvents.h"
@@ -45,7 +46,7 @@ void RoleLevelManager::OnGrenentePattarnEnemiesBeEatenUp(const E_GrenentePattarn
 void RoleLevelManager::OnBombSwallowed(const E_BombSwallowed& meal) {
   if (!meal.bombObject) return;
   CountCurrentGear(1);
-  // WIRE: BombObjectTorpedoBase: AddExp(ShowExpOf(meal.bombObject->valueLogicOfEnemyForGet(), false));
+  AddExp(ShowExpOf(meal.bombObject->valueLogicOfEnemyForGet(), false));
 }
 
 void RoleLevelManager::CountCurrentGear(int eaten) {

@@ -1,5 +1,6 @@
 #include "roles/hosters/AnimationEventHosterFishRoleCommon.h"
 
+#include "combat/bullets/BulletCreaterCommon.h"
 #include "enemies/ai/AIControllerBridge.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -35,7 +36,7 @@ void AnimationEventHosterFishRoleCommon::Describe(Schema<AnimationEventHosterFis
 
 void AnimationEventHosterFishRoleCommon::OnCreated() {
   MyRoleEatAttackLogic = GetObject().FindAbove<RoleEatAttackLogic>();
-  // WIRE: MyBulletCreaterCommon = GetObject().FindAbove<BulletCreaterCommon>();
+  MyBulletCreaterCommon = GetObject().FindAbove<BulletCreaterCommon>();
   MyGBOpenCloseAssistant = GetObject().FindAbove<GBOpenCloseAssistant>();
   MyAnimatorHelper = GetObject().Find<AnimatorHelper>();
 }
@@ -62,8 +63,8 @@ void AnimationEventHosterFishRoleCommon::EF_AttackAtOnce(int mode) {
 
 void AnimationEventHosterFishRoleCommon::OnBulletAttackTriggered() {
   if (!MyBulletCreaterCommon) return Log::Error("没有配置 BulletCreaterCommon 组件:{}", Role().Name());
-  // WIRE: give MyBulletCreaterCommon (BulletCreaterCommon) LockedBulletTarget()
-  // WIRE: MyBulletCreaterCommon->CreateSingleBullet(MyBulletBornPosition(), MyBulletDir());
+  MyBulletCreaterCommon->SetLockedBulletTarget(LockedBulletTarget());
+  MyBulletCreaterCommon->CreateSingleBullet(MyBulletBornPosition(), MyBulletDir());
 }
 
 Vec3 AnimationEventHosterFishRoleCommon::MyBulletBornPosition() const {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/obstacles/EDTargetBase.h"
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
@@ -171,8 +172,7 @@ void UITipsMessage::OnCouldNotAttack(const E_CouldNotAttackWhileAbility& event) 
 
 void UITipsMessage::OnCouldNotBreak(const E_NotEnoughAbility2DestroyBarrier& event) {
   if (Tiping || !event.kTarget) return;
-  // WIRE: EDTargetBase: event.kTarget's iMinCaculatedSwallowAbilityLimit, for the zero
-  const std::optional<std::string> rank = NameOfRank(RankToSwallow(0));
+  const std::optional<std::string> rank = NameOfRank(RankToSwallow(event.kTarget->iMinCaculatedSwallowAbilityLimit));
   if (!rank) return;
   ShowCouldNotTip(StringTableManager::SGetStringBySID(kBeforeBarrierRank) + *rank +
                   StringTableManager::SGetStringBySID(kAfterBarrierRank));
