@@ -6,11 +6,11 @@
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/events/CombatEvents.h"
+#include "app/events/InterfaceEvents.h"
 #include "combat/bombs/BombTargetBase.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
-#include "app/events/InterfaceEvents.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
@@ -124,7 +124,8 @@ void BombLogicManager::AddSingleBombByIniID(int id, Vec3 position, std::any sour
 
 void BombLogicManager::AddSingleBombByIniInstance(const cBombIniInfo& row, Vec3 position, std::any source,
                                                   float delay) {
-  kAllWaittingBombing.push_back(std::make_shared<cBombRunningVisualObj>(row, position, std::move(source), delay, false));
+  kAllWaittingBombing.push_back(
+      std::make_shared<cBombRunningVisualObj>(row, position, std::move(source), delay, false));
 }
 
 void BombLogicManager::AddGroupBomb(const std::vector<Quadra<int, Vec3, std::any, float>>& bombs) {
@@ -133,7 +134,8 @@ void BombLogicManager::AddGroupBomb(const std::vector<Quadra<int, Vec3, std::any
 
 void BombLogicManager::ClearAllWaittingBombing(float delay) {
   ClearMyClearUsingSQ();
-  kDelayClearAllWaittingBombing = UT_Helper::SequenceSingleOP(this, [this] { kAllWaittingBombing.clear(); }, delay);
+  kDelayClearAllWaittingBombing = UT_Helper::SequenceSingleOP(
+      this, [this] { kAllWaittingBombing.clear(); }, delay);
 }
 
 void BombLogicManager::OnFrameUpdate() {
@@ -162,7 +164,8 @@ const std::vector<Ref<BombTargetBase>>& BombLogicManager::FindBombTargetsFromEne
 
 int BombLogicManager::SearBombTargets(const cBombIniInfo& row, std::vector<int>& sids, Vec3 position) const {
   sids.clear();
-  for (const Ref<BombTargetBase>& target : FindBombTargetsFromEnemy(row, position)) sids.push_back(target->MyLocalSID());
+  for (const Ref<BombTargetBase>& target : FindBombTargetsFromEnemy(row, position))
+    sids.push_back(target->MyLocalSID());
   return static_cast<int>(sids.size());
 }
 

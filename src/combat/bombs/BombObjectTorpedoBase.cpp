@@ -135,7 +135,8 @@ void BombObjectTorpedoBase::UpdateDetection() {
   if (bBeSwallowing) return;
   const Vec3 here = GetObject().Position();
   const auto setsItOff = [&](const Ref<BombTargetBase>& target) {
-    if (!target->CanTriggerBomb || !target->IsWithin(CanTriggerBombR + target->TriggerBombRForGet(), here)) return false;
+    if (!target->CanTriggerBomb || !target->IsWithin(CanTriggerBombR + target->TriggerBombRForGet(), here))
+      return false;
     return !target.As<BombTargetMainBase>() || !IsOutgrown();
   };
   if (std::ranges::none_of(BombTargetManager::AllBombTargetBases(), setsItOff)) return;
@@ -150,7 +151,8 @@ void BombObjectTorpedoBase::Spend() {
 
 void BombObjectTorpedoBase::BeEatOnEnable() {
   bBeSwallowing = false;
-  if (const Ref<ValueLogicOfEnemy> values = valueLogicOfEnemyForGet()) CanTriggerBombLv = static_cast<float>(values->RLV);
+  if (const Ref<ValueLogicOfEnemy> values = valueLogicOfEnemyForGet())
+    CanTriggerBombLv = static_cast<float>(values->RLV);
   MyInitLocalScall = GetObject().LocalScale();
   lerpTime = Timer = 0;
 }
@@ -198,7 +200,8 @@ void BombObjectTorpedoBase::ShrinkIntoMouth() {
 
 void BombObjectTorpedoBase::SetChewing(float kind, float blendTime) {
   if (!roleEatAttackLogic) return;
-  roleEatAttackLogic->MyAniHelper()->SetAnimatorStateParemeter_f(RoleEatAttackLogic::cStrAnimatorP_EatKind, kind, blendTime);
+  roleEatAttackLogic->MyAniHelper()->SetAnimatorStateParemeter_f(RoleEatAttackLogic::cStrAnimatorP_EatKind, kind,
+                                                                 blendTime);
 }
 
 void BombObjectTorpedoManager::Describe(Schema<BombObjectTorpedoManager>& schema) {
@@ -217,7 +220,9 @@ Ref<RoleEatAttackLogic> BombObjectTorpedoManager::roleEatAttackLogicForGet() {
   return cached;
 }
 
-void BombObjectTorpedoManager::OnEnabled() { bombObjectTorpedoBases = GetObject().FindAllBelow<BombObjectTorpedoBase>(); }
+void BombObjectTorpedoManager::OnEnabled() {
+  bombObjectTorpedoBases = GetObject().FindAllBelow<BombObjectTorpedoBase>();
+}
 
 void BombObjectTorpedoManager::OnDestroyed() { Global<TorpedoQuarry>() = {}; }
 

@@ -11,7 +11,13 @@ struct BombHurtRunningInfo {
 
 /// Other kinds of source. Nothing in the game sends them yet.
 struct cRunningTimeBombSrcInfoBase {
-  enum class SRC_TYPE { SRC_TYPE_INVALID, SRC_TYPE_SCENE_STUFF, SRC_TYPE_ENEMY_BULLET, SRC_TYPE_MAIN_BULLET, SRC_TYPE_ENEMY };
+  enum class SRC_TYPE {
+    SRC_TYPE_INVALID,
+    SRC_TYPE_SCENE_STUFF,
+    SRC_TYPE_ENEMY_BULLET,
+    SRC_TYPE_MAIN_BULLET,
+    SRC_TYPE_ENEMY
+  };
 
   SRC_TYPE kSrcType = SRC_TYPE::SRC_TYPE_INVALID;
 };

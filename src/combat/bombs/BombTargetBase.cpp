@@ -37,9 +37,13 @@ void BombTargetBase::OnBombed2SelfEvent(const cBombRunningVisualObj& bomb) {
   }
 }
 
-void BombTargetBase::OnGetBomb(const cBombRunningVisualObj&) { GetObject().SetLocalScale(GetObject().LocalScale() * 2.0f); }
+void BombTargetBase::OnGetBomb(const cBombRunningVisualObj&) {
+  GetObject().SetLocalScale(GetObject().LocalScale() * 2.0f);
+}
 
-const BombTargetManager::List& BombTargetManager::AllBombTargetBases() { return Global<BombTargets>().AllBombTargetBases; }
+const BombTargetManager::List& BombTargetManager::AllBombTargetBases() {
+  return Global<BombTargets>().AllBombTargetBases;
+}
 
 BombTargetManager::List& BombTargetManager::FindDistancedAliveBombTarget(Vec3 position, float radius) {
   List& found = Global<BombTargets>().lastBombTargetBases;

@@ -47,13 +47,16 @@ void BombTargetFish::KnockBack(const cBombRunningVisualObj& bomb) {
   SpeedPWForChange = SpeedPW;
   if (kJoyControlerBaseLogic) kJoyControlerBaseLogic->Set2Invalid(repelTimeLengh);
   if (!MyPHHelper) return;
-  MyPHHelper->AddSinglePSF(this, [this] { return GetMyDefaultOnHillMoveSpeed(); }, iPSFSIDWhenGetBomb, "被爆了");
-  knockBack_ = UT_Helper::SequenceSingleOP(this, [this] { EndKnockBack(); }, repelTimeLengh);
+  MyPHHelper->AddSinglePSF(
+      this, [this] { return GetMyDefaultOnHillMoveSpeed(); }, iPSFSIDWhenGetBomb, "被爆了");
+  knockBack_ = UT_Helper::SequenceSingleOP(
+      this, [this] { EndKnockBack(); }, repelTimeLengh);
 }
 
 void BombTargetFish::EndKnockBack() {
   knockBack_.Kill();
-  if (const int sid = std::exchange(iPSFSIDWhenGetBomb, 0); sid != 0 && MyPHHelper) MyPHHelper->RemoveSinglePSFBySID(sid);
+  if (const int sid = std::exchange(iPSFSIDWhenGetBomb, 0); sid != 0 && MyPHHelper)
+    MyPHHelper->RemoveSinglePSFBySID(sid);
 }
 
 void BombTargetFish::OnDisabled() {
@@ -70,7 +73,8 @@ void BombTargetEnemyBase::OnGetBomb(const cBombRunningVisualObj& bomb) {
   HPLogicBase& health = *roleEatAttackLogic->MyHPLogic();
   if (const std::optional<float> hurt = HurtOf(bomb)) health.ChangeCurrentHP(-*hurt, false, true);
   if (!health.DeadAlready() || removal_.IsRunning()) return;
-  removal_ = UT_Helper::SequenceSingleOP(this, [this] { roleEatAttackLogic->KillSelf(); }, repelTimeLengh);
+  removal_ = UT_Helper::SequenceSingleOP(
+      this, [this] { roleEatAttackLogic->KillSelf(); }, repelTimeLengh);
 }
 
 void BombTargetEnemyBase::OnDisabled() {

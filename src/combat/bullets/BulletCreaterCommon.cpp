@@ -23,8 +23,9 @@ void BulletCreaterBase::Describe(Schema<BulletCreaterBase>& schema) {
 
 bool BulletCreaterBase::CreateSingleBullet(Vec3 position, Vec3 direction) {
   if (DstBulletPrefabName().empty()) return false;
-  const Ref<BulletsBase> bullet = BulletsManager::CreateSingleBulletsBase(
-      DstBulletPrefabName(), position, direction, [this](Ref<BulletsBase> made) { return OnCreatedSingleBullet(made); });
+  const Ref<BulletsBase> bullet =
+      BulletsManager::CreateSingleBulletsBase(DstBulletPrefabName(), position, direction,
+                                              [this](Ref<BulletsBase> made) { return OnCreatedSingleBullet(made); });
   if (!bullet) return false;
   bullet->GetObject().SetRotation(LookRotation(direction));
   if (const Ref<Object> target = LockedBulletTarget()) bullet->LockTarget = target;

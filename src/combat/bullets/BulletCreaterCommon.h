@@ -44,7 +44,9 @@ class BulletCreaterCommon : public BulletCreaterBase {
   struct cBulletCreaterCommon_BulletStatusInfo {
     int SIDOfBulletCreaterCommon = 0;
 
-    Ref<BulletCreaterCommon> GetBulletCreaterCommon() const { return SFindBulletCreaterCommon(SIDOfBulletCreaterCommon); }
+    Ref<BulletCreaterCommon> GetBulletCreaterCommon() const {
+      return SFindBulletCreaterCommon(SIDOfBulletCreaterCommon);
+    }
   };
 
   static const OrderedMap<int, Ref<BulletCreaterCommon>>& SGetAllAgents();

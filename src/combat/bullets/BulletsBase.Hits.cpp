@@ -158,7 +158,8 @@ void BulletsBase::Sweep() {
 Ref<BulletsBase> BulletsBase::Scatter(float degrees) {
   if (!FuncGenerateAnotherBullet) return nullptr;
   const Vec3 direction = AboutAxis(degrees, kUp) * Normalized(FlyDir);
-  const Ref<BulletsBase> bullet = FuncGenerateAnotherBullet(kScatterDelay, CanisterShotType, &GetObject(), direction, 1);
+  const Ref<BulletsBase> bullet =
+      FuncGenerateAnotherBullet(kScatterDelay, CanisterShotType, &GetObject(), direction, 1);
   std::erase_if(scattered_, [this](const Ref<BulletsBase>& earlier) { return !IsWaitingToStartFromMe(earlier); });
   if (bullet) scattered_.push_back(bullet);
   return bullet;

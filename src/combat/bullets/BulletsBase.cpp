@@ -49,8 +49,10 @@ void BulletsBase::Describe(Schema<BulletsBase>& schema) {
   schema.Field("CanisterShotNum", &Self::CanisterShotNum);
   schema.Field("CanisterShotNumScatteringAngle", &Self::CanisterShotNumScatteringAngle);
   schema.Field("bDuringTheCampaignUseCanisterShot", &Self::bDuringTheCampaignUseCanisterShot);
-  schema.Field("DuringTheCampaignCanisterShotNumScatteringAngle", &Self::DuringTheCampaignCanisterShotNumScatteringAngle);
-  schema.Field("DuringTheCampaignCanisterShotNumScatteringAngleInterval", &Self::DuringTheCampaignCanisterShotNumScatteringAngleInterval);
+  schema.Field("DuringTheCampaignCanisterShotNumScatteringAngle",
+               &Self::DuringTheCampaignCanisterShotNumScatteringAngle);
+  schema.Field("DuringTheCampaignCanisterShotNumScatteringAngleInterval",
+               &Self::DuringTheCampaignCanisterShotNumScatteringAngleInterval);
   schema.Field("DuringTheCampaignCanisterShot", &Self::DuringTheCampaignCanisterShot);
 
   schema.Field("fCheckDistanceBy", &Self::fCheckDistanceBy);
@@ -103,7 +105,8 @@ void BulletsBase::OnCreated() {
   kMyAllRenderer = GetObject().FindAllBelow<Renderer>();
   bAnnounceReturn2PoolEvent = true;
   if (MyUsingHPIni) fMyHPRunningTime = fMyHP;
-  if (bUseCanisterShot) CanisterShotTheCurrentAngle = static_cast<float>(-DuringTheCampaignCanisterShotNumScatteringAngle);
+  if (bUseCanisterShot)
+    CanisterShotTheCurrentAngle = static_cast<float>(-DuringTheCampaignCanisterShotNumScatteringAngle);
 }
 
 void BulletsBase::OnEnabled() {

@@ -90,7 +90,8 @@ void BulletsManager::ClearAllUsingBullets(float delay) {
   const auto isLive = [](const Ref<BulletsBase>& bullet) { return bullet && bullet->ValidInUpdate(); };
   if (!ClientApp::kInstance() || std::ranges::none_of(kMyUsingObject, isLive)) return;
   ClearMyClearUsingSQ();
-  kMyClearAllUsingSQ = UT_Helper::SequenceSingleOP(this, [this] { RemoveAll(true); }, delay);
+  kMyClearAllUsingSQ = UT_Helper::SequenceSingleOP(
+      this, [this] { RemoveAll(true); }, delay);
 }
 
 }  // namespace fathom

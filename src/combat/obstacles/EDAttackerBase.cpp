@@ -48,7 +48,8 @@ void EDAttackerBase::Ram(bool forced) {
       GetObject().Position(), GetObject().Forward(), PublicConst::cStrLayer_Obstacles,
       PublicConst::cStrTag_DestructibleOBS, CollidDistanceUse(), point);
   const Ref<EDTargetBase> piece = struck ? EDTargetBase::SFindTarget(struck->Id()) : nullptr;
-  if (piece) piece->OnHitTriggered(MyRolePhyHelper->ValidSpeedTillNowFromLastFrameEnded(), point, MyRoleEatAttackLogic, forced);
+  if (piece)
+    piece->OnHitTriggered(MyRolePhyHelper->ValidSpeedTillNowFromLastFrameEnded(), point, MyRoleEatAttackLogic, forced);
 }
 
 void EDAttackerPlayer::OnCreated() {

@@ -55,7 +55,8 @@ void EDTargetBase::OnDestroyed() {
 void EDTargetBase::OnHitTriggered(float speed, Vec3 point, Ref<RoleEatAttackLogic> attacker, bool forced) {
   if (!bUseThis || !attacker || !GetObject().IsActive() || DeadAlready()) return;
   speed = std::abs(speed);
-  const bool counts = bOnlyAcceptForce2Break ? forced : fLastTimeOnHit.Elapsed(fIntervalOfOnHit) && speed >= std::abs(fValidSpeed);
+  const bool counts =
+      bOnlyAcceptForce2Break ? forced : fLastTimeOnHit.Elapsed(fIntervalOfOnHit) && speed >= std::abs(fValidSpeed);
   if (!counts) return;
 
   const bool needsLevel = !bOnlyAcceptForce2Break || bForce2BreakNeedSwallowLevelLimits;

@@ -1,11 +1,11 @@
 // What a meal is worth: the combo, its gears and the numbers that float up.
 
 #include "roles/growth/RoleLevelManager.h"
-#include "combat/bombs/BombObjectTorpedoBase.h"
 #include "app/ClientApp.h"
 #include "app/events/CombatEvents.h"
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
+#include "combat/bombs/BombObjectTorpedoBase.h"
 #include "enemies/state/EnemySceneRunningTimeInfo.h"
 #include "foundation/containers/Rows.h"
 #include "platform/core/Time.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "combat/obstacles/EDTargetBase.h"
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
@@ -11,6 +10,7 @@
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
 #include "app/events/SoulEvents.h"
+#include "combat/obstacles/EDTargetBase.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
