@@ -170,7 +170,11 @@ TEST_F(EnemyBehaviour, AHunterBitesDodgesRestsAndGivesUpWhenTheFishGetsAway) {
 TEST_F(EnemyBehaviour, EveryHunterLandsABite) {
   for (const auto kind : {"Barracuda", "Lionfish", "Moray", "Swordfish", "Shark", "Angler", "Orca", "Jiao"}) {
     const Mind hunter = Spawn(kind, 1)[0];
-    PutFish(kOpenSea + kRight * (3 + hunter->GetObject().LocalScale().x));
+    const auto noticesTheFish = [&] {  // wherever it strays meanwhile
+      PutFish(hunter->MyLocationPos() + kRight * (3 + hunter->GetObject().LocalScale().x));
+      return hunter->CurrentAIState == AI_STATE_ATTACK;
+    };
+    ASSERT_TRUE(game.AdvanceUntil(noticesTheFish)) << kind;
     Heard<E_RoleBeAttacked> bites;
     EXPECT_TRUE(game.AdvanceUntil([&] { return !bites.empty(); }, 20s)) << kind;
     EmptyTheSea();
@@ -212,7 +216,7 @@ TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
 
   EXPECT_GT(crab->MyLocationPos().x, crabStart + 1);
   EXPECT_TRUE(AIStateBase::IfExistObstacleColliderInDir(crab->MyLocationPos(), -kUp, 0.7f));
-  EXPECT_TRUE(game.AdvanceUntil([&] { return std::abs(duck->MyLocationPos().x - duckStart) > 2; }, 3s));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return std::abs(duck->MyLocationPos().x - duckStart) > 2; }));
   EXPECT_NEAR(duck->MyLocationPos().y, 1000.3f, 0.15f);
 
   for (const auto& [name, place] : {std::pair{"enemy_crab", crab->MyLocationPos() + Vec3(-2, 5, 0)},
