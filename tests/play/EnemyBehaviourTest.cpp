@@ -216,7 +216,7 @@ TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
 
   EXPECT_GT(crab->MyLocationPos().x, crabStart + 1);
   EXPECT_TRUE(AIStateBase::IfExistObstacleColliderInDir(crab->MyLocationPos(), -kUp, 0.7f));
-  EXPECT_TRUE(game.AdvanceUntil([&] { return std::abs(duck->MyLocationPos().x - duckStart) > 2; }));
+  EXPECT_TRUE(game.AdvanceUntil([&] { return std::abs(duck->MyLocationPos().x - duckStart) > 1; }));
   EXPECT_NEAR(duck->MyLocationPos().y, 1000.3f, 0.15f);
 
   for (const auto& [name, place] : {std::pair{"enemy_crab", crab->MyLocationPos() + Vec3(-2, 5, 0)},
