@@ -5,7 +5,6 @@
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
-#include "meta/soul/screens/UISoulLvUpInfomation.h"
 #include "meta/soul/screens/UISoulRewardInfomation.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -98,9 +97,10 @@ TEST_F(Soul, LevelsGainedOnAnotherTabPlayOverItAndLeaveItAsItWas) {
   game.Tap("Lobby/Root/Dock/Cards/Button");
   RaiseTo(60);
   game.Advance(0.3s);
-  RaiseTo(160);
-  EXPECT_TRUE(Showing("Lobby/Root/SoulRing/Root/Shade"));
+  EXPECT_TRUE(game.CanTap("Lobby/Root/SoulRing/Root/Shade"));
+  Screenshot("soul_breakthrough_over_cards");
 
+  RaiseTo(160);
   game.Advance(2s);
 
   EXPECT_EQ(TextOf(kLevelUp + "Level"), "3");
@@ -227,6 +227,28 @@ TEST_F(Soul, StageAwardsPayOnceEachInOrder) {
   EXPECT_FALSE(Showing(kRing + "Waiting"));
   game.Tap(kStrip);
   EXPECT_TRUE(Showing(kTrack + "Stage_1/Plate/Received"));
+}
+
+TEST_F(Soul, AnAwardedEggOpensAtOnceAndLeadsBackToATrackThatCountsItsCards) {
+  const std::string opening = "Lobby/Root/EggOpening";
+  Service().kAllSoulPowerStageUnits[0].soulStageAwardUnits = {{SOULSTAGEAWARD_TYPE::AWARD_DAN, 84}};
+  RaiseTo(20);
+  game.Tap(kStrip);
+  game.Tap(kTrack + "Stage/Plate/Receive");
+  game.Tap(kPopup + "/Offer/Continue");
+  ASSERT_TRUE(Showing(opening));
+
+  for (int taps = 0; taps < 30 && Showing(opening); ++taps) {
+    game.Tap(opening + "/Tap");
+    game.Advance(1s);
+  }
+  game.Advance(1s);
+
+  EXPECT_GT(Service().CurrentSoulPowerValue(), 40);
+  EXPECT_EQ(TextOf(kTrack + "Marker/Value"), std::to_string(Service().CurrentSoulPowerValue()));
+  EXPECT_TRUE(Showing(kTrack + "Stage/Plate/Received"));
+  EXPECT_TRUE(Showing(kTrack + "Stage_1/Plate/Receive"));
+  EXPECT_FALSE(Showing(kPopup));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "meta/soul/screens/UISoulSystem.h"
 
+#include "app/events/SoulEvents.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/collection/CardInformation.h"
@@ -58,6 +59,13 @@ void UISoulSystem::OnCreated() {
   UISoulRewardPanel = GetObject().FindChild("Root/SoulPowerRewardPanel")->Find<UISoulRewardInfomation>();
   SoulValueBGRect = &Rect::Of(*SoulValueText->GetObject().Parent());
   UIWindow::OnCreated();
+
+  // The cards of an awarded egg raise soul power only after the lobby has come back to the track.
+  const auto followGain = [this](const auto&) {
+    if (prepared_ && SelfActived()) RefreshSoulPanel();
+  };
+  AddRegeistID<E_SoulValueChange>(followGain);
+  AddRegeistID<E_SoulLvUpTipShow>(followGain);
 }
 
 void UISoulSystem::OnStarted() {
