@@ -39,6 +39,10 @@ const RolePhyHelper::SpeedFunction* RolePhyHelper::FindSinglePSFBySID(int sid) c
   return source != kMyAllPSF.end() && source->owner.IsAlive() ? &source->speed : nullptr;
 }
 
+bool RolePhyHelper::ExistPSF() const {
+  return std::ranges::any_of(kMyAllPSF, [](const SpeedSource& source) { return source.owner.IsAlive(); });
+}
+
 int RolePhyHelper::RequireSinglePSFKey() const {
   return DrawSpeedSourceID([this](int sid) { return FindSinglePSFBySID(sid); });
 }

@@ -20,11 +20,12 @@ class RolePhyHelper : public EventRegeisterWrapMono<RolePhyHelper> {
   static void Describe(Schema<RolePhyHelper>& schema);
 
   /// Draws an id into `sid`, and registers the source until it is removed or its owner dies. False for no function.
+  /// The function itself must not add or remove sources.
   bool AddSinglePSF(Owner owner, SpeedFunction speed, int& sid, std::string title);
   void RemoveSinglePSFBySID(int sid);
   /// Null for an unknown id. Good until a source is added or removed.
   const SpeedFunction* FindSinglePSFBySID(int sid) const;
-  bool ExistPSF() const { return !kMyAllPSF.empty(); }
+  bool ExistPSF() const;
   /// An id that no source has.
   int RequireSinglePSFKey() const;
   Vec3 GetSumV();

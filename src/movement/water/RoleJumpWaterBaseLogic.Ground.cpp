@@ -1,6 +1,5 @@
 // Lying on dry ground, climbing onto it, walking on the sea floor and riding the surface.
 
-#include "movement/water/RoleJumpWaterBaseLogic.h"
 #include <algorithm>
 
 #include "enemies/ai/AIControllerBridge.h"
@@ -11,6 +10,7 @@
 #include "movement/facing/RoleFace2ControllerBase.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/speed/SpeedControllerBase.h"
+#include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "movement/water/WaterHorizontalPlaneManager.h"
 #include "movement/water/WaterHorizontalPlaneYHeight.h"
 #include "platform/core/Log.h"

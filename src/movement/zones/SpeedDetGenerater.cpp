@@ -110,10 +110,16 @@ void SpeedDetGenerater_Spring::Describe(Schema<SpeedDetGenerater_Spring>& schema
   schema.Field("BeforeTheEruptionParticleSystem", &SpeedDetGenerater_Spring::BeforeTheEruptionParticleSystem);
 }
 
+void SpeedDetGenerater_Spring::OpenSpringAllParticleSystem(bool open) { SetEmitting(SpringAllParticleSystem, open); }
+
+void SpeedDetGenerater_Spring::OpenBeforeTheEruptionParticleSystem(bool open) {
+  SetEmitting(BeforeTheEruptionParticleSystem, open);
+}
+
 void SpeedDetGenerater_Spring::OnFrameUpdate() {
   bActivate = bOpenClockFuc();
-  SetEmitting(SpringAllParticleSystem, bActivate);
-  SetEmitting(BeforeTheEruptionParticleSystem, Clock > CloseTimeLen - PreheatTimeLen);
+  OpenSpringAllParticleSystem(bActivate);
+  OpenBeforeTheEruptionParticleSystem(Clock > CloseTimeLen - PreheatTimeLen);
 }
 
 float SpeedDetGenerater_Spring::Strength(float distance) const {

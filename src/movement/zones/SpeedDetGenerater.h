@@ -79,6 +79,10 @@ class SpeedDetGenerater_Spring : public SpeedDetGenerater_Box {
 
   bool IsErupting() const { return bActivate; }
 
+  // The particles of the eruption, and those of its warning. The clock sets both again in each frame.
+  void OpenSpringAllParticleSystem(bool open);
+  void OpenBeforeTheEruptionParticleSystem(bool open);
+
  private:
   void OnFrameUpdate() override;
 
