@@ -55,6 +55,14 @@ TEST(RotationTables, AnAngleTakesItsOwnTenthOrTheNextEntryUp) {
   }
 }
 
+TEST(RotationTables, ADirectionThatRoundsPastLengthOneStillHasAPose) {
+  cCycleRoleBodyRotationPreCaculation tables;
+  tables.InitAll4(1);
+  for (const Vec3 axis : {kRight, kUp, -kUp}) {
+    EXPECT_THAT(tables.PoseTowards(axis * std::nextafter(1.0f, 2.0f)).value() * kForward, Near(axis));
+  }
+}
+
 TEST_F(Facing, TheInputIsBiasedLimitedAndNormalised) {
   const auto adjusted = [](RoleFace2ControllerBase& model, Vec2 input) {
     model.SetMyRotateXYInputFromJoy(input);

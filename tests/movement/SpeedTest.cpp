@@ -105,6 +105,25 @@ TEST_F(Speed, AMaskKeepsTheSpeedAndAMuteLosesIt) {
   EXPECT_THAT(NextVelocity(), Near({4, 0, 0}));
 }
 
+TEST_F(Speed, ALockClosesOnItsEndAndLeavesTheSpeedThere) {
+  speed.SetMyDirdUse(kRight);
+  speed.ActivateSpeedValueLockLerp(2, -10, 0.04f, 0.5f);
+  for (const float expected : {6, 8, 8}) EXPECT_THAT(NextVelocity(), Near({expected, 0, 0}));
+  EXPECT_FALSE(speed.InSpeedValueLockLerp());
+}
+
+TEST_F(Speed, ARoleThatMovesItsOwnPositionIgnoresUnits) {
+  const Ref<Object> drifter =
+      stage.Spawn("components: {SpeedControllerBase: {bUseSelfSpeedPostionControlNotRigibody: true}}");
+  auto& own = *drifter->Find<SpeedControllerBase>();
+  own.SetActiveFlag(true);
+  own.SetMySpeedUse(3);
+  own.SetMyDirdUse(kUp);
+  own.AddSingleSpeedPerAddjustmentUnit(1, SpeedControllerBase::kUntilRemoved, true);
+  stage.Step(60);
+  EXPECT_THAT(drifter->Position(), Near({0, 3, 0}));
+}
+
 TEST_F(Speed, TheLastSpeedOutlastsTheStickBriefly) {
   speed.SetMyDirdUse(kUp);
   stage.Step();

@@ -10,11 +10,12 @@ namespace {
 
 TEST(Vehicle, RestsAndCruisesInTurnEvenWhenItsTimersLandOnZero) {
   Stage stage;
+  // A draw reaches 0.0001 past the range's end, so these rests are exactly four frames long.
   const Ref<Object> boat = stage.Spawn(R"(
     components:
       RigidBody: {gravity: false}
       RolePhyHelper: {}
-      VehicleBase: {kIDLEInterval: [0.5, 0.5], kMyCruiseLists: [{fSpeed: -3, fExcuteTimeLen: 0.5}]})");
+      VehicleBase: {kIDLEInterval: [0.5, 0.4999], kMyCruiseLists: [{fSpeed: -3, fExcuteTimeLen: 0.5}]})");
 
   std::string seen;
   for (int frame = 0; frame < 16; ++frame) {
@@ -22,7 +23,7 @@ TEST(Vehicle, RestsAndCruisesInTurnEvenWhenItsTimersLandOnZero) {
     seen += fmt::format("{}", Length(boat->Find<RolePhyHelper>()->LastSpeed()));
   }
 
-  EXPECT_THAT(seen, testing::MatchesRegex("0{3,5}3{3}0{4,6}3{3,4}0*"));
+  EXPECT_EQ(seen, "0000333000033330");
 }
 
 TEST(Vehicle, AJobGoesByTheHundredthsOfItsStart) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ClientApp.h"
 #include "app/events/ControlEvents.h"
+#include "foundation/effects/EffectsManager.h"
+#include "movement/speed/RolePhyHelper.h"
 #include "movement/vehicles/VehicleBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "movement/water/RoleWaterPressureHoster.h"
+#include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 
@@ -17,6 +22,7 @@ class Leaping : public testing::Test {
   Leaping() {
     game.Launch();
     game.StartRun();
+    EmptyTheSea();
     game.Advance(0.3s);
     Fish().SetPosition({1030, 997, 0});
     EventManager::Register<E_EnterExitWaterTriggered>([this](const E_EnterExitWaterTriggered& event) {
@@ -72,6 +78,34 @@ TEST_F(Leaping, AFlatLeapArcsOnward) {
   EXPECT_GT(Fish().Position().x, takeOff + 8);
 }
 
+TEST_F(Leaping, OnlyAFastCrossingSplashes) {
+  const auto splashes = [](std::string_view name) {
+    return std::ranges::count_if(Scene::FindComponents<EffectsManager::Bridge>(),
+                                 [&](const auto& effect) { return effect->GetObject().Name().starts_with(name); });
+  };
+  float rise = 0;
+  int sid = 0;
+  Fish().Find<RolePhyHelper>()->AddSinglePSF(
+      &Fish(), [&] { return kUp * rise; }, sid, "lift");
+
+  const struct {
+    float rise;
+    int out, in;
+  } cases[] = {{10, 0, 0}, {10.5f, 1, 0}, {14, 1, 1}};
+  for (const auto& leap : cases) {
+    SCOPED_TRACE(leap.rise);
+    heard.clear();
+    rise = leap.rise;
+    const auto before = splashes("FX_Splash_Out");
+    ASSERT_TRUE(Hears("out "));
+    EXPECT_EQ(splashes("FX_Splash_Out") - before, leap.out);
+    rise = 0;
+    ASSERT_TRUE(Hears("out in "));
+    EXPECT_EQ(splashes("FX_Splash_In"), leap.in);
+    game.Advance(2s);
+  }
+}
+
 TEST_F(Leaping, TheTrenchPressesHarderTheDeeperTheFishGoes) {
   const auto pressureAt = [&](float y) {
     Fish().SetPosition({1560, y, 0});
@@ -94,6 +128,11 @@ TEST_F(Leaping, ABoatCruisesAndRestsOnTheSurface) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return boat.InIDLE(); }));
     EXPECT_GT(Distance(from, hull.Position()), 5);
     EXPECT_EQ(hull.Position().y, 1000);
+
+    game.Step(2);
+    const Vec3 anchored = hull.Position();
+    game.Advance(1.5s);
+    EXPECT_EQ(hull.Position(), anchored);
   }
 }
 

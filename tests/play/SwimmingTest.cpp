@@ -43,6 +43,9 @@ class Swimming : public testing::Test {
   }
   static Object& Model() { return *Fish().FindChild("Model"); }
   static bool Rushing() { return Part<MainRoleJoyControlerBaseLogic>().CurrentInRushOP(); }
+  static auto RockTowards(Vec3 direction) {
+    return Physics::CastRay(Fish().Position(), direction, 50, LayerMask::Of("Obstacles")).value();
+  }
 
   /// How far the fish gets in the next half second, doubled, once the last input has reached its body.
   Vec3 Velocity() {
@@ -89,17 +92,23 @@ TEST_F(Swimming, TheFishTurnsSmoothlyThroughEveryDirection) {
 }
 
 TEST_F(Swimming, TheFishSlidesAlongTheFloorAndNeverEntersIt) {
-  const auto groundBelow = [] {
-    return Physics::CastRay(Fish().Position(), -kUp, 50, LayerMask::Of("Obstacles")).value();
-  };
-  Fish().SetPosition(groundBelow().point + kUp);
+  Fish().SetPosition(RockTowards(-kUp).point + kUp);
   game.Steer({0.7f, -0.7f});
   for (int frame = 0; frame < 240; ++frame) {
     game.Step();
-    ASSERT_GT(groundBelow().distance, 0.4f);
+    ASSERT_GT(RockTowards(-kUp).distance, 0.4f);
   }
-  EXPECT_LT(groundBelow().distance, 1);
+  EXPECT_LT(RockTowards(-kUp).distance, 1);
   EXPECT_GT(Fish().Position().x, kOpenWater.x + 5);
+}
+
+TEST_F(Swimming, ARushAtACliffStopsShortOfItEvenInLongFrames) {
+  Fish().SetPosition({1015, 995, 0});
+  game.Steer({-1, 0});
+  game.HoldKey(Key::LeftShift);
+  game.Step(12, 0.25s);
+  ASSERT_TRUE(Rushing());
+  EXPECT_NEAR(RockTowards(-kRight).distance, 0.5f, 0.1f);
 }
 
 TEST_F(Swimming, AReleasedFishGlidesToAStopUnlessItIsSteeredOrStunned) {
@@ -200,6 +209,36 @@ TEST_F(Swimming, TheStickForgetsTheFishOfTheLastRun) {
   EXPECT_THAT(Velocity(), Near({-4, 0, 0}, 0.05f));
   game.LetGo();
   EXPECT_LT(Velocity().x, -1) << "the new fish glides";
+}
+
+TEST(WhiskeredFish, NeitherTurnsNorSwimsTowardsRockThatItFeels) {
+  Game game;
+  game.Write("templates/fish/kun", R"(
+    base: [templates/fish/player, templates/fish/skills/suction]
+    components:
+      MainRoleSceneRunningTimeInfo: {MyRoleID: 10001}
+      MainRoleJoyControlerBaseLogic: {bIfNeedCheck2ForbideRotation: true, bIfNeedCheck2ForbideMove: true}
+      RolePhyHelper: {bChargeHandleFunGetIfInvalidOfSetMySpeed: true}
+    children:
+      CenterCollider:
+        components:
+          SphereRayCollideSupport: {bFunctionOpen: true, kCenterBaseTrans: ., fCheckRayDefaultLength_: 2})");
+  game.Launch();
+  game.StartRun();
+  EmptyTheSea();
+  game.Advance(0.3s);
+  Object& fish = *ClientApp::kInstance()->MainRoleFish();
+  const Vec3 overFloor = Physics::CastRay(kOpenWater, -kUp, 50, LayerMask::Of("Obstacles")).value().point + 2.0f * kUp;
+  fish.SetPosition(overFloor);
+
+  game.Steer({0, -1});
+  game.Advance(0.5s);
+  EXPECT_THAT(fish.Position(), Near(overFloor));
+  EXPECT_THAT(fish.FindChild("Model")->Forward(), Near(kRight));
+
+  game.Steer({0, 1});
+  game.Advance(0.5s);
+  EXPECT_GT(fish.Position().y, overFloor.y + 1.5f);
 }
 
 }  // namespace
