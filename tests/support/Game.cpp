@@ -16,6 +16,11 @@
 #include "ui/controls/UIJoyPart.h"
 
 namespace fathom {
+namespace {
+
+constexpr Vec2 kThumbRest{260, 290};
+
+}  // namespace
 
 Game::Game(uint64_t seed) : Stage(seed) {
   // The game logs these as errors in normal play.
@@ -104,11 +109,14 @@ void Game::Drag(Vec2 from, Vec2 to, Seconds time, int pointer) {
   Release(pointer);
 }
 
+bool Game::CanSteer() const {
+  const Ref<Graphic> hit = Global<Interface>().GraphicAt(kThumbRest);
+  return hit && hit->GetObject().Find<Joystick>();
+}
+
 void Game::Steer(Vec2 direction) {
-  constexpr Vec2 kThumbRest{260, 290};
   if (!steeringWith_) {
-    const Ref<Graphic> hit = Global<Interface>().GraphicAt(kThumbRest);
-    if (!hit || !hit->GetObject().Find<Joystick>()) throw std::runtime_error("the stick is hidden or covered");
+    if (!CanSteer()) throw std::runtime_error("the stick is hidden or covered");
     steeringWith_ = Device::IsMobile() ? kThumb : kMouse;
     PressAt(kThumbRest, *steeringWith_);
   }

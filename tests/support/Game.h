@@ -44,6 +44,8 @@ class Game : public Stage {
   /// Presses, moves evenly for that long, and releases.
   void Drag(Vec2 from, Vec2 to, Seconds time = 0.25s, int pointer = kMouse);
 
+  /// Whether the on-screen stick is showing, and not covered.
+  bool CanSteer() const;
   /// Pushes the on-screen stick that way, and keeps it there: a length of 1 is the rim. It presses first if need be,
   /// with the mouse, or on a mobile device with finger `kThumb`.
   void Steer(Vec2 direction);
