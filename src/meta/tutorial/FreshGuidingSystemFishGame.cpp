@@ -1,0 +1,206 @@
+#include "meta/tutorial/FreshGuidingSystemFishGame.h"
+
+#include <algorithm>
+
+#include "app/GameSceneManager.h"
+#include "app/save/SaveLoadData.h"
+#include "app/save/StuffThingData.h"
+#include "foundation/utilities/UT_Helper.Objects.h"
+#include "meta/eggs/DanLogicSystem.h"
+#include "meta/lobby/GameEnterUIMgr.h"
+#include "meta/tutorial/UIFreshGuidingUnitHoster.h"
+#include "platform/content/Schema.h"
+#include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/widgets/Canvas.h"
+#include "ui/framework/UIFunctionManager.h"
+#include "ui/waiting/UILoading.h"
+#include "ui/waiting/UIUpdating.h"
+
+namespace fathom {
+namespace {
+
+constexpr float kScrollToSpareCards = 700;  // of a screen 1920 high
+constexpr float kLongestRemovalDelay = 1;   // seconds
+
+/// None until the save has loaded.
+std::shared_ptr<StuffThingData> Progress() {
+  const auto saves = SaveLoadData::kInstance();
+  return saves && saves->LoadFinished ? saves->MyGameSaveData->stuffSaveData : nullptr;
+}
+
+void SaveNow() { SaveLoadData::kInstance()->SaveGameSaveData(false); }
+
+bool IsShowing(Ref<UIWindow> window) { return window && window->SelfActived(); }
+bool AWaitingScreenIsShowing() { return IsShowing(UILoading::Instance()) || IsShowing(UIUpdating::Instance()); }
+
+}  // namespace
+
+FATHOM_REGISTER(FreshGuidingSystemFishGame);
+
+void FreshGuidingSystemFishGame::Describe(Schema<FreshGuidingSystemFishGame>& schema) {
+  using Self = FreshGuidingSystemFishGame;
+  schema.Base<FreshGuidingSystemBase>();
+  schema.Field("UseThisFunction", &Self::UseThisFunction);
+  schema.Field("kNeedOpenFor", &Self::kNeedOpenFor);
+  schema.Field("kNeedCloseFor", &Self::kNeedCloseFor);
+  schema.Field("fOpen610BeforeTimeCountDownFinishedSeconds", &Self::fOpen610BeforeTimeCountDownFinishedSeconds);
+  schema.Field("kNeedKeepClosedWhen610Open", &Self::kNeedKeepClosedWhen610Open);
+  schema.Field("i610PointedEggID", &Self::i610PointedEggID);
+  schema.Field("k610PointedCardIDNum", &Self::k610PointedCardIDNum);
+  schema.Field("i610PointedCoinNum", &Self::i610PointedCoinNum);
+  schema.Operation("OnDoWhenBeforeUIClose610", &Self::OnDoWhenBeforeUIClose610);
+}
+
+auto FreshGuidingSystemFishGame::SGetEnumTypeFromInt(int id) -> E_FG_FRESH_GUIDING_TYPE {
+  constexpr int kSteps[] = {500, 600, 601, 610, 615, 700, 701, 702, 703, 704, 705, 800, 801, 802, 803, 804, 805};
+  return std::ranges::binary_search(kSteps, id) ? E_FG_FRESH_GUIDING_TYPE{id} : E_FG_FRESH_GUIDING_TYPE_INVALID;
+}
+
+bool FreshGuidingSystemFishGame::CheckIfListGBOpenOrCloseSatisfy(ObjectList objects, bool open) {
+  return std::ranges::all_of(objects, [open](Ref<Object> object) { return !object || object->IsActiveSelf() == open; });
+}
+
+bool FreshGuidingSystemFishGame::CheckIfListGBOpenAndCloseSatisfy(ObjectList open, ObjectList closed) {
+  return CheckIfListGBOpenOrCloseSatisfy(open, true) && CheckIfListGBOpenOrCloseSatisfy(closed, false);
+}
+
+void FreshGuidingSystemFishGame::OnCreated() {
+  FreshGuidingSystemBase::OnCreated();
+  PublishInstance();
+  SetUseThisFUnction(UseThisFunction);
+}
+
+void FreshGuidingSystemFishGame::SetUseThisFUnction(bool use) {
+  UseThisFunction = use;
+  bNoNeedUpdateAtAll = !use;
+}
+
+void FreshGuidingSystemFishGame::DoInitCanvasOfChildren() {
+  for (const auto& step : kFreshGuidingAllUnits) {
+    const Ref<Canvas> canvas = step && step->MyUIHoster ? step->MyUIHoster->GetObject().Find<Canvas>() : nullptr;
+    if (canvas && !canvas->GetCamera()) canvas->SetCamera(UIFunctionManager::kInstance()->kUICamera());
+  }
+}
+
+bool FreshGuidingSystemFishGame::BaselyValid() const { return Progress() && GameSceneManager::kInstance(); }
+
+auto FreshGuidingSystemFishGame::CurrentNeedChargeGuidingUnitOfFishGame() -> cFreshGuidingUnit* {
+  const auto progress = Progress();
+  return progress ? GetCurrentNeedChargeGuidingUnit(progress->iFreshGuidingStepFinished) : nullptr;
+}
+
+bool FreshGuidingSystemFishGame::AllFinished() const {
+  const auto progress = Progress();
+  return progress && IfAllFinished(progress->iFreshGuidingStepFinished);
+}
+
+void FreshGuidingSystemFishGame::OnLateFrameUpdate() {
+  FreshGuidingSystemBase::OnLateFrameUpdate();
+  if (bNoNeedUpdateAtAll || !UILoading::Instance() || !Progress()) return;
+  if (!ChargeOnceLUAfterLoadSaveFinished) OnChargeOnceLUAfterLoadSaveFinished();
+  if (NeedWaitWhileDelayNextFresh()) return;
+
+  const cFreshGuidingUnit* step = CurrentOpenUIFreshGuidingUnitHoster();
+  if (!step) step = CurrentNeedChargeGuidingUnitOfFishGame();
+  if (step) OnLoopCheck(*step);
+  if (AllFinished()) bNoNeedUpdateAtAll = true;
+}
+
+void FreshGuidingSystemFishGame::OnChargeOnceLUAfterLoadSaveFinished() {
+  ChargeOnceLUAfterLoadSaveFinished = true;
+  Progress()->DoRepairGuidingID();
+  DeleteFinishedGB();
+}
+
+void FreshGuidingSystemFishGame::OnLoopCheck(const cFreshGuidingUnit& step) {
+  const E_FG_FRESH_GUIDING_TYPE type = SGetEnumTypeFromInt(step.iMyIniID);
+  if (type == E_FG_FRESH_GUIDING_TYPE_INVALID || !step.MyUIHoster || !step.MyUIHoster->Inited()) return;
+  if (!BaselyValid() || !GameSceneManager::kInstance()->CurrentInLobbyScene()) return;
+
+  if (!step.MyUIHoster->SelfOpen()) {
+    if (!AWaitingScreenIsShowing() && LobbyIsReadyFor(type)) Open(step);
+  } else if (AWaitingScreenIsShowing()) {
+    Withdraw(step);  // it opened just as a run was starting, and must not follow the player there
+  } else if (type == E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEggingFinish) {
+    for (const Ref<Object>& object : kNeedKeepClosedWhen610Open) {
+      if (object) object->SetActive(false);
+    }
+  }
+}
+
+bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) const {
+  const auto listed = [step](const OrderedMap<int, Objects>& lists) {
+    const Objects* list = lists.Find(step);
+    return list ? ObjectList(*list) : ObjectList();
+  };
+  if (!CheckIfListGBOpenAndCloseSatisfy(listed(kNeedOpenFor), listed(kNeedCloseFor))) return false;
+
+  const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance();
+  switch (step) {
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgg: return lobby->TheFirstDanIsOpen();
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgging:
+      return !lobby->TheFirstDanIsOpenAndEgging() && lobby->TheFirstDanIsOpen();
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEggingFinish:
+      return lobby->TheFirstDanIsOpenAndEggingFinished(fOpen610BeforeTimeCountDownFinishedSeconds);
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickBreakEgg: return !lobby->TheFirstDanIsOpenAndEggingFinished(0);
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickEnterButton:
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickForSwitchCard:
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickUseCard:
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickTargetForSwitch: return lobby->ExistAtLeastOneCardForSwitch();
+    default: return true;
+  }
+}
+
+void FreshGuidingSystemFishGame::Open(const cFreshGuidingUnit& step) {
+  if (step.iMyIniID == E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickEnterButton) {
+    GameEnterUIMgr::Instance()->SetUICardCenterMoveY(kScrollToSpareCards);
+  }
+  RefreshCurrentOpenUIFreshGuidingUnitHoster(step, true);
+  step.DoOpenSelf();
+}
+
+void FreshGuidingSystemFishGame::Withdraw(const cFreshGuidingUnit& step) {
+  RefreshCurrentOpenUIFreshGuidingUnitHoster(step, false);
+  step.DoCloseSelf();
+}
+
+void FreshGuidingSystemFishGame::RefreshCurrentOpenUIFreshGuidingUnitHoster(const cFreshGuidingUnit& step, bool open) {
+  const cFreshGuidingUnit* next = CurrentNeedChargeGuidingUnitOfFishGame();
+  if (open && next) CallHook(next->kNeedCallWhenOpenThisGuidInDetailInstance);
+  FreshGuidingSystemBase::RefreshCurrentOpenUIFreshGuidingUnitHoster(step, open);
+  if (!next) return;
+  Progress()->JustSetFixFreshGuidingStepIDWhenQuitWhileDOing(next->iIDForRestart);
+  SaveNow();
+}
+
+bool FreshGuidingSystemFishGame::OnFinishStepCalled(int id) {
+  if (!IsCurrent(id)) return false;
+
+  // Ahead of the hook, which may pay and save: no save may hold a reward without the step that earned it.
+  Progress()->SetFreshGuidingLastFinished(id, 0);
+  CallHook(CurrentOpenUIFreshGuidingUnitHoster()->kNeedCallWhenFinsihThisGuidInDetailInstance);
+  FreshGuidingSystemBase::OnFinishStepCalled(id);
+  SaveNow();
+  DeleteFinishedGB();
+  return true;
+}
+
+void FreshGuidingSystemFishGame::CallHook(const std::string& name) {
+  if (!name.empty()) UT_Helper::SInvokePointedInstancePointedMethord(this, name);
+}
+
+void FreshGuidingSystemFishGame::DeleteFinishedGB() {
+  RefreshAllFinished(Progress()->iFreshGuidingStepFinished);
+  for (const cFreshGuidingUnit* step : kAllFInishedTempCache) {
+    if (!step->MyUIHoster) continue;
+    step->DoCloseSelf();
+    step->MyUIHoster->GetObject().Destroy(Random::Float(0, kLongestRemovalDelay));
+  }
+}
+
+void FreshGuidingSystemFishGame::OnDoWhenBeforeUIClose610() {
+  DanLogicSystem::kInstance()->OpenPointRewardDan(i610PointedEggID, k610PointedCardIDNum, i610PointedCoinNum);
+}
+
+}  // namespace fathom
