@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "app/GameSceneManager.h"
+#include "app/save/SaveLoadData.h"
+#include "app/save/StuffThingData.h"
+#include "meta/cards/CardLogicSystem.h"
+#include "meta/eggs/DanLogicSystem.h"
+#include "meta/lobby/GameEnterUIMgr.h"
+#include "meta/soul/SoulLogicSystem.h"
+#include "meta/story/UISpecialStartShow.h"
+#include "meta/tutorial/FreshGuidingSystemFishGame.h"
+#include "roles/growth/RoleLevelManager.h"
+#include "roles/health/HPLogic_MainRoleFish.h"
+#include "roles/player/MainRoleSceneRunningTimeInfo.h"
+#include "support/Enemies.h"
+#include "support/Game.h"
+#include "support/Screenshot.h"
+#include "ui/settlement/MainRoleThroughData.h"
+
+namespace fathom {
+namespace {
+
+constexpr int kKun = 10001;
+constexpr int kFrog = 10002;
+constexpr int kRewardGold = 100;
+constexpr int kLastStep = 805;
+
+/// Someone who starts from an empty data folder, and taps whatever the tutorial points at.
+class NewPlayer : public testing::Test {
+ protected:
+  NewPlayer() { game.LaunchAsNewPlayer(); }
+
+  static FreshGuidingSystemFishGame& Tutorial() { return *FreshGuidingSystemFishGame::kInstance(); }
+  static CardLogicSystem& Cards() { return *CardLogicSystem::kInstance(); }
+  static cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
+  static int LastFinished() { return Save().stuffSaveData->iFreshGuidingStepFinished; }
+  static size_t Eggs() { return DanLogicSystem::kInstance()->AllSaveDans().size(); }
+  static bool InARun() { return GameSceneManager::kInstance()->CurrentInGameScene(); }
+  static std::string InOverlay(int step, const char* part) {
+    return fmt::format("Tutorial/FreshGuid_{}/GuidingSection/{}", step, part);
+  }
+
+  /// 0 for none.
+  static int OpenStep() {
+    const auto* step = Tutorial().CurrentOpenUIFreshGuidingUnitHoster();
+    return step ? step->iMyIniID : 0;
+  }
+
+  void Await(const std::string& what, const std::function<bool()>& done, Seconds limit = 20s) {
+    if (game.AdvanceUntil(done, limit)) return;
+    throw std::runtime_error(fmt::format("waited in vain for {} after step {}", what, LastFinished()));
+  }
+
+  void TapOnceItShows(const std::string& widget) {
+    Await(widget, [&] { return game.CanTap(widget); });
+    game.Tap(widget);
+  }
+
+  void DieAndComeHome() {
+    EmptyTheSea();
+    MainRoleSceneRunningTimeInfo::MainRoleInfo()->MyHPLogic->KillMySelf();
+    TapOnceItShows("UIResurrection/Root/Panel/GiveUp");
+    TapOnceItShows("UISettlement/Root/Panel/Buttons/Return");
+    Await("the lobby", [] { return !InARun(); });
+  }
+
+  /// Does what the tutorial leaves to the player, until it speaks again. Gives the step that it has opened.
+  int NextStep() {
+    const std::string rewards = "Lobby/Root/EggOpening/Tap";
+    for (int taps = 0; taps < 20 && !OpenStep() && game.CanTap(rewards); ++taps) {
+      game.Advance(0.5s);
+      game.Tap(rewards);
+    }
+    Await("a step or a run", [] { return OpenStep() || InARun(); });
+    if (InARun()) DieAndComeHome();
+    Await("a step", [] { return OpenStep() != 0; });
+    return OpenStep();
+  }
+
+  void AwaitClickDelay() {
+    const std::string block = InOverlay(OpenStep(), "ForDelayClickCheckBlockImage");
+    Await("the click delay", [&] { return !Scene::Find(block); }, 4s);
+  }
+
+  /// As a finger does: it stays down for a moment.
+  void TapTheOpenStep() {
+    const int step = OpenStep();
+    AwaitClickDelay();
+    if (photographed.contains(step)) Screenshot(fmt::format("tutorial_{}", step));
+    game.PressAt(game.CentreOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
+    if (LastFinished() != step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
+    game.Advance(0.15s);
+    game.Release();
+  }
+
+  /// Stops when that step is open.
+  void PlayUpTo(int step) {
+    while (NextStep() != step) TapTheOpenStep();
+  }
+
+  void ExpectAllThatTheTutorialLeaves() {
+    EXPECT_TRUE(Tutorial().AllFinished());
+    EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2);
+    EXPECT_EQ(Cards().GetCardNum(kKun), 1);  // as at the start: the level-up took the two from the egg
+    EXPECT_EQ(Cards().GetCardNum(kFrog), 1);
+    EXPECT_EQ(Cards().FindCardCombination(Cards().CurrentCardCombinaIdnex())->AssistCardIDList, std::vector{kFrog});
+    EXPECT_EQ(Save().playerThroughData->PlayerEnterSettlementCount, 2);
+    EXPECT_EQ(Eggs(), 1u);  // the second run's
+  }
+
+  Game game;
+  std::set<int> photographed;
+};
+
+TEST_F(NewPlayer, FirstHour) {
+  photographed = {500, 702, 703, 804};
+  const auto follow = [&](std::initializer_list<int> steps) {
+    for (const int step : steps) {
+      ASSERT_EQ(NextStep(), step);
+      TapTheOpenStep();
+    }
+  };
+  const auto fullHP = [] { return MainRoleSceneRunningTimeInfo::MainRoleInfo()->MyHPLogic->iIniMaxHP; };
+
+  game.Advance(5s);
+  ASSERT_TRUE(UISpecialStartShow::Instance());
+  EXPECT_EQ(OpenStep(), 0) << "the story comes first";
+  follow({500});
+
+  Await("the first run", InARun);
+  const float firstHP = fullHP();
+  game.Advance(1s);
+  SpawnSchool("Sardine", 6, MainRoleSceneRunningTimeInfo::MainRoleInfo()->GetObject().Position() + Vec3(6, 0, 0));
+  game.Steer({1, 0});
+  Await("a meal", [] { return RoleLevelManager::KInstance()->CurrentExp() > 0; });
+  game.LetGo();
+  DieAndComeHome();
+  EXPECT_EQ(Eggs(), 1u);
+
+  const int goldOfTheRun = Save().PlayerGoldsNum();
+  follow({600, 601, 610, 615});
+  EXPECT_EQ(Eggs(), 0u);
+  EXPECT_EQ(Save().PlayerGoldsNum(), goldOfTheRun + kRewardGold);
+
+  follow({700, 701, 702, 703, 704, 705});
+  Await("the second run", InARun);
+  game.Advance(0.5s);
+  EXPECT_EQ(OpenStep(), 0);
+
+  follow({800, 801, 802, 803, 804, 805});
+  EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
+  const int gold = Save().PlayerGoldsNum();
+
+  game.Relaunch();
+  game.Advance(2s);
+
+  EXPECT_FALSE(UISpecialStartShow::Instance());
+  EXPECT_EQ(game.At("Tutorial").ChildCount(), 0);
+  EXPECT_EQ(Save().PlayerGoldsNum(), gold);
+  EXPECT_EQ(SoulLogicSystem::kInstance()->CurrentSoulPowerValue(), 30);
+  ExpectAllThatTheTutorialLeaves();
+  game.StartRun();
+  EXPECT_GT(fullHP(), firstHP) << "the battle card's new level counts";
+}
+
+/// Steps to quit at, each with the step that the next launch opens.
+using Quits = std::map<int, int>;
+class QuittingNewPlayer : public NewPlayer, public testing::WithParamInterface<Quits> {};
+
+TEST_P(QuittingNewPlayer, ResumesAndIsPaidOnce) {
+  const int startingGold = Save().PlayerGoldsNum();
+  for (const auto& [quitAt, resumeAt] : GetParam()) {
+    PlayUpTo(quitAt);
+    game.Relaunch();
+    ASSERT_EQ(NextStep(), resumeAt) << "after quitting at " << quitAt;
+  }
+  PlayUpTo(kLastStep);
+  TapTheOpenStep();
+
+  ExpectAllThatTheTutorialLeaves();
+  EXPECT_EQ(Save().PlayerGoldsNum(), startingGold + kRewardGold - 50);  // less one level-up
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, QuittingNewPlayer,
+                         testing::Values(Quits{{500, 500}, {600, 600}, {601, 600}, {610, 610}, {615, 700}},
+                                         Quits{{700, 700}, {701, 700}, {702, 700}, {703, 700}, {704, 705}},
+                                         Quits{{705, 705}, {800, 800}, {801, 800}, {802, 800}},
+                                         Quits{{803, 800}, {804, 805}, {805, 805}}));
+
+TEST_F(NewPlayer, EarlyAndStrayPressesDoNothingAndAStepEndsByItself) {
+  PlayUpTo(500);
+  const Vec2 start = game.CentreOf("Lobby/Root/Main/Start");
+  const std::string block = InOverlay(500, "ForDelayClickCheckBlockImage");
+
+  while (Scene::Find(block)) {
+    game.PressAt(start);
+    if (Scene::Find(block)) game.Release();
+  }
+  game.Release();
+  game.TapAt(game.CentreOf("Lobby/Root/Dock/Cards/Button"));
+  game.Advance(8s);
+  EXPECT_EQ(OpenStep(), 500);
+  EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
+
+  game.Advance(2s);
+  EXPECT_EQ(LastFinished(), 500);
+  EXPECT_FALSE(InARun());
+}
+
+TEST_F(NewPlayer, TheHatchingStepWaitsForTheLastFiveSecondsAndPaysOnlyForItself) {
+  PlayUpTo(601);
+  TapTheOpenStep();
+  game.Advance(2s);
+  game.Tap("Lobby/Root/Main/Eggs/Nest1/Egg");
+  game.Advance(7.5s);
+  EXPECT_EQ(OpenStep(), 0);
+
+  game.Advance(1s);
+  ASSERT_EQ(OpenStep(), 610);
+  EXPECT_FALSE(Scene::Find("Lobby/Root/Popups/Egg"));
+
+  EXPECT_FALSE(Tutorial().OnFinishStepCalled(601));
+  EXPECT_EQ(OpenStep(), 610);
+  EXPECT_EQ(Eggs(), 1u);
+  EXPECT_EQ(Cards().GetCardNum(kFrog), 0);
+}
+
+TEST_F(NewPlayer, AStepThatOpensAsARunStartsWaitsForTheReturn) {
+  PlayUpTo(601);
+  TapTheOpenStep();
+  game.Advance(1s);
+  game.Tap("Lobby/Root/Main/Start");
+  game.clock.ShiftWallClock(60);
+  game.Step(2);
+  ASSERT_EQ(OpenStep(), 610);
+
+  Await("the run", InARun);
+  EXPECT_EQ(OpenStep(), 0);
+  EXPECT_EQ(NextStep(), 610);
+}
+
+}  // namespace
+}  // namespace fathom
