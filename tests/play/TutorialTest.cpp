@@ -82,7 +82,8 @@ class NewPlayer : public testing::Test {
 
   void AwaitClickDelay() {
     const std::string block = InOverlay(OpenStep(), "ForDelayClickCheckBlockImage");
-    Await("the click delay", [&] { return !Scene::Find(block); }, 4s);
+    Await(
+        "the click delay", [&] { return !Scene::Find(block); }, 4s);
   }
 
   /// As a finger does: it stays down for a moment.

@@ -4,8 +4,12 @@
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
+#include "app/events/AppEvents.h"
+#include "app/save/SaveLoadData.h"
+#include "app/save/StuffThingData.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/story/UISpecialStartShow.h"
+#include "meta/tutorial/FreshGuidingSystemFishGame.h"
 #include "movement/input/Joystick.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
@@ -27,7 +31,13 @@ Game::Game(uint64_t seed) : Stage(seed) {
   for (const char* line : {"2 sleep", "2 wake up", "2"}) log.Allow(line);
 }
 
-void Game::BeReturningPlayer() { UISpecialStartShow::SetUsedFlag(); }
+void Game::BeReturningPlayer() {
+  UISpecialStartShow::SetUsedFlag();
+  EventManager::Register<E_LoadDataFinished>([](const E_LoadDataFinished&) {
+    const int lastStep = FreshGuidingSystemFishGame::kInstance()->FinnalGuidingUnit()->iMyIniID;
+    SaveLoadData::LiveSave()->stuffSaveData->SetFreshGuidingLastFinished(lastStep, 0);
+  });
+}
 
 void Game::Launch() {
   BeReturningPlayer();

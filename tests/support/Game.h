@@ -17,7 +17,7 @@ class Game : public Stage {
 
   explicit Game(uint64_t seed = 1);
 
-  /// Loads the first scene, and plays until start-up is over, as a player who has seen the story.
+  /// Loads the first scene, and plays until start-up is over, as a player who is past the story and the tutorial.
   void Launch();
   /// The same with nothing skipped: from an empty data folder, the story is about to begin.
   void LaunchAsNewPlayer();

@@ -1,5 +1,6 @@
 #include "meta/story/UISpecialStartShow.h"
 
+#include "meta/tutorial/FreshGuidingSystemFishGame.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
@@ -42,6 +43,7 @@ void UISpecialStartShow::Describe(Schema<UISpecialStartShow>& schema) {
 
 void UISpecialStartShow::OnCreated() {
   UIWindow::OnCreated();
+  kFreshGuidingSystemFishGame = GetObject().Parent()->FindBelow<FreshGuidingSystemFishGame>(Hidden::kInclude);
   kColorfulBG = GetObject().FindChild("Root/ColorfulBG")->Find<Image>();
   kClick2Continue = GetObject().FindChild("Root/Click2Continue");
   kClick2ContinueArea = GetObject().FindChild("Root/Click2ContinueArea");
@@ -71,8 +73,8 @@ void UISpecialStartShow::SetUsedFlag() {
   Global<Preferences>().Save();
 }
 
-void UISpecialStartShow::ActivateFreshGUiding([[maybe_unused]] bool on) {
-  // WIRE: FreshGuidingSystemFishGame: FindBelow(Hidden::kInclude) it from GetObject().Parent(), SetUseThisFUnction(on)
+void UISpecialStartShow::ActivateFreshGUiding(bool on) {
+  if (kFreshGuidingSystemFishGame) kFreshGuidingSystemFishGame->SetUseThisFUnction(on);
 }
 
 void UISpecialStartShow::OnClosePanDown(const PointerEvent&) {

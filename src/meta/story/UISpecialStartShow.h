@@ -7,6 +7,7 @@
 
 namespace fathom {
 
+class FreshGuidingSystemFishGame;
 class Text;
 struct PointerEvent;
 
@@ -55,6 +56,7 @@ class UISpecialStartShow : public UISystemBase<UISpecialStartShow> {
   Color kSrcColorfulBG{1, 1, 1, 1};
   Ref<Object> kClick2Continue;
   Ref<Object> kClick2ContinueArea;
+  Ref<FreshGuidingSystemFishGame> kFreshGuidingSystemFishGame;
 };
 
 }  // namespace fathom

@@ -24,9 +24,9 @@ class FreshGuidingSystemBase : public EventRegeisterWrapMono<FreshGuidingSystemB
 
     int iMyIniID = 0;  // ids grow along the list
     std::string kComent;
-    int iIDForRestart = 0;         // counts as the last step finished if the game is left during this one; 0 for none
-    float fDelayClickCheck = 0;    // seconds after opening in which clicks are ignored
-    float fDelayNextGuicCheck = 0; // seconds after finishing before the next step may open
+    int iIDForRestart = 0;          // counts as the last step finished if the game is left during this one; 0 for none
+    float fDelayClickCheck = 0;     // seconds after opening in which clicks are ignored
+    float fDelayNextGuicCheck = 0;  // seconds after finishing before the next step may open
 
     // Operations of the tutorial, by name.
     std::string kNeedCallWhenOpenThisGuidInDetailInstance;
