@@ -14,6 +14,7 @@
 #include "enemies/steering/AutoJoyInputSystem.h"
 #include "enemies/steering/EnemyJoyControlerBase.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
@@ -32,6 +33,7 @@ using enum AI_STATE_TYPE;
 using Mind = Ref<AIControllerBridge>;
 using School = std::vector<Mind>;
 
+constexpr uint64_t kLuck = 2;
 constexpr Vec3 kOpenSea{1490, 968, 0};
 constexpr Vec3 kOutOfSight{1490, 998, 0};
 
@@ -44,6 +46,7 @@ class EnemyBehaviour : public testing::Test {
     EmptyTheSea();
     Fish().MyHPLogic->LockHP = true;
     PutFish(kOutOfSight);
+    Random::Seed(kLuck);  // so that what start-up draws doesn't decide where an enemy strays
   }
 
   static MainRoleSceneRunningTimeInfo& Fish() { return *MainRoleSceneRunningTimeInfo::MainRoleInfo(); }
