@@ -59,6 +59,11 @@ struct Typeface::Faces {
 Typeface::Typeface() : faces_(std::make_unique<Faces>()) {}
 Typeface::~Typeface() = default;
 
+bool Typeface::HasGlyph(char32_t character, bool bold) {
+  const FT_Face face = faces_->Open(bold);
+  return face && FT_Get_Char_Index(face, character) != 0;
+}
+
 float Typeface::Advance(char32_t character, bool bold) {
   const FT_Face face = faces_->Open(bold);
   FT_Fixed advance = 0;

@@ -30,6 +30,8 @@ class Typeface {
   Typeface();
   ~Typeface();
 
+  bool HasGlyph(char32_t character, bool bold);
+
   /// How far the character moves the pen, in ems.
   float Advance(char32_t character, bool bold);
 

@@ -1,0 +1,201 @@
+// Loading checks every path and reference. These tests also follow what content and code ask for by bare name or id.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorGraph.h"
+#include "platform/content/Content.h"
+#include "platform/content/Schema.h"
+#include "platform/content/Templates.h"
+#include "platform/content/TreeBuilder.h"
+#include "platform/core/Global.h"
+#include "platform/core/Text.h"
+#include "platform/widgets/text/Typeface.h"
+#include "platform/widgets/text/Utf8.h"
+#include "support/Stage.h"
+
+namespace fathom {
+namespace {
+
+using Names = std::set<std::string>;
+
+/// One single value of a content file, under the nearest key above it.
+struct Mention {
+  std::string file;
+  std::string key;
+  std::string value;
+};
+
+void Gather(const std::string& file, const std::string& key, const Node& node, std::vector<Mention>& mentions) {
+  if (node.IsText()) return mentions.push_back({file, key, node.Text()});
+  for (const Node& child : node.IsList() ? node.Items() : node.Entries()) {
+    Gather(file, node.IsList() ? key : child.Key(), child, mentions);
+  }
+  // What an award's id names depends on its kind.
+  if (node.IsMap() && node.Find("awardUID")) {
+    mentions.push_back({file, node.At("soulAwardType").Text(), node.At("awardUID").Text()});
+  }
+}
+
+std::vector<Mention> AllMentions() {
+  std::vector<Mention> mentions;
+  for (const char* folder : {"scenes", "templates", "tables", "animators"}) {
+    for (const std::string& file : Content::List(folder, ".yaml")) Gather(file, "", Content::Document(file), mentions);
+  }
+  return mentions;
+}
+
+/// The lines of the game's own code, without comments.
+std::vector<std::string> CodeLines() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> lines;
+  const fs::path source = fs::canonical(Engine::Settings().contentFolders.front()).parent_path() / "src";
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    std::ifstream file(entry.path());
+    for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
+      lines.push_back(line.substr(0, line.find("//")));
+    }
+  }
+  return lines;
+}
+
+Names FilesIn(const std::string& folder, std::string_view ending) {
+  Names names;
+  for (const std::string& path : Content::List(folder, ending)) names.emplace(LastSegment(path));
+  return names;
+}
+
+class ShippedContent : public testing::Test {
+ protected:
+  /// The mentions under keys that match, in files whose names begin so.
+  std::vector<Mention> Under(const std::string& keys, std::string_view files = "") {
+    const std::regex pattern(keys);
+    std::map<std::string, bool> matches;
+    std::vector<Mention> found;
+    for (const Mention& mention : mentions) {
+      const auto [match, isNew] = matches.try_emplace(mention.key);
+      if (isNew) match->second = std::regex_match(mention.key, pattern);
+      if (match->second && mention.file.starts_with(files) && !mention.value.empty()) found.push_back(mention);
+    }
+    return found;
+  }
+
+  Names Defined(const std::string& keys, std::string_view files) {
+    Names names;
+    for (const Mention& mention : Under(keys, files)) names.emplace(LastSegment(mention.value));
+    return names;
+  }
+
+  Stage stage;
+  std::vector<Mention> mentions = AllMentions();
+};
+
+TEST_F(ShippedContent, EverySceneAndTemplateLoadsAndAnswersItsClipEvents) {
+  std::vector<Ref<Object>> scenes;
+  for (const std::string& path : Content::List("scenes", ".yaml")) {
+    TreeBuilder builder(path);
+    builder.ReadFields();
+    scenes.push_back(builder.Root());
+  }
+
+  // A template that another starts from need not stand alone, and is checked there.
+  Names bases;
+  for (const Mention& base : Under("base")) bases.insert(base.value);
+  for (const std::string& path : Content::List("templates", ".yaml")) {
+    if (!bases.contains(path)) scenes.push_back(LoadTemplate(path));
+  }
+
+  int events = 0;
+  for (const Ref<Object>& root : scenes) {
+    for (const Ref<Animator>& animator : root->FindAllBelow<Animator>(Hidden::kInclude)) {
+      if (!animator->Graph()) continue;
+      for (const AnimatorState& state : animator->Graph()->States()) {
+        for (const AnimationClip::Event& event : state.clip.events) {
+          const auto answers = [&](const auto& component) { return HasOperation(*component, event.operation); };
+          EXPECT_TRUE(std::ranges::any_of(animator->GetObject().Components(), answers))
+              << animator->DebugName() << ": " << event.operation;
+          ++events;
+        }
+      }
+    }
+  }
+  EXPECT_GT(events, 0);
+}
+
+TEST_F(ShippedContent, EveryNameAndIdLeadsSomewhere) {
+  Names buffsAndValues = Defined("BuffIniID", "tables/buffs");
+  for (const Node& row : Content::Document("tables/affixes").Entries().back().Items()) {
+    buffsAndValues.insert(row.At("AdditionAffixFunUID").Text());
+  }
+  Names eggs;
+  for (const std::string& level : Defined("danLvID", "tables/eggs")) {
+    for (const std::string& quality : Defined("danQualityID", "tables/eggs")) eggs.insert(level + quality);
+  }
+
+  const std::pair<const char*, Names> rules[] = {
+      {"(?!f).*(SoundEffect(Name|On.*|When.*)?|SoundName|SoundOnHit.*|BGM(Name)?)", FilesIn("sounds", ".wav")},
+      {"(?!.*(Sound|Screen|AlchemyTime))(.*EffectName(List)?|kEffect(On|When).*|.*(Water|Bomb)Effect|kTargetEffectFor.*"
+       ")",
+       FilesIn("templates/effects", ".yaml")},
+      {".*(IconName(List)?|ICONName)|dan(Lv|Quality)Icon", Defined("", "tables/sprites")},
+      {"iSkillBuffIniID", Defined("BuffIniID", "tables/buffs")},
+      {"AdditionAffixFunUID", buffsAndValues},
+      {"affixUID", Defined("AdditionAffixID", "tables/affixes")},
+      {"itemID|ItemIniID|itemSID", Defined("dropItemId", "tables/drops")},
+      {"InitialDefaultCardID|unLockCardList|AWARD_CARD", Defined("cardIniID", "tables/cards")},
+      {"AWARD_DAN", eggs},
+      {"cardTargetRoleUID", Defined("MyRoleID", "templates/fish")},
+      {"EnemyID", Defined("enemyId", "")},
+      {"iBombIniID", Defined("iBombIniID", "tables/bombs")},
+      {"kBulletTarget", FilesIn("templates/bullets", ".yaml")},
+  };
+  for (const auto& [keys, known] : rules) {
+    const std::vector<Mention> uses = Under(keys);
+    EXPECT_FALSE(uses.empty()) << keys;
+    for (const auto& [file, key, value] : uses) {
+      EXPECT_TRUE(known.contains(value)) << file << ": " << key << ": " << value;
+    }
+  }
+}
+
+TEST_F(ShippedContent, TheEffectsAndStringsThatTheCodeNamesExist) {
+  const Names effects = FilesIn("templates/effects", ".yaml");
+  int named = 0;
+  for (const std::string& line : CodeLines()) {
+    for (const std::string_view piece : Split(line, '"')) {
+      if (!piece.starts_with("FX_")) continue;
+      EXPECT_TRUE(effects.contains(std::string(piece))) << piece;
+      ++named;
+    }
+  }
+  EXPECT_GT(named, 0);
+
+  const Names strings = Defined("iSID", "tables/strings");
+  for (const char* id : {"1000", "1002", "1003", "1004", "1005", "1006", "1007", "1008"}) {
+    EXPECT_TRUE(strings.contains(id)) << id;
+  }
+}
+
+TEST_F(ShippedContent, EveryCharacterHasAGlyph) {
+  std::string all;
+  for (const Mention& mention : mentions) all += mention.value;
+  for (const std::string& line : CodeLines()) all += line;
+  const std::u32string characters = DecodeUtf8(all);
+
+  for (const char32_t character : std::set(characters.begin(), characters.end())) {
+    if (character < ' ') continue;
+    for (const bool bold : {false, true}) {
+      EXPECT_TRUE(Global<Typeface>().HasGlyph(character, bold)) << EncodeUtf8({&character, 1});
+    }
+  }
+  EXPECT_FALSE(Global<Typeface>().HasGlyph(U'\U0010FFFD', false));
+}
+
+}  // namespace
+}  // namespace fathom
