@@ -117,6 +117,42 @@ TEST_F(Range, PiercingEndsWithTheHPAtAStoppingTagOrAtAWall) {
   }
 }
 
+TEST_F(Range, ExtraRaysFindWhatTheForwardRayMisses) {
+  const struct {
+    const char* fields;
+    Vec3 ball;
+    size_t hits;
+  } cases[] = {{"", {4, 1, 0}, 0},
+               {"bUseVolumeOfCollision: true, bUseVolumeOfCollisionDirection: [1, 0, 0, 0]", {4, 1, 0}, 1},
+               {"bUseVolumeOfCollision: true, bUseVolumeOfCollisionDirection: [0, 1, 1, 1]", {4, 1, 0}, 0},
+               {"bUseVolumeOfCollision: true, bUseVolumeOfCollisionDirection: [0, 0, 1, 0]", {4, 0, 1}, 1},
+               {"", {0, 0, 0}, 0},  // a ray misses what it starts in
+               {"bUseOPSiteCheck: true", {0, 0, 0}, 1}};
+  for (const auto& [fields, ball, count] : cases) {
+    stage.Restart();
+    Open(fields);
+    const Heard<E_BulletHitTarget> heard;
+    Ball(ball);
+    Fire();
+    stage.Advance(1s);
+    EXPECT_EQ(heard.size(), count) << fields;
+  }
+}
+
+TEST_F(Range, AHitScattersUnlessItStopsTheBullet) {
+  Open("bUseCanisterShot: true, CanisterShotNum: 2, CanisterShotNumScatteringAngle: 30, kStopTheBulletTags: [Shield]");
+  for (const auto& [fields, shards] :
+       {std::pair{"layer: BulletTargets, tag: Shield", 0}, {"layer: BulletTargets", 2}}) {
+    const Ref<Object> ball = Ball({4, 0, 0}, fields);
+    const BulletsBase& parent = Fire();
+    fired.clear();
+    ASSERT_TRUE(stage.AdvanceUntil([&] { return parent.InPool(); }, 1s));
+    EXPECT_EQ(fired.size(), shards) << fields;
+    for (const Ref<BulletsBase>& shard : fired) EXPECT_GE(shard->FlyDir.x, std::cos(30 * kRadiansPerDegree));
+    ball->SetActive(false);
+  }
+}
+
 TEST_F(Range, ABulletLocksOnAndForgetsATargetThatLeavesPlay) {
   Open("automaticAcquisitionLockTarget: true");
   const Ref<Object> target = Ball({0, 8, 0});

@@ -14,10 +14,12 @@
 #include "combat/treasure/TreasureBoxObjectBase.h"
 #include "enemies/state/EnemySceneRunningTimeInfo.h"
 #include "foundation/effects/EffectsManager.h"
+#include "foundation/utilities/UT_Helper.Objects.h"
 #include "meta/items/ItemLogicSystem.h"
 #include "movement/speed/SpeedControllerEnemy.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rays.h"
+#include "platform/render/Camera.h"
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/growth/RoleLevelManager.h"
@@ -183,6 +185,20 @@ TEST_F(Loot, APauseHoldsBuffsAndGoalsAndATimeOutLeavesNothingBehind) {
   EXPECT_TRUE(Pickups(Hidden::kInclude).empty());
 }
 
+TEST_F(Loot, ATriggerCanWaitUntilTheFishHasSurvivedLongEnough) {
+  const Ref<Object> trigger = game.Spawn(R"(
+    components:
+      BoxCollider: {size: [20, 20, 2], trigger: true}
+      FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GEM:
+        kMyTriggerCheckBoxCollider: [.]
+        bUseMainSurriveTimeLenCondition: true
+        kMainSurriveTimeLen: {kSurriveTimeMoreThan: 2})");
+  trigger->SetPosition(Fish().GetObject().Position());
+
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !trigger->IsActive(); }, 3s));
+  EXPECT_NEAR(Fish().AliveTimeLen(), 2.1f, 0.1f);
+}
+
 TEST_F(Loot, ABoxOpensOnceAndEachPieceFliesHome) {
   const Heard<E_OpenTreasureBoxDropItem> opened;
   const Heard<E_OnGetDropItem> arrived;
@@ -207,6 +223,22 @@ TEST_F(Loot, AnEatenEnemyFillsThePurse) {
   }));
   EXPECT_GE(Drops().GetGoldDropItem().dropItemNum, 5);
   EXPECT_GE(Drops().DropItem_Get_Longjing_Num(), 2);
+}
+
+TEST_F(Loot, EachPieceEndsItsFlightOnItsOwnCounter) {
+  const std::pair<const char*, const char*> flights[] = {{"FX_DropGold", "UIHUD/Root/Gold/Icon"},
+                                                         {"FX_DropCrystal", "UIHUD/Root/Crystals"}};
+  const Camera& camera = *ClientApp::kInstance()->kSceneMainCamera;
+  for (const auto& [effect, counter] : flights) {
+    const auto piece = EffectsManager::CreateEffectFor_DropPropsItemEffect(effect, Fish().GetObject().Position());
+    Vec2 lastSeen{0};
+    ASSERT_TRUE(game.AdvanceUntil([&] {
+      if (piece->Position() == UT_Helper::kParkingPosition) return true;
+      lastSeen = Vec2(camera.WorldToScreen(piece->Position()));
+      return false;
+    }));
+    EXPECT_LT(distance(lastSeen, game.CentreOf(counter)), 60) << effect;  // pixels: about one frame of the flight
+  }
 }
 
 TEST_F(Loot, AWaitingCrystalKeepsUpWithTheCamera) {

@@ -98,6 +98,19 @@ TEST_F(Weapons, AnArcherfishsShotBitesOnceAndAPauseHoldsIt) {
   EXPECT_EQ(wounds[0].fHurtVal, -archer->GetObject().Find<RoleEatAttackLogic>()->GetMyAttackHurtValue());
 }
 
+TEST_F(Weapons, ALethalShotKillsTheFishButDoesNotSwallowIt) {
+  SpawnBesideFish("Archerfish", {5.5f, 0});
+  const Ref<BulletsBase> shot = AwaitShot();
+  HPLogicBase& health = *Fish().Find<HPLogicBase>();
+  health.ChangeCurrentHP(15 - health.CurrentHP_(), false, false);
+  wounds.clear();
+
+  ASSERT_TRUE(game.AdvanceUntil([&] { return shot->InPool(); }, 1s));
+  EXPECT_EQ(wounds.size(), 1);
+  EXPECT_TRUE(health.DeadAlready());
+  EXPECT_FALSE(Fish().Find<RoleEatAttackLogic>()->BeSwallowing());
+}
+
 TEST_F(Weapons, AWallStopsAShot) {
   SpawnBesideFish("Archerfish", {7, 0});
   const Ref<BulletsBase> shot = AwaitShot();
@@ -142,6 +155,8 @@ TEST_F(Weapons, AGreaterFishSwallowsATorpedoThatThenCannotGoOff) {
   GrowTo(7);
   Object& torpedo = game.At("Mines/Torpedo2");
   GoTo(torpedo.Position() - 10.0f * kRight);
+  const float mooring = torpedo.Position().x;
+  ASSERT_TRUE(game.AdvanceUntil([&] { return torpedo.Position().x > mooring + 0.2f; }));
   Screenshot("weapons_torpedo");
   const Heard<E_BombSwallowed> meals;
   const Heard<E_AnnounceTargetsBeBombed> blasts;
@@ -152,8 +167,11 @@ TEST_F(Weapons, AGreaterFishSwallowsATorpedoThatThenCannotGoOff) {
 
   const Ref<Object> passerBy = game.Spawn("components: {BombTargetBase: {TriggerBombR: 3}}");
   passerBy->SetPosition(torpedo.Position());
-  game.Advance(0.2s);
+  game.LetGo();
+  game.Advance(0.27s);
   EXPECT_LT(torpedo.LocalScale().x, 0.5f);
+  EXPECT_THAT(torpedo.Position(), Near(Fish().Find<RoleEatAttackLogic>()->kSwallowTarget2MyMousePos->Position(), 0.3f))
+      << "its drift must not pull it out of the mouth";
   game.Advance(1.5s);
   EXPECT_FALSE(torpedo.IsActive());
   EXPECT_TRUE(blasts.empty());
