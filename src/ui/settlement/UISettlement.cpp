@@ -32,11 +32,12 @@ constexpr float kRewardsToButtons = 0.3f;
 
 constexpr int kEggPictures = 5;
 
-constexpr std::string_view kBadges[] = {"UI_Img_Wb_lianqi",   "UI_Img_Wb_zhuji",    "UI_Img_Wb_lingxv",
-                                        "UI_Img_Wb_jindan",   "UI_Img_Wb_yuanying", "UI_Img_Wb_dongxv",
-                                        "UI_Img_Wb_kongming", "UI_Img_Wb_dujie",    "UI_Img_Wb_dacheng"};
-
-std::string_view BadgeOfRealm(int realm) { return kBadges[realm <= std::ssize(kBadges) ? realm - 1 : 0]; }
+/// A realm that has no icon borrows the first one's.
+Ref<Texture> BadgeOfRealm(int realm) {
+  const UIFunctionManager& pictures = *UIFunctionManager::kInstance();
+  const Ref<Texture> icon = pictures.GetRankIcon(realm);
+  return icon ? icon : pictures.GetRankIcon(1);
+}
 
 /// Money that came as a reward, and not as a drop, names no icon.
 std::string_view IconOf(const DropItem_Get& money, std::string_view usual) {
@@ -184,8 +185,8 @@ void UISettlement::ChangeDanLvIcon() {
   PlayLobbySound(SoundEffectDreb::N);
 }
 
-void UISettlement::ShowBadge(std::string_view icon) {
-  SetNamedSprite(*DanRankImage, icon);
+void UISettlement::ShowBadge(Ref<Texture> icon) {
+  if (icon) DanRankImage->SetSprite(icon);
   DanRankImage->GetObject().Parent()->SetActive(true);
   DanRankImage->GetObject().SetActive(true);
   DanLevelUpEff->SetActive(false);  // so that it plays from its start
@@ -211,7 +212,7 @@ void UISettlement::JumpSettlementShow() {
 void UISettlement::JumpLevelUpShow() {
   StopShow();
   LandEgg();
-  if (currDan) ShowBadge(currDan->danLvIcon);
+  if (currDan) ShowBadge(UIFunctionManager::kInstance()->GetTexICON(currDan->danLvIcon));
   SetRankImage();
   DropItemShow();
   ShowButtons();

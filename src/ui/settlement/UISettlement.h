@@ -9,6 +9,7 @@
 
 namespace fathom {
 
+class Texture;
 class UISettlementItem;
 struct DanDataUnit;
 struct E_MainRoleFishReLiveOrDeath;
@@ -46,7 +47,7 @@ class UISettlement : public UISystemBase<UISettlement> {
   void FlyEggIn();
   void LandEgg();
   void ChangeDanLvIcon();
-  void ShowBadge(std::string_view icon);
+  void ShowBadge(Ref<Texture> icon);
   void SetRankImage();
   void JumpLevelUpShow();
 
