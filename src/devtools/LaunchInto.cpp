@@ -4,6 +4,7 @@
 #include "app/events/AppEvents.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/story/UISpecialStartShow.h"
+#include "meta/tutorial/FreshGuidingSystemFishGame.h"
 #include "platform/content/Content.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
@@ -24,12 +25,17 @@ int IndexOfScene(const std::string& scene) {
 }
 
 void Enter(int index) {
-  if (const auto story = UISpecialStartShow::Instance()) story->GetObject().Destroy();
+  SkipIntroductions();
   if (GameSceneManager::IfIndexForGameFight(index)) return GameEnterUIMgr::Instance()->EnterGame(true);
   GameSceneManager::kInstance()->LoadDstSceneAsync(index);
 }
 
 }  // namespace
+
+void SkipIntroductions() {
+  if (const auto story = UISpecialStartShow::Instance()) story->GetObject().Destroy();
+  if (const auto tutorial = FreshGuidingSystemFishGame::kInstance()) tutorial->GetObject().SetActive(false);
+}
 
 void LaunchInto(const std::string& scene) {
   const int index = IndexOfScene(scene);

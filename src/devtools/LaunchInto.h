@@ -8,4 +8,7 @@ namespace fathom {
 /// services is reached through the usual start-up, and entered as soon as that is over.
 void LaunchInto(const std::string& scene);
 
+/// Keeps a new player's story and tutorial out of the way for this launch.
+void SkipIntroductions();
+
 }  // namespace fathom

@@ -1,8 +1,10 @@
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
+#include "devtools/LaunchInto.h"
 #include "foundation/PublicConst.h"
 #include "foundation/events/EventOwners.h"
 #include "foundation/utilities/UT_Helper.Platform.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 #include "movement/input/MainRoleJoyControlerBaseLogic.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "platform/content/Schema.h"
@@ -37,6 +39,10 @@ class TempEnter2GameScene : public EventRegeisterWrapMono<TempEnter2GameScene> {
   }
 
   void OnClickEnterGameScene() {
+    // These outlive the scene, and would hide the level.
+    SkipIntroductions();
+    if (const auto lobby = GameEnterUIMgr::Instance()) lobby->CloseSelf();
+
     GameSceneManager::kInstance()->LoadDstSceneAsync(GameSceneManager::FirstSwitchSceneGameCoreSceneIndex);
     kMyStartButton->GetObject().SetActive(false);
   }

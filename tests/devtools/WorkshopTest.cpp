@@ -4,6 +4,7 @@
 #include "devtools/LaunchInto.h"
 #include "devtools/pathfinding/PathFinderClient.h"
 #include "devtools/probes/Gauges.h"
+#include "meta/story/UISpecialStartShow.h"
 #include "movement/input/MainRoleJoyControlerBaseLogic.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "platform/input/Input.h"
@@ -75,12 +76,15 @@ TEST_F(Workshop, TheStickTurnsTheModel) {
 }
 
 TEST_F(Workshop, ThePanelEntersTheLevelAndSwitchesTheRushAndTheWater) {
+  UISpecialStartShow::SetUsedFlag();  // so the lobby is open, with the tutorial over it
   Open("panel");
   game.Advance(3s);
   EXPECT_FALSE(game.CanTap("Panel/Speed"));
   game.Tap("Panel/TestEnterButton");
   game.Advance(1s);
   const Ref<Object> fish = Scene::FindByTag("MainPlayerRoot");
+  Screenshot("workshop_panel");
+  EXPECT_TRUE(game.CanTap("UIHUD/Root/Pause")) << "nothing hides the level";
   const Text& riseDown = game.Get<Text>("Panel/RiseDown/Label");
 
   game.Tap("Panel/Speed");
@@ -96,6 +100,13 @@ TEST_F(Workshop, ThePanelEntersTheLevelAndSwitchesTheRushAndTheWater) {
   EXPECT_EQ(riseDown.GetText(), "坠入");
 }
 
+TEST_F(Workshop, ANewPlayerCanBeLaunchedStraightIntoTheLevel) {
+  LaunchInto("sea");
+  EXPECT_TRUE(game.AdvanceUntil([] { return Scene::FindByTag("MainPlayerRoot") != nullptr; }, 5s));
+  game.Advance(0.5s);
+  EXPECT_TRUE(game.CanTap("UIHUD/Root/Pause"));
+}
+
 TEST_F(Workshop, SpaceWritesNumberedScreenshotsFromTwoOnAcrossLaunches) {
   for (const char* file : {"shot2.png", "shot3.png"}) {
     game.Restart();
@@ -109,7 +120,7 @@ TEST_F(Workshop, SpaceWritesNumberedScreenshotsFromTwoOnAcrossLaunches) {
 TEST_F(Workshop, TheProbesReport) {
   Open("probes");
   game.TapKey(Key::I);
-  for (const char* line : {"没有", "c1223", "Hey~", "Now set my position:0", "Hoster:1"}) {
+  for (const char* line : {"没有", "c1223", "Hey~", "Now set my position:0", "Hoster:1", "StateTEstt"}) {
     EXPECT_EQ(game.log.TakeErrors(line), 1) << line;
   }
   EXPECT_EQ(game.log.Count("list remove time:"), 2);
