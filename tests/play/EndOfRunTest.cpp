@@ -191,6 +191,10 @@ TEST_F(EndOfRun, ASceneLoadWithdrawsTheOffer) {
   EXPECT_FALSE(Showing("UIResurrection"));
   game.Advance(11s);
   EXPECT_EQ(Settlements(), 0);
+
+  Die();
+  ClientApp::kInstance()->ReStart();
+  EXPECT_FALSE(game.AdvanceUntil([&] { return Showing("UIResurrection"); }, 3.5s)) << "nor is one made later";
 }
 
 TEST_F(EndOfRun, OnlyAWatchedAdvertDoublesTheGold) {
@@ -265,32 +269,19 @@ class EndOfRunWithBadAdverts : public EndOfRun {
     ScriptedSDK::Install(game);
     Begin();
   }
-
-  /// Asks for an advert that can't be had, and then for one that never loads.
-  void AskInVain(const std::string& button) {
-    for (const bool none : {true, false}) {
-      ScriptedSDK::Installed().outOfAdverts = none;
-      game.Tap(button);
-      if (!none) {
-        game.Advance(7s);
-        EXPECT_FALSE(game.CanTap(button));
-      }
-      EXPECT_TRUE(game.AdvanceUntil([&] { return game.CanTap(button); }, 2s));
-    }
-  }
 };
 
 TEST_F(EndOfRunWithBadAdverts, NothingIsPaidAndTheMasksClose) {
   const int gold = Save().PlayerGoldsNum();
   Collect(kGold, 15);
   DieAndWait();
-  AskInVain(InRevival("Offers/Advert"));
+  ScriptedSDK::AskInVain(game, InRevival("Offers/Advert"));
   EXPECT_TRUE(Fish().Deathing);
 
   Await("UISettlement");
   game.Step();
   Skip();
-  AskInVain(InSettlement("Buttons/Double"));
+  ScriptedSDK::AskInVain(game, InSettlement("Buttons/Double"));
   EXPECT_EQ(Save().PlayerGoldsNum(), gold + 15);
 }
 

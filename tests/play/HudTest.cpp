@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "RunFixture.h"
 #include "app/events/RoleEvents.h"
 #include "combat/drops/DropItemsManager.h"
+#include "foundation/effects/EffectMove.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "movement/input/SPLogicBase.h"
 #include "platform/render/Material.h"
 #include "platform/widgets/FadeGroup.h"
+#include "support/DummyFish.h"
 #include "support/Near.h"
 #include "ui/hud/ScreenPoint.h"
 #include "ui/hud/UIFontFloatControlUnit.h"
+#include "ui/map/UIGuidingMap.h"
 
 namespace fathom {
 namespace {
@@ -18,6 +23,7 @@ namespace {
 constexpr std::string_view kHPBar = "UIHUD/Root/HPControl/HPBG/HPBar";
 constexpr std::string_view kEmblem = "UIHUD/Root/Realm/Emblem";
 constexpr std::string_view kRankTip = "UIHUD/Root/RankTip/Emblem";
+constexpr std::string_view kCouldNotTip = "UITipsMessage/Root/CouldNot/Text";
 constexpr std::string_view kMapButton = "UIJoyOPButtons/Root/MapButton";
 constexpr std::string_view kMapWindow = "UIGuidingMap/Root/GuidingRoot";
 constexpr std::string_view kMarker = "UIGuidingMap/Root/GuidingRoot/MapRoot/Player";
@@ -136,8 +142,16 @@ TEST_F(Hud, CoinsAndCrystalsFlyToTheirCounters) {
     Collect(id, 5);
     DropItemsManager::kInstance()->GetDropItemEffectByID(id)->ShowPieces(FishPosition(), 5);
   }
-  ASSERT_TRUE(game.AdvanceUntil([&] { return TextOf("UIHUD/Root/Gold/Value") != "0"; }));
+  const auto aPieceNears = [&](std::string_view counter) {
+    return game.AdvanceUntil([&] {
+      return std::ranges::any_of(Scene::FindComponents<EffectMove>(), [&](Ref<EffectMove> piece) {
+        return distance(ScreenPointOf(piece->GetObject().Position()), game.CentreOf(counter)) < 60;
+      });
+    });
+  };
+  ASSERT_TRUE(aPieceNears("UIHUD/Root/Gold/Icon"));
   Screenshot("hud_drops");
+  ASSERT_TRUE(aPieceNears("UIHUD/Root/Crystals"));
   ASSERT_TRUE(game.AdvanceUntil([&] { return CrystalAlpha() == 1; }));
   EXPECT_EQ(TextOf("UIHUD/Root/Crystals/Value"), "45");
 
@@ -187,6 +201,18 @@ TEST_F(Hud, ARankTipThatIsInterruptedInFlightStillStartsFromItsPlace) {
   EXPECT_LT(distance(game.CentreOf(kRankTip), rest), 0.01f);
 }
 
+TEST_F(Hud, AFishTooStrongToEatTellsHowManyRanksAreMissing) {
+  for (const auto& [level, ranks] : {std::pair(25, "二"), {30, "二"}, {31, "三"}}) {
+    const DummyFish strong(game, Vec2(FishPosition()) - Vec2(0, 6), 900, "bIfCouldAttack: false");
+    strong->iSwallowAbilityLevel = level;
+    EventManager::Call(E_CouldNotAttackWhileAbility{Fish().MyRoleEatAttackLogic, &strong.Logic()});
+    EXPECT_TRUE(Showing(kCouldNotTip));
+    EXPECT_EQ(TextOf(kCouldNotTip), fmt::format("再突破{}重境界才能吞噬", ranks));
+    game.Advance(1.5s);
+    EXPECT_FALSE(Showing(kCouldNotTip));
+  }
+}
+
 TEST_F(Hud, TheMapPausesTheGameCentredOnTheFishAndDragsAsFarAsItsEdges) {
   Fish().GetObject().SetPosition({1280, 900, 0});
   game.Tap(kMapButton);
@@ -211,7 +237,13 @@ TEST_F(Hud, TheMapPausesTheGameCentredOnTheFishAndDragsAsFarAsItsEdges) {
   EXPECT_FALSE(Showing("UIGuidingMap"));
 }
 
-TEST_F(Hud, DyingWhileTheMapOpensDoesNotFreezeTheGame) {
+TEST_F(Hud, ClosingOrDyingWhileTheMapOpensDoesNotFreezeTheGame) {
+  game.Tap(kMapButton);
+  game.Step(3);
+  UIGuidingMap::Instance()->OnClosePanDown();  // its button is still moving too fast to hit
+  EXPECT_FALSE(game.AdvanceUntil([] { return Paused(); }, 1s));
+  EXPECT_FALSE(Showing("UIGuidingMap"));
+
   game.Tap(kMapButton);
   Die();
   EXPECT_FALSE(game.AdvanceUntil([] { return Paused(); }, 1s));

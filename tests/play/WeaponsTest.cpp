@@ -14,6 +14,7 @@
 #include "enemies/steering/EnemyJoyControlerBase.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "platform/input/Device.h"
+#include "platform/widgets/Text.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogicBase.h"
@@ -272,6 +273,7 @@ TEST_F(Weapons, AWallTellsAWeakFishTheRankItNeeds) {
   Screenshot("weapons_plug_tip");
   EXPECT_TRUE(stone.IsActive());
   EXPECT_EQ(tips.size(), 2);
+  EXPECT_EQ(game.Get<Text>("UITipsMessage/Root/CouldNot/Text").GetText(), "修至「灵虚」方可撞破");
 }
 
 TEST_F(Weapons, TheLargestFishRushesThroughEveryWall) {

@@ -1,8 +1,10 @@
 #include "support/ScriptedSDK.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/content/Schema.h"
 #include "platform/tween/TweenHandle.h"
-#include "support/Stage.h"
+#include "support/Game.h"
 
 namespace fathom {
 
@@ -21,6 +23,40 @@ components:
 }
 
 ScriptedSDK& ScriptedSDK::Installed() { return *Scene::FindComponent<ScriptedSDK>(); }
+
+void ScriptedSDK::AskInVain(Game& game, const std::string& button) {
+  ScriptedSDK& sdk = Installed();
+  const auto expectAnswered = [&] { EXPECT_TRUE(game.AdvanceUntil([&] { return game.CanTap(button); }, 0.5s)); };
+  const auto idle = [&](double seconds) {
+    game.clock.Advance(seconds);
+    game.Step();
+  };
+
+  sdk.outOfAdverts = true;
+  game.Tap(button);
+  expectAnswered();
+  sdk.outOfAdverts = false;
+
+  const std::function<void(Advert&)> failures[] = {
+      [](Advert& advert) { advert.OnLoadError(404, ""); },
+      [&](Advert&) { idle(1); },
+      [&](Advert& advert) {
+        advert.OnRewardAdLoaded();
+        advert.OnRewardAdCached();
+        idle(185);
+      },
+  };
+  for (const auto& fail : failures) {
+    game.Tap(button);
+    idle(7.5);
+    EXPECT_FALSE(game.CanTap(button));
+    Advert& advert = *sdk.adverts.back();
+    fail(advert);
+    expectAnswered();
+    advert.OnRewardAdVerify_Interaction(true, 1, "");  // too late to count
+    game.Step();
+  }
+}
 
 void ScriptedSDK::Init(std::function<void(const TavoInitSuccessInfo&)> onStarted) {
   start = std::move(onStarted);

@@ -7,6 +7,7 @@
 
 namespace fathom {
 
+class Game;
 class Stage;
 
 /// A publisher's SDK that answers only as the test tells it to, so it can fail, stall and answer late.
@@ -28,6 +29,11 @@ class ScriptedSDK : public Component, public TavoSDKCore {
   /// start-up by itself, and leaves only the adverts to the test.
   static void Install(Stage& stage, bool verifies = true);
   static ScriptedSDK& Installed();
+
+  static constexpr int kWaysToFail = 4;
+  /// Taps an advert's button once for each way of failing: there is none, it can't be loaded, it never loads, it never
+  /// ends. The button must be out of reach while the advert is awaited, and within reach again afterwards.
+  static void AskInVain(Game& game, const std::string& button);
 
   void Init(std::function<void(const TavoInitSuccessInfo&)> onStarted) override;
   void SetUserUniqueID(const std::string& id) override { user = id; }
