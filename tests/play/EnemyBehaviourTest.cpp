@@ -11,6 +11,7 @@
 #include "enemies/ai/states/AIStateRETREAT.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "enemies/spawning/EnemyGeneratePattarn.h"
+#include "enemies/spawning/EnemyManager.h"
 #include "enemies/steering/AutoJoyInputSystem.h"
 #include "enemies/steering/EnemyJoyControlerBase.h"
 #include "platform/animation/Animator.h"
@@ -60,6 +61,15 @@ class EnemyBehaviour : public testing::Test {
       school.push_back(enemy->GetObject().Find<AIControllerBridge>());
     }
     return school;
+  }
+
+  /// One that belongs to no area or group, with these changes to its AI's states.
+  Mind Loner(std::string_view kind, std::string_view states) {
+    const auto fish = game.Spawn(
+        fmt::format("{{base: templates/enemies/{}, components: {{Animator: {{states: {{{}}}}}}}}}", kind, states));
+    const Mind mind = fish->Find<AIControllerBridge>();
+    mind->SetMyBornPosition(kOpenSea);
+    return mind;
   }
 
   [[nodiscard]] bool Becomes(const School& school, AI_STATE_TYPE state, Seconds limit = 10s) {
@@ -120,6 +130,39 @@ TEST_F(EnemyBehaviour, ASchoolAgreesOnOneRandomRound) {
   EXPECT_NE(school[0]->MyGroupGBMonoHosterBase->GetMyGroupInfo<SpawnGroup>()->PathID, 0);
   game.Advance(4s);
   for (const Mind& tuna : school) EXPECT_THAT(Stick(tuna), Near(Stick(school[0]), 0.2f));
+}
+
+TEST_F(EnemyBehaviour, ALonerSwimsOutAndBackOnceItHasStayedLongEnough) {
+  const Mind tuna = Loner("tuna", R"(
+    GUARD: {AIStateGUARD: {bEnterProtrallingByUsingGroupAIDesision: false, kAtleastStayInStatusTimeLen: [1, 1]}},
+    PATROLLING: {AIStatePATROLLING:
+      {kPathRandomSet: {tYPE: E_PATROLLING_PATH_RANDOM_Yoyo, cPathParemeter_Yoyos: [{Pos: [0, -6]}]}}})");
+  EXPECT_FALSE(Becomes({tuna}, AI_STATE_PATROLLING, 0.9s));
+  ASSERT_TRUE(Becomes({tuna}, AI_STATE_PATROLLING, 0.3s));
+
+  for (const float y : {-0.5f, 0.5f}) {
+    EXPECT_TRUE(game.AdvanceUntil([&] { return Distance(Stick(tuna), Vec3(0, y, 0)) < 0.01f; }));
+  }
+  EXPECT_TRUE(Becomes({tuna}, AI_STATE_GUARD));
+}
+
+TEST_F(EnemyBehaviour, AWarningIsHeededWhenTheThreatIsNearEnoughAndOnlySoOftenInALife) {
+  const Mind hearer = Loner("sardine", R"(
+    GUARD: {AIStateGUARD: {kBelieveRetreatBoardcastedThreatMsgPer: [2, 2], iThreatMsgHearedCounterMax: 0,
+                           kGo2RetreatConditionAfterReceivedRetreatMsg: [2, 2], bChargeInGuardingMove: false}})");
+  const auto stranger = Spawn("Sardine", 1)[0]->MyRoleAttackedTargetUnitAgent;
+  const auto fleesWhenWarnedFrom = [&](float distance) {  // of the fish, which is 30 away
+    game.Advance(0.5s);
+    stranger->GetObject().SetPosition(kOpenSea + kRight * distance);
+    EventManager::Call(E_MsgFromRunningUnitsWhileRetreatting{Fish().MyRoleAttackedTargetUnitAgent, stranger});
+    return static_cast<bool>(hearer->LastThreatEnemy);
+  };
+
+  EXPECT_FALSE(fleesWhenWarnedFrom(13));
+  EXPECT_FALSE(fleesWhenWarnedFrom(17)) << "it has heard enough";
+  hearer->GetObject().SetActive(false);
+  hearer->GetObject().SetActive(true);
+  EXPECT_TRUE(fleesWhenWarnedFrom(17));
 }
 
 TEST_F(EnemyBehaviour, PreyFleesWarnsOnlyItsOwnSchoolAndGoesHome) {
@@ -227,6 +270,29 @@ TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
     PutFish(place);
     game.Advance(1.2s);
     Screenshot(name);
+  }
+}
+
+TEST_F(EnemyBehaviour, ACrabStillWalksAndADuckStillRidesAfterBeingEaten) {
+  const auto reborn = [&](std::string_view kind, Vec3 place) {
+    const Mind mind = Spawn(kind, 1, place)[0];
+    for (int i = 1; i < EnemyManager::KInstance()->ObjectStuffNum; ++i) {  // so that it is the only one to be had
+      EnemyManager::KInstance()->GetOneEnemyObjectByID(mind->GetObject().Find<EnemySceneRunningTimeInfo>()->enemyId);
+    }
+    game.Advance(1s);
+    EXPECT_TRUE(mind->MyRoleEatAttackLogic->BeSwalledByAttacker(*Fish().MyRoleEatAttackLogic, true));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return !mind->GetObject().IsActive(); }));
+    EXPECT_EQ(Spawn(kind, 1, place)[0], mind);
+    game.Advance(4s);
+    return mind;
+  };
+
+  const Mind crab = reborn("Crab", {1080, 984, 0});
+  EXPECT_TRUE(AIStateBase::IfExistObstacleColliderInDir(crab->MyLocationPos(), -kUp, 0.7f));
+  const Mind duck = reborn("Duck", {1080, 1001, 0});
+  EXPECT_NEAR(duck->MyLocationPos().y, 1000.3f, 0.15f);
+  for (const Mind& mind : {crab, duck}) {
+    EXPECT_LT(Angle(mind->GetObject().FindChild("Model")->Rotation() * kUp, kUp), 10) << "it is upright";
   }
 }
 

@@ -11,6 +11,7 @@
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "enemies/groups/GroupManager.h"
 #include "enemies/spawning/EnemyGenenteControler.h"
+#include "enemies/spawning/EnemyGenerateManagerBox.h"
 #include "enemies/spawning/EnemyGeneratePattarn.h"
 #include "enemies/spawning/EnemyManager.h"
 #include "platform/physics/Rays.h"
@@ -90,6 +91,29 @@ TEST_F(Sea, EveryAreaFitsItsTableIntoOpenWater) {
       }
     }
   }
+}
+
+TEST_F(Sea, AnAreaThatAManagerBoxBuiltFillsAndEmptiesWithTheFishUnlessPaused) {
+  const auto areas = Controller().AllEnemyGeneratePattarn();
+  const auto built = std::ranges::find_if(areas, [](const auto& area) {
+    return area->GetObject().Parent()->template Find<EnemyGenerateBoxUnit>() && area->IfUnitValid(kOpenSea, 30);
+  });
+  ASSERT_NE(built, areas.end());
+  const EnemyGeneratePattarn& area = **built;
+  const Vec3 near = area.MyPos() + Vec3(35, 0, 0);
+
+  Controller().OnPouse = true;
+  Visit(near);
+  EXPECT_TRUE(area.AllAliveEnemyRunningInfoList().empty());
+
+  Controller().OnPouse = false;
+  Visit(near);
+  const std::vector<Enemy> school = area.AllAliveEnemyRunningInfoList();
+  ASSERT_FALSE(school.empty());
+
+  Visit(area.MyPos() + Vec3(70, 0, 0));
+  EXPECT_TRUE(area.AllAliveEnemyRunningInfoList().empty());
+  EXPECT_EQ(area.AllAliveEnemyIDList().size(), school.size());
 }
 
 TEST_F(Sea, ANewbornFishHasPreyInSight) {
@@ -210,6 +234,46 @@ TEST_F(Areas, EnemiesThatAreBlownUpClearTheirAreaAndEarnNothing) {
   EXPECT_TRUE(InPlay().empty());
   EXPECT_TRUE(area->CurrentAreaClearUp() && area->RefreshCloding());
   EXPECT_EQ(meals.size() + bonuses.size() + drops.size(), 0u);
+}
+
+TEST_F(Areas, AnEnemyBittenToDeathClearsItsAreaAndComesBackWhole) {
+  const auto area = AreaOf(1);
+  area->OnRefresh(1);
+  const Enemy enemy = InPlay()[0];
+  const Object& body = *enemy->GetObject().FindChild("Model/Body");
+  const Vec3 size = body.LocalScale();
+  enemy->MyRoleEatAttackLogic->bIfCouldBeEaten = false;
+  RoleEatAttackLogic& mouth = *Fish().Find<RoleEatAttackLogic>();
+  mouth.pFunGetMyAttackValueABS = [] { return 1e6f; };
+
+  const RoleEatAttackLogic::List victims{enemy->MyRoleEatAttackLogic};
+  mouth.ForceExcuteSingleAttack(&victims);
+
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !enemy->GetObject().IsActive(); }));
+  EXPECT_TRUE(InPlay().empty());
+  EXPECT_TRUE(area->CurrentAreaClearUp() && area->RefreshCloding());
+  EXPECT_EQ(meals.size() + bonuses.size() + drops.size(), 0u);
+
+  while (!enemy->GetObject().IsActive()) SpawnBesideFish("Sardine", {20, 0});  // the pool hands out its oldest first
+  game.Advance(1.5s);
+  ASSERT_TRUE(enemy->GetObject().IsActive());
+  EXPECT_EQ(enemy->MyHPLogic()->CurrentHP_(), enemy->MyValueLogic()->EHP);
+  EXPECT_EQ(body.LocalScale(), size);
+}
+
+TEST_F(Areas, TheDeathEffectPlaysOnceAndOnlyInThePlayersMouth) {
+  const Object& effects = *ClientApp::kInstance()->kEffectSection();
+  const auto effectsAfterSwallow = [&](int victim, int eater) {
+    EventManager::Call(E_SwallowObjs{eater, {victim}});
+    const int before = effects.ChildCount();
+    EventManager::Call(E_SwallowMeOver{victim, eater, kOpenSea});
+    return effects.ChildCount() - before;
+  };
+  const int first = SpawnBesideFish("Sardine", {20, 0})->MySID(), second = SpawnBesideFish("Sardine", {25, 0})->MySID();
+
+  EXPECT_EQ(effectsAfterSwallow(first, NextId()), 0);
+  EXPECT_EQ(effectsAfterSwallow(second, Fish().Id()), 1);
+  EXPECT_EQ(effectsAfterSwallow(second, Fish().Id()), 0);
 }
 
 TEST_F(Areas, ThePoolNeverLendsOneEnemyTwiceAndGrowsWhenItRunsDry) {

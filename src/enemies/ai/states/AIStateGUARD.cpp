@@ -67,7 +67,7 @@ void AIStateGUARD::OnLoopChargeTriggerPatrolling(float delta) {
   if (!bEnterProtrallingByUsingGroupAIDesision) {
     SEnter2Protrolling(*this);
   } else if (delay < 0) {
-    delay = DrawBetween(kRandomEnterPratrollingDelayWhenGroupDeside);
+    delay = DrawThrough(kRandomEnterPratrollingDelayWhenGroupDeside);
   } else if ((delay -= delta) < 0) {
     SEnter2Protrolling(*this);
   }
