@@ -23,11 +23,4 @@ void DropItemEffect::ShowPieces(Vec3 position, int count) const {
   }
 }
 
-void DropItemUnit::Describe(Schema<DropItemUnit>& schema) {
-  schema.Field("itemName", &DropItemUnit::itemName);
-  schema.Field("itemID", &DropItemUnit::itemID);
-  schema.Field("dropPro", &DropItemUnit::dropPro);
-  schema.Field("dropNum", &DropItemUnit::dropNum);
-}
-
 }  // namespace fathom

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/drops/DropItemBase.h"
+#include "combat/drops/DropItemPropType.h"
+#include "combat/drops/DropItemUnit.h"
 #include "enemies/state/EnemyShowMessageUnit.h"
 #include "enemies/state/EnemyTypes.h"
 #include "roles/stats/RoleRunningInfoCommon.h"
