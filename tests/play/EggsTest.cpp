@@ -141,7 +141,7 @@ TEST_F(Eggs, AnOpeningRevealsOneRewardATapAndThenRaisesSoulPower) {
 
   TapOn();
   EXPECT_EQ(shown(), "幽冥何罗×3 1");
-  EXPECT_EQ(TextOf(kOpening + "Rewards/Progress/Bar/Copies"), "3/1");
+  EXPECT_EQ(TextOf(kOpening + "Rewards/Progress/Bar/Count"), "3/1");
   Screenshot("egg_reward");
 
   game.Tap(kOpening + "Tap");
@@ -187,7 +187,7 @@ TEST_F(Eggs, MoreKindsOfCardThanTilesAreStillRevealed) {
 
   for (int tap = 0; tap < 9; ++tap) game.Tap(kOpening + "Tap");
   EXPECT_EQ(TextOf(kOpening + "Rewards/Name"), "星海鲲");
-  EXPECT_EQ(TextOf(kOpening + "Rewards/Progress/Bar/Copies"), "2/1");
+  EXPECT_EQ(TextOf(kOpening + "Rewards/Progress/Bar/Count"), "2/1");
   TapOn();
   TapOn();
   EXPECT_FALSE(IsOpening());
