@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/story/UISpecialStartShow.h"
+#include "meta/tutorial/FreshGuidingSystemFishGame.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Text.h"
 #include "support/Game.h"
@@ -52,7 +53,8 @@ TEST(Story, ThatCannotBeToldGetsOutOfTheWay) {
     Stage stage;
     stage.log.Allow(error);
     stage.Play(
-        fmt::format("Root: {{children: {{Story: {{base: templates/ui/story, active: true, "
+        fmt::format("Root: {{children: {{Tutorial: {{components: {{FreshGuidingSystemFishGame: {{}}}}}}, "
+                    "Story: {{base: templates/ui/story, active: true, "
                     "components: {{UISpecialStartShow: {{{}}}}}}}}}}}",
                     fault));
     stage.Advance(1s);
@@ -60,6 +62,7 @@ TEST(Story, ThatCannotBeToldGetsOutOfTheWay) {
     EXPECT_EQ(stage.log.Count(error), 1);
     EXPECT_FALSE(UISpecialStartShow::Instance());
     EXPECT_FALSE(Told());
+    EXPECT_TRUE(FreshGuidingSystemFishGame::kInstance()->IsOn());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "meta/collection/UIBackpackInterface.h"
 #include "meta/collection/UICardCenter.h"
 #include "meta/collection/UICardDataShow.h"
+#include "meta/eggs/DanLogicSystem.h"
 #include "meta/eggs/DanNewBase.h"
 #include "meta/eggs/DanSaveData.h"
 #include "meta/eggs/OpenDanInterface.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr float kSaveRetrySeconds = 0.1f;
 constexpr float kStartDelaySeconds = 0.4f;
-constexpr int kEggSlots = 4;
 constexpr int kEggSlotsFullText = 1008;
 constexpr int kGoldIconsInABurst = 10;
 constexpr float kAuthoredHeight = 1920;
@@ -191,7 +191,7 @@ void GameEnterUIMgr::RefreshAds() {
   if (adsReward) adsReward->DataRefresh();
 }
 
-bool GameEnterUIMgr::DansPosFull() const { return HeldEgg(kEggSlots - 1) != nullptr; }
+bool GameEnterUIMgr::DansPosFull() const { return HeldEgg(DanLogicSystem::kSlots - 1) != nullptr; }
 
 void GameEnterUIMgr::OnClickEnterGameScene() {
   FindAndPlaySoundEffect(SoundEffectDreb::H);

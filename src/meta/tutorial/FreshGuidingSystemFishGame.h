@@ -46,6 +46,7 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
   static bool CheckIfListGBOpenAndCloseSatisfy(ObjectList open, ObjectList closed);
 
   void SetUseThisFUnction(bool use);
+  bool IsOn() const { return UseThisFunction; }
 
   /// The save has loaded, and the scene service exists.
   bool BaselyValid() const;
