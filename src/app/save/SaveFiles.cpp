@@ -28,17 +28,20 @@ SaveFiles::SaveFiles(const std::string& folder)
       ThreadSavePathTemp(PathIn(folder, "_Temp")),
       folder_(folder) {}
 
+const std::string& SaveFiles::Survivor() const {
+  if (FileExists(ThreadSavePath)) return ThreadSavePath;
+  if (HoldsSave(ThreadSavePathPre)) return ThreadSavePathPre;
+  return FileExists(ThreadSavePathTemp) ? ThreadSavePathTemp : ThreadSavePath;
+}
+
 void SaveFiles::Recover() {
-  if (!FileExists(ThreadSavePath)) {
-    const std::string& survivor = HoldsSave(ThreadSavePathPre) ? ThreadSavePathPre : ThreadSavePathTemp;
-    if (!FileExists(survivor)) return;
-    RenameFile(survivor, ThreadSavePath);
-  }
+  if (const std::string& survivor = Survivor(); survivor != ThreadSavePath) RenameFile(survivor, ThreadSavePath);
   RemoveFile(ThreadSavePathTemp);
 }
 
 void SaveFiles::Replace(ByteView body) {
   if (damaged_) KeepDamaged();
+  Recover();  // should that have failed before, the only save may be in a file that is about to be reused
   try {
     WriteFile(ThreadSavePathPre, body);
   } catch (const StorageError&) {
@@ -49,10 +52,7 @@ void SaveFiles::Replace(ByteView body) {
 }
 
 void SaveFiles::SwapInPreFile() {
-  if (FileExists(ThreadSavePath)) {
-    RemoveFile(ThreadSavePathTemp);
-    RenameFile(ThreadSavePath, ThreadSavePathTemp);
-  }
+  if (FileExists(ThreadSavePath)) RenameFile(ThreadSavePath, ThreadSavePathTemp);
   try {
     RenameFile(ThreadSavePathPre, ThreadSavePath);
   } catch (const StorageError&) {
@@ -66,7 +66,7 @@ void SaveFiles::KeepDamaged() {
   damaged_ = true;
   std::string path = PathIn(folder_, "_Damaged");
   for (int number = 2; FileExists(path); ++number) path = PathIn(folder_, "_Damaged" + std::to_string(number));
-  if (FileExists(ThreadSavePath)) RenameFile(ThreadSavePath, path);
+  if (const std::string& survivor = Survivor(); FileExists(survivor)) RenameFile(survivor, path);
   damaged_ = false;
 }
 

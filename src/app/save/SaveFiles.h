@@ -7,12 +7,14 @@
 namespace fathom {
 
 /// The save file and the two that stand beside it during a write. Whenever the game is stopped, one of the three holds
-/// a whole save, and `Recover` finds it. One thread at a time may use this; failures throw StorageError.
+/// a whole save, and `Survivor` finds it. One thread at a time may use this; failures throw StorageError.
 class SaveFiles {
  public:
   explicit SaveFiles(const std::string& folder);
 
-  /// Finishes or undoes a write that was cut short.
+  /// The file to load. That is the save file, even a missing one, unless a write was cut short and left only another.
+  const std::string& Survivor() const;
+  /// Finishes or undoes a write that was cut short. Should that fail, `Replace` tries again and refuses to write.
   void Recover();
 
   /// Writes the pre-file to the disk, then swaps it in. A failure leaves the old save in place.

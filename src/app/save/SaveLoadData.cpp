@@ -101,7 +101,7 @@ void SaveLoadData::LoadGameSaveData(const Callback& whenLoaded) {
 std::shared_ptr<cGameSaveData> SaveLoadData::ReadSaveFile() {
   const SaveEncoding expected{.json = IfSavedDataUseJson2Bytes(), .gzip = IfSaveDataEncrypted()};
   try {
-    return DecodeSaveInAnyEncoding(ReadBytesFromFile(files_->ThreadSavePath), expected);
+    return DecodeSaveInAnyEncoding(ReadBytesFromFile(files_->Survivor()), expected);
   } catch (const StorageError& failure) {
     Log::Error("存档损坏！{}", failure.what());
     return nullptr;
@@ -215,7 +215,7 @@ void SaveLoadData::WriteStringFile2Path(std::string_view text, const std::string
 // The count may be missing or behind, since it is only written after the file. The file alone decides.
 bool SaveLoadData::IfExistSaveData() {
   iSaveTimes = Global<Preferences>().GetInt(EXIST_DATA_SAVE);
-  return FileExists(files_->ThreadSavePath);
+  return FileExists(files_->Survivor());
 }
 
 bool SaveLoadData::IfSaveDataEncrypted() {

@@ -183,6 +183,22 @@ TEST_F(Saving, StoppedAtAnyStepOfAWriteTheNextLaunchHasTheOldSaveOrTheNew) {
   }
 }
 
+TEST_F(Saving, ASaveThatCouldNotBeRenamedBackIsLoadedWhereItLies) {
+  for (const char* survivor : {"_Pre", "_Temp"}) {
+    SCOPED_TRACE(survivor);
+    EmptyDataFolder();
+    stage.Restart();
+    service = &SpawnSaveServices(stage);
+    WriteFile(Path(survivor), SampleFile("save-v10.sav"));  // as a failed recovery at the service's creation leaves it
+
+    service->LoadGameSaveData();
+    stage.Quit();
+
+    EXPECT_EQ(OnDisk()->PlayerGoldsNum(), kNewerGold);
+    EXPECT_FALSE(FileExists(Path(survivor)));
+  }
+}
+
 TEST_F(Saving, AFullDiskKeepsTheOldSaveAndTheNextWriteSucceeds) {
   WriteFile(Path(), SampleFile("save-v10.sav"));
   Launch();
