@@ -12,6 +12,7 @@
 #include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
+#include "ui/pause/UIOnPause.h"
 
 namespace fathom {
 namespace {
@@ -41,6 +42,23 @@ TEST(ShippedSounds, AllPlayByNameAndTheMusicFollowsTheScene) {
   game.Advance(3s);
   EXPECT_TRUE(music.IfBGMPlaying("music_fight"));
   EXPECT_FALSE(music.IfBGMPlaying("music_lobby"));
+}
+
+TEST(ShippedSounds, WithSoundSwitchedOffOnlyTheMusicIsLeft) {
+  Game game;
+  game.Launch();
+  game.StartRun();
+  game.Advance(1s);
+
+  UIOnPause::SoundSwitch(false);
+
+  const Ref<Object> music = MusicBGMPlayer::kInstance()->MyUsingObjectTransSectionTrans();
+  for (const Ref<SoundSource>& source : Scene::FindComponents<SoundSource>(Hidden::kInclude)) {
+    const Object& host = source->GetObject();
+    const bool waitsInPool = host.Find<SoundEffectsManager::Bridge>() && !host.IsActive();
+    if (&host == music.Get() || waitsInPool) continue;
+    EXPECT_EQ(source->Volume(), 0) << host.Path();
+  }
 }
 
 TEST(ShippedEffects, AllShowByNameAndReturnToTheirPool) {
