@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "enemies/spawning/EnemyGeneratePattarn.h"
 #include "roles/eating/RoleEatAttackLogic.h"
@@ -55,11 +56,26 @@ void Frame(benchmark::State& state) {
     game.Step();
   };
   while (frame < 600) play();
-  for (auto _ : state) play();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    play();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["enemies"] = static_cast<double>(
       std::ranges::count_if(enemies, [](const auto& enemy) { return enemy->GetObject().IsActive(); }));
 }
 BENCHMARK(Frame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(2400)->Unit(benchmark::kMillisecond);
+
+/// The first load of the level in a process, from the tap in the lobby through the run's first frame.
+void LoadLevel(benchmark::State& state) {
+  Game game;
+  game.Launch();
+  for (auto _ : state) game.StartRun();
+}
+BENCHMARK(LoadLevel)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fathom
