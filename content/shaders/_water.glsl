@@ -24,7 +24,20 @@ vec3 WaterColor(vec2 slope) {
   float depth = kSurface - uCameraPosition.y - 42.0 * slope.y;
   vec3 color = mix(vec3(0.275, 0.769, 0.788), vec3(0.090, 0.540, 0.660), Ramp(-22.0, 42.0, depth));
   color = mix(color, vec3(0.050, 0.270, 0.460), Ramp(12.0, 135.0, depth));
-  return mix(color, vec3(0.027, 0.094, 0.180), Ramp(85.0, 240.0, depth));
+  color = mix(color, vec3(0.027, 0.094, 0.180), Ramp(85.0, 240.0, depth));
+
+  // Each region has a cast of its own: green under the kelp, violet in the caves, and embers on the trench's floor.
+  vec2 eye = uCameraPosition.xy;
+  color += vec3(0.02, 0.04, -0.09) * Ramp(75.0, 35.0, abs(eye.x - 1340.0)) * Ramp(915.0, 945.0, eye.y);
+  color += vec3(0.06, -0.05, 0.02) * Ramp(1530.0, 1480.0, eye.x) * Ramp(70.0, 35.0, abs(eye.y - 865.0));
+  return color + vec3(0.2, 0.035, 0.03) * Ramp(212.0, 262.0, depth);
+}
+
+// The colour with its hue turned by that many turns.
+vec3 HueTurned(vec3 color, float turns) {
+  const vec3 kGrey = vec3(0.57735);
+  float angle = turns * 6.2832;
+  return mix(kGrey * dot(kGrey, color), color, cos(angle)) + cross(kGrey, color) * sin(angle);
 }
 
 // 1 under water. Models in the interface, or on a stage far below the level, are not in the sea.

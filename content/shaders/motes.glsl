@@ -16,10 +16,12 @@ void main() {
   vec2 offset = fract(place.xy + (drift - uCameraPosition.xy) / kBox) - 0.5;
   vec3 world = vec3(uCameraPosition.xy + offset * kBox, mix(-7.0, 12.0, place.z));
   float radius = (0.025 + 0.06 * size * size * size) * (0.7 - 0.025 * uCameraPosition.z);
+  radius *= 1.9 - 0.9 * Daylight(world);
   float twinkle = 0.7 + 0.3 * sin(uTime * 1.3 + place.x * 90.0);
 
   vCorner = aPosition.xy;
-  vColor = vec4(mix(vec3(0.3, 1.0, 0.85), vec3(0.9, 1.0, 0.92), Daylight(world)), 0.5 * twinkle * Submerged(world));
+  vec3 living = mix(vec3(0.3, 1.0, 0.85), vec3(1.0, 0.55, 0.25), step(world.y, 740.0 + 70.0 * fract(place.x * 37.0)));
+  vColor = vec4(mix(living, vec3(0.9, 1.0, 0.92), Daylight(world)), 0.5 * twinkle * Submerged(world));
   gl_Position = uViewProjection * vec4(world + aPosition * radius, 1.0);
 }
 

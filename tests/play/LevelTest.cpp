@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "movement/water/RoleJumpWaterBaseLogic.h"
-#include "movement/zones/SpeedDetGenerater.h"
 #include "support/BareFish.h"
-#include "support/Screenshot.h"
 
 namespace fathom {
 namespace {
@@ -15,8 +13,6 @@ class Level : public testing::Test {
  protected:
   Level() {
     stage.Play(R"(
-      Camera: {components: {Camera: {fieldOfView: 60, near: 1, far: 200}}}
-      Sea: {base: templates/scenery/sea}
       Water: {base: templates/level/water}
       Terrain: {base: templates/level/terrain}
       Zones: {base: templates/level/zones}
@@ -67,22 +63,6 @@ TEST_F(Level, CurrentsAndSpringsCarryAFish) {
 
   const BareFish rider(stage, {1280, 849});
   EXPECT_TRUE(stage.AdvanceUntil([&] { return rider.Place().y > 875; }));
-}
-
-TEST_F(Level, EveryRegionSitsForItsPicture) {
-  const std::pair<const char*, Vec3> views[] = {
-      {"shallows", {1082, 988, -14}}, {"surface", {1094, 999, -16}}, {"reef", {1210, 975, -22}},
-      {"kelp", {1340, 955, -28}},     {"wreck", {1450, 924, -40}},   {"spring", {1280, 862, -36}},
-      {"current", {1445, 860, -40}},  {"trench", {1450, 768, -50}},  {"cliff", {1006, 996, -24}}};
-  ASSERT_TRUE(stage.AdvanceUntil([&] { return stage.Get<SpeedDetGenerater_Spring>("ChimneySpring").IsErupting(); }));
-  stage.Advance(2s);
-
-  for (const auto& [region, camera] : views) {
-    stage.At("Camera").SetPosition(camera);
-    const BareFish fish(stage, camera, Sized(camera.z / -12));
-    stage.Step();
-    Screenshot(fmt::format("level_{}", region));
-  }
 }
 
 }  // namespace

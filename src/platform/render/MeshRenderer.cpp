@@ -31,11 +31,15 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
 }
 
 void MeshRenderer::Submit(RenderQueue& queue, float /*alpha*/) const {
+  SubmitCopy(queue, glm::mat4(1), SeedOf(GetObject().Id()));
+}
+
+void MeshRenderer::SubmitCopy(RenderQueue& queue, const glm::mat4& placement, float seed) const {
   if (!mesh_ || mesh_->Parts().empty()) return;
-  ModelPart model{.mesh = mesh_.Get(), .toWorld = ToWorld(), .seed = SeedOf(GetObject().Id())};
+  ModelPart model{.mesh = mesh_.Get(), .toWorld = placement * ToWorld(), .seed = seed};
   const Bounds& bounds = mesh_->LocalBounds();
   const Vec3 centre = model.toWorld * Vec4(bounds.Centre(), 1);
-  model.radius = Length(bounds.Size() * GetObject().Scale()) / 2;
+  model.radius = Length(glm::mat3(model.toWorld) * bounds.Size()) / 2;
   if (!alwaysVisible_ && !queue.From().MaySee(centre, model.radius * kSwayRoom)) return;
 
   const Outline* outline = Outline::Around(GetObject());

@@ -16,6 +16,8 @@ class MeshRenderer : public Renderer {
   void SetMesh(Ref<Mesh> mesh) { mesh_ = mesh; }
 
   void Submit(RenderQueue& queue, float alpha) const override;
+  /// Hands in a copy that is moved by `placement`. Its seed, in [0, 1), lets a shader tell it from the others.
+  void SubmitCopy(RenderQueue& queue, const glm::mat4& placement, float seed) const;
 
  private:
   Ref<Mesh> mesh_;
