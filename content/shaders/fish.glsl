@@ -37,6 +37,15 @@ vec3 Swim(vec3 p, inout vec3 normal) {
   return p + aUv.x * vec3(0.016 * sin(flutter), 0.014 * cos(flutter), 0.008 * sin(flutter));
 }
 
+// A fish that climbs or dives steeply would show its back, a mere sliver. This rolls it to keep a flank to the camera.
+// It changes flanks a little off the vertical, so that it is side-on when heading straight up or down.
+mat2 FlankToCamera() {
+  float steep = Ramp(0.25, 0.6, abs(normalize(aModel[2].xyz).y)) * Submerged(aModel[3].xyz);
+  float seenFrom = atan(aModel[1].z, aModel[0].z + 1e-6);  // around the spine; the flanks are at 0 and half a turn
+  float roll = 0.9 * steep * sign(_Suppleness) * (seenFrom - sign(seenFrom) * 3.1416 * Ramp(1.75, 2.0, abs(seenFrom)));
+  return mat2(cos(roll), sin(roll), -sin(roll), cos(roll));
+}
+
 vec3 Dyed(vec3 color) {
   float shade = dot(color, vec3(0.35, 0.5, 0.15));
   vec3 dark = _Dye.rgb * _Dye.rgb * 0.75 * Ramp(0.08, 0.22, shade);
@@ -46,9 +55,11 @@ vec3 Dyed(vec3 color) {
 
 void main() {
   vec3 normal = aNormal;
-  vec3 world = (aModel * vec4(Swim(aPosition + vec3(0.0, aUv2) * _Pose.z, normal), 1.0)).xyz;
+  vec3 posed = Swim(aPosition + vec3(0.0, aUv2) * _Pose.z, normal);
+  mat2 roll = FlankToCamera();
+  vec3 world = (aModel * vec4(roll * posed.xy, posed.z, 1.0)).xyz;
   vLocal = aPosition;
-  vNormal = mat3(aModel) * normal;
+  vNormal = mat3(aModel) * vec3(roll * normal.xy, normal.z);
   vToEye = uProjection[3][3] == 0.0 ? uCameraPosition - world : vec3(0.0, 0.0, -1.0);
   vColor = vec4(Dyed(aColor.rgb) * _Color.rgb, aUv.y);
   vColor.rgb *= mix(vec3(0.80, 0.88, 1.0), vec3(1.0), max(Daylight(world), aUv.y));

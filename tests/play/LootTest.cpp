@@ -27,7 +27,6 @@
 #include "roles/stats/ValueLogicSystem.h"
 #include "support/Game.h"
 #include "support/Heard.h"
-#include "support/Screenshot.h"
 #include "ui/framework/UIFunctionManager.h"
 
 namespace fathom {
@@ -283,22 +282,6 @@ TEST_F(Loot, AlchemyTimeCountsItsOwnGold) {
 
   EventManager::Call(E_EnemyDeathOnDropItem{{{1, 3}, {2, 1}}});
   EXPECT_EQ(Drops().AlchemyTimeAccumulateGold, 3);
-}
-
-TEST_F(Loot, Pictures) {
-  const Vec3 box = Boxes().at(0)->MyPos();
-  GoTo(box + Vec3(-2.6f, 2.6f, 0), 1.5s);
-  for (const int id : {2, 101, 103}) Drops().GetDropItemEffectByID(id)->ShowPieces(box, 1);
-  GoTo(box + Vec3(-2, 2, 0), 0.5s);
-  Screenshot("treasure_open");
-
-  const Vec3 ring = game.At("Goals/ShallowsGems").Position();
-  GoTo(ring, 1.5s);
-  Screenshot("goal_gems");
-  const Vec3 hunt = game.At("Goals/ShallowsHunt").Position();
-  GoTo(hunt);
-  GoTo(hunt + Vec3(3, 2, 0), 1.5s);
-  Screenshot("goal_keepsakes");
 }
 
 }  // namespace

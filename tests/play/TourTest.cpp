@@ -5,8 +5,11 @@
 #include "RunFixture.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
+#include "combat/drops/DropItemsManager.h"
+#include "foundation/effects/EffectsManager.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/core/Global.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 
 namespace fathom {
@@ -53,6 +56,23 @@ TEST_P(RegionTour, IsDrawnWithinBudget) {
   Shoot(std::string("region_") + GetParam().name);
 }
 INSTANTIATE_TEST_SUITE_P(, RegionTour, testing::ValuesIn(kStops), [](const auto& stop) { return stop.param.name; });
+
+TEST_F(Tour, AnEffectKeepsItsSizeOnTheScreenAsTheCameraStandsBack) {
+  game.Launch();
+  StartRunAtRank(game, 9);
+  Visit(game, {1462, 968});
+  const float zoom = -Camera::Main()->GetObject().Position().z / 16;
+  ASSERT_GT(zoom, 2);
+
+  // There are more showings than the pool has copies, so some are shown a second time.
+  for (int showing = 0; showing < 30; ++showing) {
+    game.Advance(0.5s);
+    EXPECT_NEAR(EffectsManager::CreateEffect("FX_Bite", {1468, 976, 0})->Scale().x, zoom, 0.2f);
+  }
+  EffectsManager::CreateEffect("FX_DieMass_02", {1455, 958, 0});
+  game.Advance(0.15s);
+  Shoot("effects_at_the_last_rank");
+}
 
 TEST_F(Tour, FromTheTitleToTheStory) {
   Scene::Load(0);
@@ -109,9 +129,9 @@ TEST_F(Tour, TheWindowsOfARun) {
   game.Launch();
   game.StartRun();
   game.Advance(1s);
-  Collect(kGold, 6);
-  Collect(kCrystal, 3);
-  Collect(kShell, 1);
+  for (const int id : {kGold, kCrystal, kShell}) {
+    DropItemsManager::KInstance()->GetDropItemEffectByID(id)->ShowPieces(Fish().GetObject().Position(), 3);
+  }
   game.Advance(0.4s);
   Shoot("run");
 

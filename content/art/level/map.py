@@ -58,10 +58,11 @@ svg = f"""<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGH
     <linearGradient id="pressure" x2="0" y2="1">
       <stop stop-color="#8A2F6A" stop-opacity=".25"/><stop offset="1" stop-color="#B3324A" stop-opacity=".8"/>
     </linearGradient>
-    <linearGradient id="stone" x2="0" y2="1"><stop stop-color="#24445A"/><stop offset="1" stop-color="#0B1B2E"/></linearGradient>
-    <pattern id="hatch" width="18" height="18" patternUnits="userSpaceOnUse" patternTransform="rotate(40)">
-      <path d="M9 0V18" stroke="#E8C170" stroke-opacity=".07" stroke-width="2"/>
+    <linearGradient id="stone" x2="0" y2="1"><stop stop-color="#3A6074"/><stop offset="1" stop-color="#16304A"/></linearGradient>
+    <pattern id="beds" width="240" height="46" patternUnits="userSpaceOnUse" patternTransform="rotate(4)">
+      <path d="M0 12q60-16 120 0t120 0M0 34q30 8 60 0t60 0t60 0t60 0" stroke="#E8C170" stroke-opacity=".13" stroke-width="2" fill="none"/>
     </pattern>
+    <path id="needle" d="M0-120L17-17L0 0L-17-17Z"/>
     <clipPath id="rock"><path d="{ROCK}"/></clipPath>
     <path id="grass" d="M0 0q-1-10-7-16M0 0q1-12 0-20M0 0q2-9 8-14" stroke-width="3"/>
     <path id="coral" d="M0 0V-14l-9-9v-8M0-14l8-8v-11M0-8l14-6 3-8M-9-23l-8-3" stroke-width="4.5"/>
@@ -88,10 +89,16 @@ svg = f"""<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGH
     </g>
     <path d="{ROCK}" stroke="#BFF7EE" stroke-opacity=".16" stroke-width="22"/>
     <path d="{ROCK}" fill="url(#stone)"/>
-    <path d="{ROCK}" fill="url(#hatch)"/>
+    <path d="{ROCK}" fill="url(#beds)"/>
     <g clip-path="url(#rock)" stroke="#6FA6B0" stroke-opacity=".13">
       {"".join(f'<path d="{ROCK}" stroke-width="{width}"/>' for width in (24, 56, 96))}
     </g>
     <path d="{ROCK}" stroke="#E8C170" stroke-width="4"/>
+  </g>
+  <g transform="translate({x_of(1080)} {y_of(830)})" fill="#16304A" stroke="#E8C170" stroke-width="3" opacity=".75">
+    <circle r="96"/><circle r="82" stroke-dasharray="3 10.4" stroke-width="10"/>
+    {"".join(f'<use href="#needle" transform="rotate({turn}) scale(.6)" fill="#2F8F80"/>' for turn in range(45, 360, 90))}
+    {"".join(f'<use href="#needle" transform="rotate({turn})"/>' for turn in (90, 180, 270))}
+    <use href="#needle" fill="#D9483B"/>
   </g>
 </svg>"""

@@ -11,7 +11,7 @@ def point(x, y):
 
 def beyond(p):
     """Positive outside the wall. Its edges are ragged where they show, and hidden in the rock elsewhere."""
-    chimney = max(abs(p.x - 1280) - 22, p.y - 932 - 9 * noise(p * 0.16))
+    chimney = max(abs(p.x - 1280) - 22, p.y - 915 - 7 * noise(p * 0.16))
     caves = max(p.y - 903, p.x - 1490 - 9 * noise(p * 0.09))
     windows = noise(p.times((0.045, 0.06, 0)), 8) - 0.42
     return max(min(chimney, caves), windows)

@@ -2,7 +2,7 @@
 
 from modelling import Vec, blend, noise, smoothstep, steps, surface
 
-STONE, LACQUER, TILES, GILT, FLAME = "#8fa8ac", "#c8483b", "#2f8f80", "#e8c170", "#ffd98a"
+STONE, LACQUER, TILES, GILT, FLAME = "#8fa8ac", "#f0483b", "#2fa88c", "#e8c170", "#ffd98a"
 
 
 def roof(width, depth, height):
@@ -11,13 +11,13 @@ def roof(width, depth, height):
 
     def ring(t):
         half_x, half_z = (width - depth * t) / 2, depth * (1 - t) / 2
-        return [Vec(x * half_x, height * (t * t + 0.6 * (abs(x * z) * (1 - t)) ** 3), z * half_z) for x, z in rim]
+        return [Vec(x * half_x, height * (t**1.4 + 0.45 * (abs(x * z) * (1 - t)) ** 3), z * half_z) for x, z in rim]
 
     return surface([ring(t) for t in steps(3)], lambda along, _: blend(GILT, TILES, min(1, 0.3 + 3 * along)),
                    closed=True).two_sided()
 
 
 def weathered(mesh):
-    """Greened in patches, except where it shines."""
+    """Greened in patches, except where it shines. The rest holds a little light, or the deep would grey it."""
     return mesh.map(lambda v: v if v.glow else v._replace(
-        colour=blend(v.colour, "#3f9470", 0.55 * smoothstep(0, 0.7, noise(v.position * 7)))))
+        glow=0.25, colour=blend(v.colour, "#3f9470", 0.35 * smoothstep(0, 0.7, noise(v.position * 7)))))

@@ -1,8 +1,13 @@
-"""A dome of brain coral."""
+"""A dome of brain coral, in wavy ridges."""
 
-from modelling import blend, lathe, noise
+from math import cos, sin
 
-dome = lathe([(0.5, -0.15), (0.62, 0.1), (0.56, 0.35), (0.4, 0.56), (0.2, 0.66), (0, 0.69)], "#ffffff", 12)
-dome = dome.shaded(lambda p, _: blend("#d9602e", "#ffd45e", p.y * 1.4))
-dome = dome.painted(lambda p: abs(noise(p * 4.5, 3)) - 0.11, "#a8342f")
-model = dome.having(glow=0.15)
+from modelling import blend, lathe, noise, steps
+
+RIDGES = 6
+
+angles = steps(2 * RIDGES, -0.25, 1.57)
+radii = [0.6 - 0.045 * (i % 2) for i in range(len(angles))]
+shades = ["#a8402f" if i % 2 else blend("#e8843c", "#ffd98a", angle / 1.57) for i, angle in enumerate(angles)]
+dome = lathe([(radius * cos(angle), radius * sin(angle)) for radius, angle in zip(radii, angles)], shades, 14)
+model = dome.having(position=lambda p: p + (0, 0.09 * noise(p.times((6, 1.5, 6)), 3), 0)).turned(x=-25)
