@@ -23,6 +23,7 @@ varying vec3 vNormal;
 varying vec3 vToEye;
 varying vec4 vColor;  // alpha is the glow
 varying vec4 vHaze;
+varying float vGloom;
 
 #vertex
 vec3 Swim(vec3 p, inout vec3 normal) {
@@ -63,6 +64,7 @@ void main() {
   vToEye = uProjection[3][3] == 0.0 ? uCameraPosition - world : vec3(0.0, 0.0, -1.0);
   vColor = vec4(Dyed(aColor.rgb) * _Color.rgb, aUv.y);
   vColor.rgb *= mix(vec3(0.80, 0.88, 1.0), vec3(1.0), max(Daylight(world), aUv.y));
+  vGloom = 1.0 - Daylight(world);
   vHaze = Haze(world);
   vHaze.a = max(vHaze.a, 0.22 * Submerged(world) * Ramp(kSurface - 5.0, kSurface - 1.0, world.y));
   gl_Position = uViewProjection * vec4(world, 1.0);
@@ -118,5 +120,6 @@ void main() {
 
   vec3 color = vColor.rgb * mix(Light(normal), vec3(1.08), vColor.a);
   color += 0.16 * gloss * gloss + vec3(0.55, 0.95, 1.0) * edge * edge * (0.26 + 0.22 * normal.y);
+  color += vec3(0.2, 0.45, 0.6) * edge * vGloom;  // or a black fish would be lost in the deep
   fragColor = vec4(mix(WithEffects(color, edge), vHaze.rgb, vHaze.a), 1.0);
 }

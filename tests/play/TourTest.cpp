@@ -3,10 +3,10 @@
 #include "support/Tour.h"
 
 #include "RunFixture.h"
-#include "meta/cards/CardLogicSystem.h"
-#include "meta/eggs/DanLogicSystem.h"
 #include "combat/drops/DropItemsManager.h"
 #include "foundation/effects/EffectsManager.h"
+#include "meta/cards/CardLogicSystem.h"
+#include "meta/eggs/DanLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/core/Global.h"
 #include "platform/render/Camera.h"
@@ -40,11 +40,12 @@ struct Stop {
 };
 
 constexpr Stop kStops[] = {
-    {"shallows", 1, {1100, 984}},   {"surface", 2, {1128, 996}},    {"reef", 3, {1197, 970}},
-    {"reef_hollow", 4, {1240, 964}}, {"kelp_forest", 4, {1338, 952}}, {"open_sea", 5, {1462, 968}},
-    {"wreck", 6, {1440, 923}},      {"chimney", 5, {1280, 935}},    {"grotto", 6, {1214, 870}},
-    {"caves", 7, {1428, 855}},      {"drop", 8, {1550, 860}},       {"trench", 9, {1440, 772}},
-    {"lair", 9, {1372, 775}},       {"west_end", 9, {1008, 996}},   {"east_end", 9, {1578, 776}},
+    {"shallows", 1, {1100, 984}},       {"surface", 2, {1128, 996}},     {"reef", 3, {1197, 970}},
+    {"reef_hollow", 4, {1240, 964}},    {"kelp_forest", 4, {1338, 952}}, {"open_sea", 5, {1462, 968}},
+    {"wreck", 6, {1440, 923}},          {"chimney", 5, {1280, 935}},     {"grotto", 6, {1214, 870}},
+    {"caves", 7, {1428, 855}},          {"drop", 8, {1550, 860}},        {"trench", 9, {1440, 772}},
+    {"lair", 9, {1372, 775}},           {"west_end", 9, {1008, 996}},    {"east_end", 9, {1578, 776}},
+    {"top_of_a_leap", 9, {1593, 1014}},
 };
 
 class RegionTour : public Tour, public testing::WithParamInterface<Stop> {};

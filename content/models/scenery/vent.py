@@ -1,9 +1,11 @@
-"""A chimney of the trench, with fire in its seams."""
+"""A chimney of the trench, red hot towards its mouth."""
 
-from modelling import lathe, noise
+from modelling import gradient, lathe, noise
 
-cone = lathe([(0.36, -0.1), (0.24, 0.18), (0.17, 0.42), (0.14, 0.66), (0.11, 0.9), (0.125, 1), (0, 0.93)],
-             ["#3a3550", "#54405a", "#8a4a48"], 8)
-cone = cone.having(position=lambda p: p + (0.045 * noise(p * 5), 0, 0.045 * noise(p * 5, 1))).faceted()
-hot = cone.painted(lambda p: 0.93 - p.y + 0.1 * noise(p * 14), "#ffb45c", glow=1)
-model = hot.painted(lambda p: abs((p.x * 7 + 0.8 * noise(p * 6, 2)) % 1.3 - 0.4) - 0.3 * p.y, "#ff7a33", glow=1)
+heat = gradient(["#5a5078", "#6a4060", "#a83a3c", "#f0642e", "#ffc86a"])
+
+cone = lathe([(0.38, -0.1), (0.25, 0.18), (0.21, 0.3), (0.16, 0.46), (0.15, 0.64), (0.1, 0.8), (0.085, 0.93), (0.11, 1),
+              (0, 0.95)], "#ffffff", 7)
+cone = cone.having(position=lambda p: p + (0.05 * noise(p * 5), 0, 0.05 * noise(p * 5, 1))).faceted()
+cone = cone.shaded(lambda p, n: heat(max(p.y, 0) ** 1.5) * (0.8 + 0.35 * n.x)).having(glow=lambda p: 0.35 + 0.6 * p.y)
+model = cone + cone.scaled(0.5).turned(y=70, z=-12).moved(0.27, 0, -0.1)

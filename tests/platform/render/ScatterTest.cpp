@@ -7,10 +7,12 @@ class Scattering : public Studio {
  protected:
   /// Strews red tufts over the aquarium's floor, which is level near the origin, and counts those in view.
   int Sown(const std::string& area, const std::string& rule) {
-    stage.Write("templates/tuft", "components: {MeshRenderer: {mesh: models/scenery/halo, materials: [materials/red]}}");
-    const Ref<Object> bed = stage.Spawn(fmt::format(
-        "components: {{Scatter: {{ground: models/scenery/aquarium_floor, {}, kinds: [{{model: templates/tuft, {}}}]}}}}",
-        area, rule));
+    stage.Write("templates/tuft",
+                "components: {MeshRenderer: {mesh: models/scenery/halo, materials: [materials/red]}}");
+    const Ref<Object> bed =
+        stage.Spawn(fmt::format("components: {{Scatter: {{ground: models/scenery/aquarium_floor, {}, kinds: [{{model: "
+                                "templates/tuft, {}}}]}}}}",
+                                area, rule));
     At();
     bed->SetActive(false);
     EXPECT_LE(graphics().DrawCalls(), 1);
