@@ -101,11 +101,17 @@ void RigidBody::Show(double blend) {
   PlaceObject(stepEnd_ + (stepStart_ - stepEnd_) * (1 - blend));
 }
 
+// The object is shown a little behind its body. An axis that the game wrote back as it read it must therefore go on
+// with its step, or a body whose height is set in every frame would lose most of its way forward.
 void RigidBody::NoticeTeleport() {
   const Vector& position = GetObject().World().position;
   const Vector moved = position - placedAt_;
   if (inControl_ && glm::dot(moved, moved) < kRounding * kRounding) return;
-  stepStart_ = stepEnd_ = placedAt_ = position;
+  for (int axis = 0; axis < 3; ++axis) {
+    const bool leftAlone = inControl_ && static_cast<float>(position[axis]) == static_cast<float>(placedAt_[axis]);
+    if (!leftAlone) stepStart_[axis] = stepEnd_[axis] = position[axis];
+  }
+  placedAt_ = position;
   inControl_ = teleported_ = true;
 }
 

@@ -172,17 +172,19 @@ TEST_F(Bodies, MovingItOrItsParentTeleportsItAndKeepsItsVelocity) {
   EXPECT_EQ(ball.Velocity(), Vec3(1, 0, 0));
 }
 
-TEST_F(Bodies, AnInterpolatedBodyMovesEvenlyFromFrameToFrameEvenWhileItTurns) {
-  RigidBody& ball = Ball({0, 0, 0});
+TEST_F(Bodies, AnInterpolatedBodyMovesEvenlyFromFrameToFrameEvenWhileItIsTurnedAndLifted) {
+  RigidBody& ball = Ball({1000, 0, 0});  // so far out that reading and writing a position rounds it
   ball.SetInterpolated(true);
   ball.SetVelocity({6, 0, 0});
   stage.Step(3);
   for (int frame = 0; frame < 12; ++frame) {
     const float before = Where(ball).x;
     ball.GetObject().SetRotation(Quat(Vec3(0, 0.1f * frame, 0)));
+    ball.GetObject().SetPosition(Where(ball) + kUp);
     stage.Step();
-    EXPECT_NEAR(Where(ball).x - before, 0.1f, 1e-4);
+    EXPECT_NEAR(Where(ball).x - before, 0.1f, 2e-4);
   }
+  EXPECT_EQ(Where(ball).y, 12);
 }
 
 TEST_F(Bodies, AnOverlapIsLeftTheShortestWayThatIsNotFrozenAndGivesNoSpeed) {
