@@ -257,12 +257,18 @@ TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
   const Mind crab = Spawn("Crab", 1, {1080, 984, 0})[0];
   const Mind duck = Spawn("Duck", 1, {1080, 1001, 0})[0];
   ASSERT_TRUE(Becomes({crab, duck}, AI_STATE_PATROLLING));
-  const float crabStart = crab->MyLocationPos().x, duckStart = duck->MyLocationPos().x;
+  const float crabStart = crab->MyLocationPos().x;
   game.Advance(2s);
-
-  EXPECT_GT(crab->MyLocationPos().x, crabStart + 1);
+  EXPECT_NEAR(crab->MyLocationPos().x - crabStart, 2.8f, 0.7f) << "it walks down the slope, and hardly slides";
   EXPECT_TRUE(AIStateBase::IfExistObstacleColliderInDir(crab->MyLocationPos(), -kUp, 0.7f));
-  EXPECT_TRUE(game.AdvanceUntil([&] { return std::abs(duck->MyLocationPos().x - duckStart) > 1; }));
+
+  // The surface keeps setting the duck's height, which must not cost it any of its way out.
+  ASSERT_TRUE(Becomes({duck}, AI_STATE_GUARD));
+  ASSERT_TRUE(Becomes({duck}, AI_STATE_PATROLLING));
+  game.Advance(1.1s);  // the glide from its last drift is over
+  const float duckStart = duck->MyLocationPos().x;
+  game.Advance(2s);
+  EXPECT_NEAR(duck->MyLocationPos().x - duckStart, 4, 0.05f);
   EXPECT_NEAR(duck->MyLocationPos().y, 1000.3f, 0.15f);
 
   for (const auto& [name, place] : {std::pair{"enemy_crab", crab->MyLocationPos() + Vec3(-2, 5, 0)},
