@@ -65,6 +65,22 @@ TEST_F(Leaping, OnlyARushTakesTheFishOutOfTheWaterAndItDivesBackNoseFirst) {
   EXPECT_EQ(heard, "out in ");
 }
 
+TEST_F(Leaping, AnEnemyThatLeapsComesBackToSwim) {
+  const Object& enemy = SpawnBesideFish("Sardine", {12, 0})->GetObject();
+  const RoleJumpWaterBaseLogic& water = *enemy.Find<RoleJumpWaterBaseLogic>();
+  RolePhyHelper& mixer = *enemy.Find<RolePhyHelper>();
+  game.Step(2);
+
+  int lunge = 0;
+  mixer.AddSinglePSF(
+      &mixer, [] { return kUp * 12.0f; }, lunge, "lunge");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !water.InWaterStatus(); }, 1s));
+  mixer.RemoveSinglePSFBySID(lunge);
+
+  EXPECT_TRUE(game.AdvanceUntil([&] { return water.InWaterStatus(); }, 5s));
+  EXPECT_FALSE(mixer.CurrentUsingGravity());
+}
+
 TEST_F(Leaping, AFlatLeapArcsOnward) {
   game.Steer({0.72f, 0.69f});
   game.HoldKey(Key::LeftShift);
