@@ -38,6 +38,17 @@ constexpr uint64_t kLuck = 2;
 constexpr Vec3 kOpenSea{1490, 968, 0};
 constexpr Vec3 kOutOfSight{1490, 998, 0};
 
+/// Holds the player's fish before the hunter's nose, wherever that strays, until it attacks.
+[[nodiscard]] bool Baits(Game& game, const Mind& hunter) {
+  const auto attacks = [&] {
+    const Vec3 ahead = hunter->MyForward().x < 0 ? -kRight : kRight;
+    const float gap = 3 + hunter->GetObject().LocalScale().x;
+    MainRoleSceneRunningTimeInfo::MainRoleInfo()->GetObject().SetPosition(hunter->MyLocationPos() + ahead * gap);
+    return hunter->CurrentAIState == AI_STATE_ATTACK;
+  };
+  return game.AdvanceUntil(attacks, 20s);
+}
+
 /// A run in the shipped level, with only the enemies that the test puts there.
 class EnemyBehaviour : public testing::Test {
  protected:
@@ -216,11 +227,7 @@ TEST_F(EnemyBehaviour, AHunterBitesDodgesRestsAndGivesUpWhenTheFishGetsAway) {
 TEST_F(EnemyBehaviour, EveryHunterLandsABite) {
   for (const auto kind : {"Barracuda", "Lionfish", "Moray", "Swordfish", "Shark", "Angler", "Orca", "Jiao"}) {
     const Mind hunter = Spawn(kind, 1)[0];
-    const auto noticesTheFish = [&] {  // wherever it strays meanwhile
-      PutFish(hunter->MyLocationPos() + kRight * (3 + hunter->GetObject().LocalScale().x));
-      return hunter->CurrentAIState == AI_STATE_ATTACK;
-    };
-    ASSERT_TRUE(game.AdvanceUntil(noticesTheFish)) << kind;
+    ASSERT_TRUE(Baits(game, hunter)) << kind;
     Heard<E_RoleBeAttacked> bites;
     EXPECT_TRUE(game.AdvanceUntil([&] { return !bites.empty(); }, 20s)) << kind;
     EmptyTheSea();
@@ -415,7 +422,10 @@ TEST(MainLoop, TheFishEatsRanksUpIsHuntedAndDies) {
   EmptyTheSea();
   fish->GetObject().SetPosition({1450, 975, 0});  // open water, wherever the chase has ended
   fish->MyRoleEatAttackLogic->MyAttackRangeCollider()->SetEnabled(false);
+  game.Advance(3s);  // alchemy time has begun
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !fish->AlchemySwitch; }, 30s));
   const auto shark = SpawnBesideFish("Shark", {-7, -3})->GetObject().Find<AIControllerBridge>();
+  ASSERT_TRUE(Baits(game, shark));
   Heard<E_RoleBeAttacked> bites;
   ASSERT_TRUE(game.AdvanceUntil([&] { return !bites.empty() && shark->CurrentAIState == AI_STATE_ATTACK; }, 20s));
   Screenshot("main_loop_hunted");
