@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/ClientApp.h"
+#include "combat/bombs/BombObjectTorpedoBase.h"
 #include "combat/treasure/TreasureBoxManager.h"
 #include "combat/treasure/TreasureBoxObjectBase.h"
 #include "enemies/state/EnemySceneRunningTimeInfo.h"
@@ -16,6 +17,7 @@
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogicBase.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
+#include "roles/stats/ValueLogicOfEnemy.h"
 
 namespace fathom {
 namespace {
@@ -51,6 +53,7 @@ bool AnyWithin(const std::vector<Thing>& things, float range) {
 Autopilot::Autopilot(Game& game, uint64_t seed) : game_(game), whims_(seed) { Device::SetMobile(true); }
 
 void Autopilot::PlayFrame() {
+  Device::SetMobile(true);  // a relaunch forgets it
   const auto fish = LiveFish();
   const bool thinking = frame_++ % kFramesPerThought == 0;
   if (!fish || ClientApp::kInstance()->Paused() || (thinking && !game_.CanSteer())) {
@@ -111,6 +114,15 @@ void Autopilot::Look(const MainRoleSceneRunningTimeInfo& fish) {
     } else if (edible) {
       view_.meals.push_back({*offset, rank});
     }
+  }
+
+  if (minesOf_ != &fish.GetObject()) {
+    minesOf_ = &fish.GetObject();
+    mines_ = Scene::FindComponents<BombObjectTorpedoBase>(Hidden::kInclude);
+  }
+  for (const auto& mine : mines_) {
+    if (!mine || mine->IsDeath || mine->valueLogicOfEnemyForGet()->RLV < fish.MyRankLv()) continue;
+    if (const auto offset = sight(mine->GetObject().Position())) view_.threats.push_back({*offset, 1});
   }
 
   for (const auto& box : TreasureBoxManager::kInstance()->AllTreasureBoxList) {

@@ -10,6 +10,7 @@
 
 namespace fathom {
 
+class BombObjectTorpedoBase;
 class MainRoleSceneRunningTimeInfo;
 
 /// A middling player with a phone. It sees only what the camera sees, makes up its mind a few times a second, and acts
@@ -67,6 +68,8 @@ class Autopilot {
   Game& game_;
   std::mt19937 whims_;
   View view_;
+  std::vector<Ref<BombObjectTorpedoBase>> mines_;  // in view or not
+  Ref<Object> minesOf_;  // the fish in whose run they were listed
   Vec2 position_{0};
   float length_ = 1;  // of the fish, which is the measure of all its distances
 
