@@ -86,7 +86,8 @@ class Births {
     for (const auto& [sid, agent] : RoleAttackedTargetUnitAgent::GetAllAgents()) {
       if (agent->MyAttackLogic()->OutOfPlay()) continue;
       alive.insert(sid);
-      seen += !alive_.contains(sid) && Screen::Whole().Contains(Vec2(Camera::Main()->WorldToScreen(agent->MyPosition())));
+      seen +=
+          !alive_.contains(sid) && Screen::Whole().Contains(Vec2(Camera::Main()->WorldToScreen(agent->MyPosition())));
     }
     alive_ = std::move(alive);
     return Fish().AliveTimeLen() > kFirstMealsBy ? seen : 0;
@@ -353,10 +354,10 @@ struct Spot {
   int rank;  // of a fish that belongs there
 };
 constexpr Spot kSpots[] = {
-    {"shallows", {1085, 991}, 1},  {"reef", {1200, 985}, 2},        {"reef hollow", {1246, 970}, 3},
-    {"kelp", {1335, 970}, 4},      {"open sea", {1480, 970}, 5},    {"wreck", {1470, 930}, 5},
-    {"grotto", {1220, 875}, 7},    {"west caves", {1295, 870}, 6},  {"east caves", {1420, 860}, 7},
-    {"the drop", {1548, 860}, 8},  {"trench", {1480, 785}, 8},      {"trench's end", {1365, 782}, 9},
+    {"shallows", {1085, 991}, 1}, {"reef", {1200, 985}, 2},       {"reef hollow", {1246, 970}, 3},
+    {"kelp", {1335, 970}, 4},     {"open sea", {1480, 970}, 5},   {"wreck", {1470, 930}, 5},
+    {"grotto", {1220, 875}, 7},   {"west caves", {1295, 870}, 6}, {"east caves", {1420, 860}, 7},
+    {"the drop", {1548, 860}, 8}, {"trench", {1480, 785}, 8},     {"trench's end", {1365, 782}, 9},
 };
 
 /// A fish that can't die keeps still for a minute.

@@ -96,7 +96,7 @@ TEST_F(Hud, MealsFloatTheirWorthAndFeedTheExperienceAndTheCombo) {
   Screenshot("hud_meals");
   EXPECT_FALSE(Numbers().empty());
   EXPECT_EQ(TextOf("UIHUD/Root/Cultivation/Value"), std::to_string(Levels().MaxRepair()));
-  EXPECT_NEAR(FillOf("UIHUD/Root/Realm/Exp"), Levels().CurrentExp() / 500.0f, 0.001f);
+  EXPECT_NEAR(FillOf("UIHUD/Root/Realm/Exp"), 1.0f * Levels().CurrentExp() / Levels().CurrentRankUPExp(), 0.001f);
   EXPECT_EQ(TextOf("UIHUD/Root/Combo/Value"), "x1.2");
 
   EmptyTheSea();
@@ -121,7 +121,7 @@ TEST_F(Hud, ADryPoolGrowsByAFreshNumber) {
   for (const int kind : {0, 2, 3, 4}) show(kind, {3, -2 - kind, 0});
   EventManager::Call(E_MainRoleGetAnPattarnExp{"一网打尽", 120, FishPosition()});
   EventManager::Call(E_SpecialEnemyEatenTip{"珊瑚礁从此易主！", FishPosition()});
-  Levels().AddExp(470);
+  Levels().AddExp(Levels().CurrentRankUPExp() * 94 / 100);
   game.Step();
   EXPECT_LT(distance(newest.Find<Rect>()->AnchoredPosition(), ScreenPointOf(FishPosition() + Vec3(3, 0, 0))), 10);
   game.Advance(0.4s);

@@ -30,6 +30,8 @@ class Soul : public testing::Test {
   Soul() { game.Launch(); }
 
   static SoulLogicSystem& Service() { return *SoulLogicSystem::Instance(); }
+  static int PowerOfLevel(int level) { return Service().FindSoulPowerLevelUnit(level)->soulPowerValue; }
+  static int PowerOfStage(int stage) { return Service().FindSoulPowerStageUnit(stage)->soulPowerValue; }
   static int Gold() { return SaveLoadData::LiveSave()->PlayerGoldsNum(); }
   static bool Showing(const std::string& path) { return static_cast<bool>(Scene::Find(path)); }
   float Fill(const std::string& path) const { return game.Get<Image>(path).Fill(); }
@@ -95,12 +97,12 @@ TEST_F(Soul, NewCardsRaiseTheLevelAndTheRankCapOfTheNextRun) {
 
 TEST_F(Soul, LevelsGainedOnAnotherTabPlayOverItAndLeaveItAsItWas) {
   game.Tap("Lobby/Root/Dock/Cards/Button");
-  RaiseTo(60);
+  RaiseTo(PowerOfLevel(2));
   game.Advance(0.3s);
   EXPECT_TRUE(game.CanTap("Lobby/Root/SoulRing/Root/Shade"));
   Screenshot("soul_breakthrough_over_cards");
 
-  RaiseTo(160);
+  RaiseTo(PowerOfLevel(3));
   game.Advance(2s);
 
   EXPECT_EQ(TextOf(kLevelUp + "Level"), "3");
@@ -110,11 +112,11 @@ TEST_F(Soul, LevelsGainedOnAnotherTabPlayOverItAndLeaveItAsItWas) {
 
 TEST_F(Soul, ALevelWithFewerStagesOrUnlocksShowsNoneOfTheLastOnes) {
   Service().kAllSoulPowerLevelUnits[3].SoulStageDistributed = {6, 6};
-  LevelUpTo(60);
+  LevelUpTo(PowerOfLevel(2));
   EXPECT_TRUE(Showing(kRing + "Marks/Mark5"));
   EXPECT_TRUE(Showing(kStrip + "/Bar/Lengths/Length4"));
 
-  RaiseTo(160);
+  RaiseTo(PowerOfLevel(3));
   AwaitLevelUpWindow();
 
   EXPECT_TRUE(Showing(kRing + "Marks/Mark3"));
@@ -127,7 +129,7 @@ TEST_F(Soul, ALevelWithFewerStagesOrUnlocksShowsNoneOfTheLastOnes) {
 TEST_F(Soul, UnlocksBeyondTheWindowsItemsAreReported) {
   game.log.Allow("解锁卡牌数量显示超范围");
   Service().kAllSoulPowerLevelUnits[1].MySoulPowerLevelUnlockUnit.unLockCardList = {10002, 7, 10003, 10004, 10005};
-  RaiseTo(60);
+  RaiseTo(PowerOfLevel(2));
   AwaitLevelUpWindow();
 
   EXPECT_EQ(game.log.Count("解锁卡牌数量显示超范围"), 2);
@@ -138,7 +140,7 @@ TEST_F(Soul, UnlocksBeyondTheWindowsItemsAreReported) {
 TEST_F(Soul, AtTheTopTheRingIsFullAndTheStripHasNoBar) {
   SoulLogicSystem::MySoulPowerSaveData()->soulLv = 5;
   Service().SetNextSoulPowerLevelUnit();
-  LevelUpTo(2500);
+  LevelUpTo(Service().MaxSoulValue() + 600);
   game.Advance(0.6s);
 
   EXPECT_EQ(Fill(kRing + "Fill"), 1);
@@ -176,9 +178,10 @@ TEST_F(Soul, TheTrackFillsToTheSoulPowerAndLeadsBack) {
 }
 
 TEST_F(Soul, WithNothingToTakeTheTrackOpensOnTheNearerStop) {
-  LevelUpTo(60);
+  LevelUpTo(PowerOfLevel(2));
   SoulLogicSystem::MySoulPowerSaveData()->soulAwardStage = {1, 2, 3};
-  for (const auto& [power, stop] : {std::pair{96, "Stage_2"}, {97, "Stage_3"}}) {  // between 85 and 110
+  const int halfway = (PowerOfStage(3) + PowerOfStage(4)) / 2;
+  for (const auto& [power, stop] : {std::pair{halfway - 1, "Stage_2"}, {halfway, "Stage_3"}}) {
     RaiseTo(power);
     GameEnterUIMgr::Instance()->OpenOneUI(GameEnterUIMgr::kSoulTrackTab);
     EXPECT_NEAR(game.CentreOf(kTrack + stop).y, game.CentreOf(kTrackPanel + "Items").y, 0.01);

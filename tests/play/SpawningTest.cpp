@@ -33,10 +33,12 @@ namespace {
 using Enemy = Ref<EnemySceneRunningTimeInfo>;
 
 constexpr Vec3 kOpenSea{1470, 970, 0};
-constexpr Vec3 kNear = kOpenSea + Vec3(35, 0, 0);
-constexpr Vec3 kFar = kOpenSea + Vec3(70, 0, 0);
 constexpr Seconds kPass = 0.9s;  // the controller has made one by then
 constexpr int kSardine = 101;
+
+/// Where the fish makes an area at that place fill, and where it makes it empty.
+Vec3 Near(Vec3 area = kOpenSea) { return area + Vec3(EnemyGenenteControler::KInstance()->bGenenteMinDis + 10, 0, 0); }
+Vec3 Far(Vec3 area = kOpenSea) { return area + Vec3(EnemyGenenteControler::KInstance()->bGenenteMaxDis + 15, 0, 0); }
 
 class Sea : public testing::Test {
  protected:
@@ -100,7 +102,7 @@ TEST_F(Sea, AnAreaThatAManagerBoxBuiltFillsAndEmptiesWithTheFishUnlessPaused) {
   });
   ASSERT_NE(built, areas.end());
   const EnemyGeneratePattarn& area = **built;
-  const Vec3 near = area.MyPos() + Vec3(35, 0, 0);
+  const Vec3 near = Near(area.MyPos());
 
   Controller().OnPouse = true;
   Visit(near);
@@ -111,7 +113,7 @@ TEST_F(Sea, AnAreaThatAManagerBoxBuiltFillsAndEmptiesWithTheFishUnlessPaused) {
   const std::vector<Enemy> school = area.AllAliveEnemyRunningInfoList();
   ASSERT_FALSE(school.empty());
 
-  Visit(area.MyPos() + Vec3(70, 0, 0));
+  Visit(Far(area.MyPos()));
   EXPECT_TRUE(area.AllAliveEnemyRunningInfoList().empty());
   EXPECT_EQ(area.AllAliveEnemyIDList().size(), school.size());
 }
@@ -163,7 +165,7 @@ class Areas : public Sea {
  protected:
   Areas() {
     EmptyTheSea();
-    Fish().SetPosition(kNear);
+    Fish().SetPosition(Near());
     ValueLogicSystem::KInstance()->SGFAP = -1;  // nothing turns gold
   }
 
@@ -196,19 +198,19 @@ class Areas : public Sea {
 
 TEST_F(Areas, FillOutOfSightBringBackTheSurvivorsAndPayForTheWholeSchool) {
   AreaOf(5);
-  Visit(kFar);
+  Visit(Far());
   EXPECT_TRUE(InPlay().empty());
   Visit(kOpenSea + Vec3(5, 0, 0));
   EXPECT_TRUE(InPlay().empty()) << "it would have been seen";
-  Visit(kNear);
+  Visit(Near());
   ASSERT_EQ(InPlay().size(), 5u);
   EXPECT_EQ(InPlay()[0]->KHosterAI()->MyGroupMemberNum(), 5);
 
   for (int i = 0; i < 2; ++i) Eat(InPlay()[0]);
-  Visit(kFar);
+  Visit(Far());
   EXPECT_TRUE(InPlay().empty());
   EXPECT_EQ(GroupManager::Instance()->GroupCount(), 0);
-  Visit(kNear);
+  Visit(Near());
   ASSERT_EQ(InPlay().size(), 3u);
   EXPECT_EQ(InPlay()[0]->KHosterAI()->MyGroupMemberNum(), 3);
 

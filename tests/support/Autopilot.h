@@ -69,7 +69,7 @@ class Autopilot {
   std::mt19937 whims_;
   View view_;
   std::vector<Ref<BombObjectTorpedoBase>> mines_;  // in view or not
-  Ref<Object> minesOf_;  // the fish in whose run they were listed
+  Ref<Object> minesOf_;                            // the fish in whose run they were listed
   Vec2 position_{0};
   float length_ = 1;  // of the fish, which is the measure of all its distances
 
