@@ -377,8 +377,8 @@ void Region(benchmark::State& state) {
     player.game.Advance(20s);  // alchemy time
     Fish().MyHPLogic->LockHP = true;
 
-    // Areas fill only from a distance, so it circles the spot first.
-    for (const Vec2 side : {Vec2(45, 0), Vec2(-45, 0), Vec2(0, 0)}) {
+    // Areas fill only from a distance, so it visits both sides first. A newborn stays where it is.
+    for (const Vec2 side : {Vec2(52, 0), Vec2(-52, 0), Vec2(0, 0)}) {
       for (int frame = 0; frame < 60; ++frame) {
         Fish().GetObject().SetPosition({spot.at + side * (spot.rank > 1 ? 1.0f : 0.0f), 0});
         player.game.Step();
