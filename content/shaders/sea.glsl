@@ -1,7 +1,7 @@
 // The whole backdrop in one pass: sky, surface, open water, shafts of light and far peaks.
-// It is drawn on strips that fill the screen, for a camera that looks along z.
-#queue background
-#depth off
+// It is drawn on strips that fill the screen, for a camera that looks along z. It is the dearest thing to draw, so it
+// goes at the far plane after all that is solid, and only where nothing covers it.
+#depth test
 #cull none
 #include "shaders/_water"
 
@@ -15,7 +15,7 @@ void main() {
   vSlope = ray.xy / ray.z;
   float sunlight = Ramp(200.0, -40.0, kSurface - SeenAt(vSlope, 0.0).y);
   vWater = vec4(WaterColor(vSlope), sunlight * sunlight * Ramp(-0.85, 0.55, vSlope.y));
-  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+  gl_Position = vec4(aPosition.xy, 0.99999, 1.0);
 }
 
 #fragment

@@ -37,7 +37,7 @@ void StartRunAtRank(Game& game, int rank) {
 
 void Visit(Game& game, Vec2 place) {
   // An area fills while the fish is near, but not so near as to see it happen.
-  for (const float side : {40.0f, -40.0f}) Hold(game, place + Vec2(side, 0), 1s);
+  for (const float side : {48.0f, -48.0f}) Hold(game, place + Vec2(side, 0), 1s);
   Hold(game, place, 2s);
 }
 

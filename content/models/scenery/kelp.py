@@ -15,7 +15,7 @@ def frond(i, y):
     path = [stalk(y) + Vec(side * x, up, side * x * noise(Vec(i, 4))) * size
             for x, up in ((0, 0), (0.06, 0.06), (0.085, 0.18))]
     colours = [blend("#14584a", "#2f9458", y), blend("#2f9458", "#b8d94f", y)]
-    return blade(path, [0.003, 0.022, 0.02, 0], colours, (0, 0, -1), 5).having(glow=0.15)
+    return blade(path, [0.003, 0.022, 0.02, 0], colours, (0, 0, -1), 4).having(glow=0.15)
 
 
 stem = tube([stalk(y) for y in steps(8, -0.03, 0.86)], [0.007, 0.003], ["#12463f", "#5fa848"], 3, 12)
