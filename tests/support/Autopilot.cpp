@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kFramesPerThought = 12;
+constexpr int kPatience = 6 * kFramesPerSecond;
 constexpr int kDirections = 16;
 constexpr float kNewbornLength = 1.5f;
 constexpr float kSurface = 1000;
@@ -136,13 +137,17 @@ void Autopilot::Roam(const MainRoleSceneRunningTimeInfo& fish) {
   const auto ownRank = static_cast<float>(RoleLevelManager::KInstance()->MainRoleRank() + 1);
   if (view_.enemies > 0) outclassed_ += (view_.meanRank - ownRank - outclassed_) * kMemory;
 
+  if (!view_.meals.empty()) lastMealSeen_ = frame_;
+
   const float room = 2 * kRockRange * length_;
+  if (Clearance(sweep_, room) < room && Clearance(-sweep_, room) >= room) sweep_ = -sweep_;
   if (frame_ < nextTurn_ && Clearance(roam_, room) >= room) return;
   nextTurn_ = frame_ + ToInt(Whim(3, 6) * kFramesPerSecond);
 
-  // It keeps roughly to its way, and leans towards the waters that suit its rank.
+  // It keeps roughly to its way, and leans towards the waters that suit its rank. Water that is eaten out it leaves.
+  const bool eatenOut = frame_ - lastMealSeen_ > kPatience;
   const float lean = fish.SuffWaterPressureHurt && fish.CurrentHPPer() < 0.4f ? -1 : -0.2f - outclassed_;
-  const Vec2 wish = roam_ * 0.4f + Vec2(1, -0.5f) * std::clamp(lean, -1.0f, 1.0f);
+  const Vec2 wish = eatenOut ? sweep_ * 1.5f : roam_ * 0.4f + Vec2(1, -0.5f) * std::clamp(lean, -1.0f, 1.0f);
   for (float spread = 0.7f; spread < 8; spread *= 1.3f) {
     roam_ = glm::normalize(wish + Heading(Whim(0, 2 * std::numbers::pi_v<float>)) * spread);
     if (Clearance(roam_, room) >= room) return;
