@@ -37,6 +37,11 @@ float ClientApp::CurrentGameTimeScale() {
   return app ? app->CurrentTimeScall() : 1.0f;
 }
 
+float ClientApp::GameDelta() {
+  const Ref<ClientApp> app = kInstance();
+  return app ? app->TimeDltByTimeScall() : Time::Delta();
+}
+
 float ClientApp::TimeDltByTimeScall() const { return Time::Delta() * CurrentTimeScall(); }
 
 void ClientApp::RemoveTimeScale(int sid) {

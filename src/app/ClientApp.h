@@ -61,6 +61,9 @@ class ClientApp : public EventIDDestroierAndRecorder, public Singleton<ClientApp
   /// step already carries it.
   float TimeDltByTimeScall() const;
 
+  /// The same, or the frame's own step while there is no app root.
+  static float GameDelta();
+
   /// Adds a factor or an addend for a span of real time, and gives its id.
   template <class Unit>
   int AddTimeScale(float per, float duration) {

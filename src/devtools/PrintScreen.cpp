@@ -31,7 +31,7 @@ class PrintScreen : public Component {
   }
 
   void OnFrameUpdate() override {
-    if (!Input::WentDown(Key::Space)) return;
+    if (!Input::WentDown(Key::kSpace)) return;
     const std::filesystem::path folder = std::filesystem::path(Engine::Settings().dataFolder) / folder_;
     std::filesystem::create_directories(folder);
     Global<Graphics>().RequestScreenshot(folder / fmt::format("{}{}.png", name, ++x));

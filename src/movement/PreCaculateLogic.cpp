@@ -22,7 +22,7 @@ Shared<Curve> FindByKey(const std::vector<Shared<Curve>>& cache, int key) {
 
 template <class Curve>
 Shared<Curve> PickAtRandom(const std::vector<Shared<Curve>>& cache) {
-  return cache.empty() ? nullptr : cache[Random::Int(0, static_cast<int>(cache.size()))];
+  return cache.empty() ? nullptr : Random::Pick(cache);
 }
 
 template <class Curve>

@@ -55,7 +55,7 @@ TEST_F(Workshop, AFanKeepsItsFreeRaysAndTheEdgesOfAnObstacle) {
 TEST_F(Workshop, TheMotionTrialsMove) {
   Open("motion");
   const Vec3 moon = game.At("Moon").Position();
-  game.HoldKey(Key::D);
+  game.HoldKey(Key::kD);
   game.Advance(4s);
   Screenshot("workshop_motion");
 
@@ -111,7 +111,7 @@ TEST_F(Workshop, SpaceWritesNumberedScreenshotsFromTwoOnAcrossLaunches) {
   for (const char* file : {"shot2.png", "shot3.png"}) {
     game.Restart();
     Open("pathfinding");
-    game.TapKey(Key::Space);
+    game.TapKey(Key::kSpace);
     DrawFrame(54, 96);
     EXPECT_TRUE(std::filesystem::exists(game.DataFolder() + "/screenshots/" + file)) << file;
   }
@@ -119,7 +119,7 @@ TEST_F(Workshop, SpaceWritesNumberedScreenshotsFromTwoOnAcrossLaunches) {
 
 TEST_F(Workshop, TheProbesReport) {
   Open("probes");
-  game.TapKey(Key::I);
+  game.TapKey(Key::kI);
   for (const char* line : {"没有", "c1223", "Hey~", "Now set my position:0", "Hoster:1", "StateTEstt"}) {
     EXPECT_EQ(game.log.TakeErrors(line), 1) << line;
   }

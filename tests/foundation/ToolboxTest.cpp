@@ -110,7 +110,7 @@ TEST_F(Toolbox, AScreenPointIsTestedInTheRectanglesOwnSpace) {
 
 TEST_F(Toolbox, TouchesCountOnlyOnAPhone) {
   const Area corner{{0, 0}, {100, 100}};
-  Input::Push(PointerInput{PointerInput::Kind::Down, {50, 50}, 0});
+  Input::Push(PointerInput{PointerInput::Kind::kDown, {50, 50}, 0});
   stage.Step();
   EXPECT_FALSE(CheckIfExistTouchOnScreenForMobileSystem(corner));
 

@@ -55,7 +55,7 @@ TEST_F(Stick, ReadsTheFingerThroughItsDeadZoneRimAxesAndSnapping) {
     Vec2 lastDirection{9};
     stick.kReleaseCallBack = [&](Vec2 direction) { lastDirection = direction; };
     game.PressAt(kHome + finger);
-    EXPECT_LE(Distance(game.CentreOf("Knob"), kHome), 100 * stick.HandleRange() + 0.01f);
+    EXPECT_LE(Distance(game.CenterOf("Knob"), kHome), 100 * stick.HandleRange() + 0.01f);
     game.Release();
     EXPECT_THAT(Vec3(lastDirection, 0), Near({reading, 0}));
     EXPECT_EQ(stick.Direction(), Vec2());
@@ -71,7 +71,7 @@ TEST_F(Stick, AFloatingBaseJumpsToTheFingerAndADynamicOneTrailsIt) {
     EXPECT_EQ(stick.Direction(), Vec2());
     game.MoveTo({900, 900});
     EXPECT_EQ(stick.Direction(), Vec2(1, 0));
-    EXPECT_EQ(game.CentreOf("Base"), Vec2(baseX, 900));
+    EXPECT_EQ(game.CenterOf("Base"), Vec2(baseX, 900));
     game.Release();
     EXPECT_FALSE(game.At("Base").IsActive());
   }

@@ -61,7 +61,7 @@ TEST_F(Controls, ASkillCountsDownBeforeItCanBePressedAgain) {
   game.Tap(kSkill);
   for (const char* count : {"3", "2", "1"}) {
     EXPECT_EQ(Count(), count);
-    game.TapAt(game.CentreOf(kSkill));
+    game.TapAt(game.CenterOf(kSkill));
     if (Count() == "2") Screenshot("controls_skill_cooling");
     game.Advance(0.9s);
   }

@@ -109,13 +109,13 @@ TEST(ShippedEffects, FollowHowTheFishSwims) {
   EXPECT_EQ(Loops(), "swim_loop");
   EXPECT_FALSE(emits("Rush/Lines") || emits("Meal") || emits("Spray/Calm"));
 
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   game.Advance(0.6s);
   EXPECT_EQ(Loops(), "rush_loop");
   EXPECT_TRUE(emits("Rush/Lines") && emits("Meal"));
   Screenshot("effects_rush");
 
-  game.ReleaseKey(Key::LeftShift);
+  game.ReleaseKey(Key::kLeftShift);
   fish.SetPosition({1060, 999, 0});
   game.Advance(0.7s);
   EXPECT_FALSE(emits("Rush/Lines") || emits("Meal") || emits("Spray/Rushing"));

@@ -167,7 +167,7 @@ TEST_F(Eggs, TheRichestOpeningFitsTheScreen) {
   game.Advance(4s);
   Screenshot("egg_summary");
 
-  EXPECT_LT(game.CentreOf(kOpening + "Rewards/Hint").y + 130, game.CentreOf(kOpening + "Rewards/Tiles/Tile9").y);
+  EXPECT_LT(game.CenterOf(kOpening + "Rewards/Hint").y + 130, game.CenterOf(kOpening + "Rewards/Tiles/Tile9").y);
 }
 
 TEST_F(Eggs, AnEmptyOpeningIsLeftAtOnce) {

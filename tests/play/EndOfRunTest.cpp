@@ -57,7 +57,7 @@ class EndOfRun : public RunFixture {
   static void SetSavedCrystals(int count) { Save().PlayerLongJingDataChange(count - Save().PlayerLongJingNum()); }
   bool EggIsOnItsPedestal() const {
     return game.Get<Image>(InSettlement("Nest/Egg")).IsActiveAndEnabled() &&
-           distance(game.CentreOf(InSettlement("Nest/Egg")), game.CentreOf(InSettlement("Nest/End"))) < 1;
+           distance(game.CenterOf(InSettlement("Nest/Egg")), game.CenterOf(InSettlement("Nest/End"))) < 1;
   }
 };
 

@@ -73,15 +73,15 @@ TEST_F(Hud, TheRingsShowARushBesideTheFishUntilItHasRested) {
   EXPECT_FALSE(Showing("UIHUD/SPRings"));
 
   game.Steer({1, 0});
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   game.Advance(2.5s);
   Screenshot("hud_rush");
   EXPECT_TRUE(Showing("UIHUD/SPRings"));
   EXPECT_NEAR(Ring("_RingASlider"), Fish().MyCurrentSP() / 100, 0.01f);
   EXPECT_NEAR(Ring("_RingBSlider") - Ring("_RingASlider"), Fish().BSPW() / 100, 0.02f) << "it trails by a second";
-  EXPECT_LT(distance(game.CentreOf("UIHUD/SPRings"), ScreenPointOf(FishPosition())), 250);
+  EXPECT_LT(distance(game.CenterOf("UIHUD/SPRings"), ScreenPointOf(FishPosition())), 250);
 
-  game.ReleaseKey(Key::LeftShift);
+  game.ReleaseKey(Key::kLeftShift);
   game.LetGo();
   ASSERT_TRUE(game.AdvanceUntil([&] { return !Showing("UIHUD/SPRings"); }, 20s));
   EXPECT_TRUE(Fish().SPFull());
@@ -136,7 +136,7 @@ TEST_F(Hud, ADryPoolGrowsByAFreshNumber) {
 }
 
 TEST_F(Hud, CoinsAndCrystalsFlyToTheirCounters) {
-  const Vec2 coinRest = game.CentreOf("UIHUD/Root/Gold/Icon");
+  const Vec2 coinRest = game.CenterOf("UIHUD/Root/Gold/Icon");
   Save().PlayerLongJingDataChange(40 - Save().PlayerLongJingNum());
   for (const int id : {kGold, kCrystal}) {
     Collect(id, 5);
@@ -145,7 +145,7 @@ TEST_F(Hud, CoinsAndCrystalsFlyToTheirCounters) {
   const auto aPieceNears = [&](std::string_view counter) {
     return game.AdvanceUntil([&] {
       return std::ranges::any_of(Scene::FindComponents<EffectMove>(), [&](Ref<EffectMove> piece) {
-        return distance(ScreenPointOf(piece->GetObject().Position()), game.CentreOf(counter)) < 60;
+        return distance(ScreenPointOf(piece->GetObject().Position()), game.CenterOf(counter)) < 60;
       });
     });
   };
@@ -160,7 +160,7 @@ TEST_F(Hud, CoinsAndCrystalsFlyToTheirCounters) {
   game.Advance(1.9s);
   EXPECT_EQ(CrystalAlpha(), 1);
   EXPECT_EQ(TextOf("UIHUD/Root/Gold/Value"), "5");
-  EXPECT_LT(distance(game.CentreOf("UIHUD/Root/Gold/Icon"), coinRest), 0.01f);
+  EXPECT_LT(distance(game.CenterOf("UIHUD/Root/Gold/Icon"), coinRest), 0.01f);
 }
 
 TEST_F(Hud, ARankUpPlaysItsTipAndThenAlchemyTimeRunsDown) {
@@ -188,17 +188,17 @@ TEST_F(Hud, ARankUpPlaysItsTipAndThenAlchemyTimeRunsDown) {
 }
 
 TEST_F(Hud, ARankTipThatIsInterruptedInFlightStillStartsFromItsPlace) {
-  const Vec2 rest = game.CentreOf(kRankTip);
+  const Vec2 rest = game.CenterOf(kRankTip);
   EventManager::Call(E_MainRoleRankUPFinish{});
   game.Advance(2.8s);
-  ASSERT_GT(game.CentreOf(kRankTip).y, rest.y + 100);
+  ASSERT_GT(game.CenterOf(kRankTip).y, rest.y + 100);
 
   EventManager::Call(E_MainRoleRankUPFinish{});
   game.Advance(1s);
   EXPECT_TRUE(Showing(kRankTip));
-  EXPECT_LT(distance(game.CentreOf(kRankTip), rest), 0.01f);
+  EXPECT_LT(distance(game.CenterOf(kRankTip), rest), 0.01f);
   game.Advance(2.2s);
-  EXPECT_LT(distance(game.CentreOf(kRankTip), rest), 0.01f);
+  EXPECT_LT(distance(game.CenterOf(kRankTip), rest), 0.01f);
 }
 
 TEST_F(Hud, AFishTooStrongToEatTellsHowManyRanksAreMissing) {
@@ -213,13 +213,13 @@ TEST_F(Hud, AFishTooStrongToEatTellsHowManyRanksAreMissing) {
   }
 }
 
-TEST_F(Hud, TheMapPausesTheGameCentredOnTheFishAndDragsAsFarAsItsEdges) {
+TEST_F(Hud, TheMapPausesTheGameCenteredOnTheFishAndDragsAsFarAsItsEdges) {
   Fish().GetObject().SetPosition({1280, 900, 0});
   game.Tap(kMapButton);
   game.Advance(0.3s);
   Screenshot("map");
   EXPECT_TRUE(Paused());
-  EXPECT_NEAR(game.CentreOf(kMarker).x, game.CentreOf(kMapWindow).x, 1);
+  EXPECT_NEAR(game.CenterOf(kMarker).x, game.CenterOf(kMapWindow).x, 1);
 
   const Rect& map = game.Get<Rect>("UIGuidingMap/Root/GuidingRoot/MapRoot");
   const Ref<Texture> picture = map.GetObject().Find<Image>()->Sprite();
@@ -267,11 +267,11 @@ TEST_F(RunCamera, LeadsTheFishAndWidensInARush) {
     game.Steer({way, 0});
     game.Advance(2s);
     EXPECT_THAT(roomAhead(), testing::AllOf(testing::Gt(60), testing::Lt(300)));
-    game.HoldKey(Key::LeftShift);
+    game.HoldKey(Key::kLeftShift);
     game.Advance(1s);
     EXPECT_GT(Lens().FieldOfView(), calm + 5);
     EXPECT_GT(roomAhead(), 0) << "even a rush doesn't outrun it";
-    game.ReleaseKey(Key::LeftShift);
+    game.ReleaseKey(Key::kLeftShift);
   }
   game.Advance(2s);
   EXPECT_NEAR(Lens().FieldOfView(), calm, 0.5f);
@@ -303,7 +303,7 @@ TEST_F(RunCamera, KeepsTheLargestFishInViewAtFullSpeed) {
   ASSERT_TRUE(game.AdvanceUntil([] { return Levels().AlchemyTimeIng(); }));
   ASSERT_TRUE(game.AdvanceUntil([] { return !Levels().AlchemyTimeIng(); }, 20s));
   game.Steer({1, 0});
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   game.Advance(2s);
   Screenshot("hud_top_rank");
   EXPECT_NEAR(Distance(), 50, 1);

@@ -45,9 +45,9 @@ TEST_F(Leaping, OnlyARushTakesTheFishOutOfTheWaterAndItDivesBackNoseFirst) {
   EXPECT_EQ(heard, "");
   EXPECT_NEAR(Fish().Position().y, 999.3f, 0.05f);
 
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   ASSERT_TRUE(Hears("out "));
-  game.ReleaseKey(Key::LeftShift);
+  game.ReleaseKey(Key::kLeftShift);
   game.LetGo();
   game.Advance(0.25s);
   Screenshot("leap_out");
@@ -83,7 +83,7 @@ TEST_F(Leaping, AnEnemyThatLeapsComesBackToSwim) {
 
 TEST_F(Leaping, AFlatLeapArcsOnward) {
   game.Steer({0.72f, 0.69f});
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   ASSERT_TRUE(Hears("out "));
   const float takeOff = Fish().Position().x;
   game.Steer({1, -0.3f});

@@ -138,9 +138,9 @@ TEST_F(Loot, AChillSlowsWhatIsNearUntilSoonAfterItEnds) {
 TEST_F(Loot, TheDeveloperKeysStunAndWakeTheEnemies) {
   const auto prey = AwaitPrey()->MyRoleEatAttackLogic;
   Input::SetDeveloperKeysLive(true);
-  game.TapKey(Key::Q);
+  game.TapKey(Key::kQ);
   EXPECT_TRUE(prey->InDizzy());
-  game.TapKey(Key::W);
+  game.TapKey(Key::kW);
   EXPECT_FALSE(prey->InDizzy());
 }
 
@@ -236,7 +236,7 @@ TEST_F(Loot, EachPieceEndsItsFlightOnItsOwnCounter) {
       lastSeen = Vec2(camera.WorldToScreen(piece->Position()));
       return false;
     }));
-    EXPECT_LT(distance(lastSeen, game.CentreOf(counter)), 60) << effect;  // pixels: about one frame of the flight
+    EXPECT_LT(distance(lastSeen, game.CenterOf(counter)), 60) << effect;  // pixels: about one frame of the flight
   }
 }
 

@@ -142,7 +142,7 @@ TEST_F(Hunting, KunDrawsInEdiblePreyAheadWhileItRushes) {
   const Vec3 toughAt = tough.root->Position();
 
   game.Steer({1, 0});
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   game.Advance(0.3s);
   EXPECT_TRUE(Skill().UsingSkill());
   Screenshot("skill_suction");
@@ -152,7 +152,7 @@ TEST_F(Hunting, KunDrawsInEdiblePreyAheadWhileItRushes) {
   EXPECT_FALSE(behind.Swallowed());
   EXPECT_THAT(tough.root->Position(), Near(toughAt));
 
-  game.ReleaseKey(Key::LeftShift);
+  game.ReleaseKey(Key::kLeftShift);
   game.Advance(0.1s);
   EXPECT_FALSE(Skill().UsingSkill());
 }
@@ -298,7 +298,7 @@ TEST_F(Hunting, JuNianStunsEverythingInSightIfOneOfThemIsEdible) {
 TEST_F(Hunting, RanYiHealsOnceItsMealsHaveFilledTheBar) {
   Start(kRanYi);
   Health().SetCurrentHP2(100, true);
-  game.TapAt(game.CentreOf(kSkillButton));
+  game.TapAt(game.CenterOf(kSkillButton));
   EXPECT_LE(Health().CurrentHP_(), 100);
 
   RoleLevelManager::KInstance()->AddExp(450);

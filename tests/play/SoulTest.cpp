@@ -61,7 +61,7 @@ TEST_F(Soul, TheRingAndTheStripFollowAGain) {
   game.Advance(0.6s);
 
   EXPECT_FLOAT_EQ(Fill(kRing + "Fill"), 0.5f);
-  const Vec2 mark = game.CentreOf(kRing + "Marks/Mark2") - game.CentreOf(kRing + "Marks/Centre");
+  const Vec2 mark = game.CenterOf(kRing + "Marks/Mark2") - game.CenterOf(kRing + "Marks/Centre");
   EXPECT_NEAR(glm::degrees(std::atan2(mark.y, -mark.x)), 60, 0.01);
   EXPECT_EQ(Fill(kRing + "Marks/Mark2/Lit"), 1);
   EXPECT_EQ(Fill(kRing + "Marks/Mark3/Lit"), 0);
@@ -150,7 +150,7 @@ TEST_F(Soul, AtTheTopTheRingIsFullAndTheStripHasNoBar) {
   SoulLogicSystem::MySoulPowerSaveData()->soulAwardStage = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
   game.Tap(kStrip);
   EXPECT_TRUE(game.CanTap(kTrack + "Level_6/Plate"));
-  EXPECT_NEAR(game.CentreOf(kTrack + "Marker").y, game.CentreOf(kTrack + "Level_6").y, 0.01);
+  EXPECT_NEAR(game.CenterOf(kTrack + "Marker").y, game.CenterOf(kTrack + "Level_6").y, 0.01);
   Screenshot("soul_track_top");
 }
 
@@ -159,7 +159,7 @@ TEST_F(Soul, TheTrackFillsToTheSoulPowerAndLeadsBack) {
   game.Tap(kRing + "Open");
   game.Advance(2s);
 
-  const auto y = [this](const char* item) { return game.CentreOf(kTrack + item).y; };
+  const auto y = [this](const char* item) { return game.CenterOf(kTrack + item).y; };
   EXPECT_LT(y("Level"), y("Stage"));
   EXPECT_LT(y("Stage_1"), y("Level_1"));
   EXPECT_EQ(Fill(kTrack + "Bar/Groove/Fill"), 1);
@@ -184,7 +184,7 @@ TEST_F(Soul, WithNothingToTakeTheTrackOpensOnTheNearerStop) {
   for (const auto& [power, stop] : {std::pair{halfway - 1, "Stage_2"}, {halfway, "Stage_3"}}) {
     RaiseTo(power);
     GameEnterUIMgr::Instance()->OpenOneUI(GameEnterUIMgr::kSoulTrackTab);
-    EXPECT_NEAR(game.CentreOf(kTrack + stop).y, game.CentreOf(kTrackPanel + "Items").y, 0.01);
+    EXPECT_NEAR(game.CenterOf(kTrack + stop).y, game.CenterOf(kTrackPanel + "Items").y, 0.01);
   }
 }
 

@@ -105,7 +105,7 @@ TEST_F(Swimming, TheFishSlidesAlongTheFloorAndNeverEntersIt) {
 TEST_F(Swimming, ARushAtACliffStopsShortOfItEvenInLongFrames) {
   Fish().SetPosition({1015, 995, 0});
   game.Steer({-1, 0});
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   game.Step(12, 0.25s);
   ASSERT_TRUE(Rushing());
   EXPECT_NEAR(RockTowards(-kRight).distance, 0.5f, 0.1f);
@@ -138,7 +138,7 @@ TEST_F(Swimming, ShiftRushesWhileSPLastsAndThenNeedsAFreshPress) {
       [&](const E_ManiPlayerEnterOrLeaveRush& event) { announced.push_back(event.bEnter); });
   SPLogicBase& sp = Part<SPLogicBase>();
   game.Steer({1, 0});
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   EXPECT_THAT(Velocity(), Near({12, 0, 0}, 0.1f));
   EXPECT_FLOAT_EQ(Part<Animator>().Speed(), 1.4f);
   EXPECT_LT(sp.CurrentSP(), sp.MaxSP());
@@ -150,8 +150,8 @@ TEST_F(Swimming, ShiftRushesWhileSPLastsAndThenNeedsAFreshPress) {
   EXPECT_THAT(Velocity(), Near({4, 0, 0}, 0.05f));
   EXPECT_FLOAT_EQ(Part<Animator>().Speed(), 1);
 
-  game.ReleaseKey(Key::LeftShift);
-  game.HoldKey(Key::LeftShift);
+  game.ReleaseKey(Key::kLeftShift);
+  game.HoldKey(Key::kLeftShift);
   game.Step();
   EXPECT_EQ(announced, std::vector({true, false, true}));
   EventManager::Remove(listener);
@@ -160,7 +160,7 @@ TEST_F(Swimming, ShiftRushesWhileSPLastsAndThenNeedsAFreshPress) {
 TEST_F(Swimming, OnAPhoneASecondFingerOnTheButtonRushes) {
   Device::SetMobile(true);
   game.Steer({1, 0});
-  game.HoldKey(Key::LeftShift);
+  game.HoldKey(Key::kLeftShift);
   EXPECT_THAT(Velocity(), Near({4, 0, 0}, 0.05f));
 
   game.Press("UIJoyOPButtons/Root/RushButton", kSecondFinger);

@@ -121,7 +121,7 @@ TEST_F(Tips, APromptRestartsItselfAndLeavesOtherTweensAlone) {
   game.Advance(1s);
   EXPECT_TRUE(called);
   EXPECT_TRUE(prompt.SelfActived());
-  EXPECT_NEAR(game.CentreOf("UIPromptWindow/Root/Bubble").x, 400, 0.1f);
+  EXPECT_NEAR(game.CenterOf("UIPromptWindow/Root/Bubble").x, 400, 0.1f);
   Screenshot("prompt");
 
   game.Advance(1.1s);

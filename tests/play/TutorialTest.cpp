@@ -91,7 +91,7 @@ class NewPlayer : public testing::Test {
     const int step = OpenStep();
     AwaitClickDelay();
     if (photographed.contains(step)) Screenshot(fmt::format("tutorial_{}", step));
-    game.PressAt(game.CentreOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
+    game.PressAt(game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
     if (LastFinished() != step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
     game.Advance(0.15s);
     game.Release();
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, QuittingNewPlayer,
 
 TEST_F(NewPlayer, EarlyAndStrayPressesDoNothingAndAStepEndsByItself) {
   PlayUpTo(500);
-  const Vec2 start = game.CentreOf("Lobby/Root/Main/Start");
+  const Vec2 start = game.CenterOf("Lobby/Root/Main/Start");
   const std::string block = InOverlay(500, "ForDelayClickCheckBlockImage");
 
   while (Scene::Find(block)) {
@@ -201,7 +201,7 @@ TEST_F(NewPlayer, EarlyAndStrayPressesDoNothingAndAStepEndsByItself) {
     if (Scene::Find(block)) game.Release();
   }
   game.Release();
-  game.TapAt(game.CentreOf("Lobby/Root/Dock/Cards/Button"));
+  game.TapAt(game.CenterOf("Lobby/Root/Dock/Cards/Button"));
   game.Advance(8s);
   EXPECT_EQ(OpenStep(), 500);
   EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));

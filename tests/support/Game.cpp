@@ -71,16 +71,16 @@ void Game::StartRun() {
   }
 }
 
-Vec2 Game::CentreOf(std::string_view widget) const { return At(widget).Find<Rect>()->ScreenCentre(); }
+Vec2 Game::CenterOf(std::string_view widget) const { return At(widget).Find<Rect>()->ScreenCenter(); }
 
 bool Game::CanTap(std::string_view widget) const { return Obstruction(widget).empty(); }
 
 std::string Game::Obstruction(std::string_view widget) const {
   const Ref<Object> object = Scene::Find(widget);
   if (!object) return "it is not showing";
-  const Vec2 centre = CentreOf(widget);
-  if (!Screen::Whole().Contains(centre)) return "it is off the screen";
-  const Ref<Graphic> topmost = Global<Interface>().GraphicAt(centre);
+  const Vec2 center = CenterOf(widget);
+  if (!Screen::Whole().Contains(center)) return "it is off the screen";
+  const Ref<Graphic> topmost = Global<Interface>().GraphicAt(center);
   if (!topmost) return "nothing there catches the pointer";
   return topmost->GetObject().IsWithin(*object) ? "" : "it is covered by " + topmost->GetObject().Path();
 }
@@ -99,18 +99,18 @@ void Game::Press(std::string_view widget, int pointer) {
   if (const std::string reason = Obstruction(widget); !reason.empty()) {
     throw std::runtime_error(fmt::format("can't press \"{}\": {}", widget, reason));
   }
-  PressAt(CentreOf(widget), pointer);
+  PressAt(CenterOf(widget), pointer);
 }
 
 void Game::PressAt(Vec2 point, int pointer) {
-  Send(PointerInput{PointerInput::Kind::Down, pointers_[pointer] = point, pointer});
+  Send(PointerInput{PointerInput::Kind::kDown, pointers_[pointer] = point, pointer});
 }
 
 void Game::MoveTo(Vec2 point, int pointer) {
-  Send(PointerInput{PointerInput::Kind::Move, pointers_[pointer] = point, pointer});
+  Send(PointerInput{PointerInput::Kind::kMove, pointers_[pointer] = point, pointer});
 }
 
-void Game::Release(int pointer) { Send(PointerInput{PointerInput::Kind::Up, pointers_[pointer], pointer}); }
+void Game::Release(int pointer) { Send(PointerInput{PointerInput::Kind::kUp, pointers_[pointer], pointer}); }
 
 void Game::Drag(Vec2 from, Vec2 to, Seconds time, int pointer) {
   PressAt(from, pointer);

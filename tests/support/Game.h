@@ -29,7 +29,7 @@ class Game : public Stage {
   void StartRun();
 
   /// Where a widget's centre is on the screen.
-  Vec2 CentreOf(std::string_view widget) const;
+  Vec2 CenterOf(std::string_view widget) const;
   /// Whether a press on the widget's centre would reach it: it is showing, on the screen, and not covered.
   bool CanTap(std::string_view widget) const;
 

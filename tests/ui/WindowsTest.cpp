@@ -87,10 +87,10 @@ TEST_F(Windows, TheRootKeepsClearOfTheNotchOverAMaskedBackground) {
   const ProbeWindow& window = SpawnWindow("{bNeedPureColorBG: true, bPureColorBGNeedBeMasked: true}");
 
   EXPECT_EQ(game.Get<Rect>("Probe/Root").Size(), Vec2(1080, 1820));
-  EXPECT_EQ(game.CentreOf("Probe/TopBlack"), Vec2(540, 1870));
+  EXPECT_EQ(game.CenterOf("Probe/TopBlack"), Vec2(540, 1870));
   EXPECT_EQ(game.Get<Rect>("Probe/TopBlack").Size(), Vec2(1080, 100));
   EXPECT_EQ(window.MyPureColorBackGround()->GetObject().Parent(), window.GetObject().Child(0));
-  EXPECT_EQ(game.CentreOf("Probe/PureBGMask/PureColorBackGround"), Vec2(540, 960));
+  EXPECT_EQ(game.CenterOf("Probe/PureBGMask/PureColorBackGround"), Vec2(540, 960));
 }
 
 TEST_F(Windows, TheFirstSingletonKeepsItsPlaceThroughSceneLoads) {

@@ -28,7 +28,6 @@ struct TorpedoQuarry {
   Ref<RoleEatAttackLogic> roleEatAttackLogic;
 };
 
-Vec3 Blend(Vec3 from, Vec3 to, float t, bool spherical) { return spherical ? Slerp(from, to, t) : Lerp(from, to, t); }
 
 }  // namespace
 
@@ -122,7 +121,7 @@ void BombObjectTorpedoBase::DoDriftTween(bool play) {
   } else if (!tweener.IsAlive()) {
     startPos = GetObject().Position();
     tweener = Tween::Move(GetObject(), Normalized(Dir) * distance, time).Relative().Yoyo().Eased(ease);
-    tweener.Delay(Random::Float(delay.x, delay.y));
+    tweener.Delay(Random::Within(delay));
   }
 }
 
@@ -161,7 +160,7 @@ bool BombObjectTorpedoBase::IfColliderContainAtleastOneOfMyAttackedPosition(Ref<
   if (!collider) return false;
   const Bounds box = collider->WorldBounds();
   const Vec3 here = GetObject().Position();
-  return UT_Helper::IfDstVector3InRangedFromSrc(box.Centre(), here, kFarthestBite * scale) &&
+  return UT_Helper::IfDstVector3InRangedFromSrc(box.Center(), here, kFarthestBite * scale) &&
          UT_Helper::IfVector3InBound(here, box, scale);
 }
 
@@ -233,11 +232,11 @@ void BombObjectTorpedoManager::OnFrameUpdate() {
   const Ref<RoleEatAttackLogic> fish = roleEatAttackLogicForGet();
   if (!fish) return;
 
-  const Vec2 centre(fish->MyLogicPostion());
+  const Vec2 center(fish->MyLogicPostion());
   for (const Ref<BombObjectTorpedoBase>& torpedo : bombObjectTorpedoBases) {
     if (!torpedo || torpedo->IsDeath) continue;
     Object& object = torpedo->GetObject();
-    object.SetActive(UT_Helper::IfVector2InRange(Vec2(object.Position()), centre, Range));
+    object.SetActive(UT_Helper::IfVector2InRange(Vec2(object.Position()), center, Range));
   }
 }
 

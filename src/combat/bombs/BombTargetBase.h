@@ -15,8 +15,8 @@ class BombTargetBase : public EventRegeisterWrapMono<BombTargetBase> {
 
   int MyLocalSID() const { return GetObject().Id(); }
   virtual float TriggerBombRForGet() const { return TriggerBombR; }
-  bool IsWithin(float radius, Vec3 centre) const {
-    return LengthSquared(GetObject().Position() - centre) <= radius * radius;
+  bool IsWithin(float radius, Vec3 center) const {
+    return LengthSquared(GetObject().Position() - center) <= radius * radius;
   }
 
   /// Reacts if the explosion lists this target.

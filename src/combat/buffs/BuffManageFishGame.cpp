@@ -47,10 +47,10 @@ void BuffManageFishGame::OnRemoveMonoHosterFromDic(Host host) {
 }
 
 void BuffManageFishGame::OnFrameUpdate() {
-  if (Input::WentDown(Key::Q)) {
+  if (Input::WentDown(Key::kQ)) {
     for (const Host& enemy : EnemiesInPlay()) AddBuff(enemy, kDeveloperStun, -1.0f);
   }
-  if (Input::WentDown(Key::W)) {
+  if (Input::WentDown(Key::kW)) {
     for (const Host& enemy : EnemiesInPlay()) RemoveBuff(enemy, kDeveloperStun);
   }
 }

@@ -109,7 +109,7 @@ void BulletsBase::InitGravity() {
     if (kMyRigbody) return;
     kMyRigbody = GetObject().Add<RigidBody>();
     kMyRigbody->SetMass(fMass);
-    kMyRigbody->SetConstraints(Freeze::X | Freeze::Z | Freeze::Rotation);
+    kMyRigbody->SetConstraints(Freeze::kX | Freeze::kZ | Freeze::kRotation);
   }
   if (kMyRigbody) kMyRigbody->SetKinematic(true);
 }

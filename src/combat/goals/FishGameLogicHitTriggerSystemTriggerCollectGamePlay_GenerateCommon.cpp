@@ -106,7 +106,7 @@ std::vector<Generator::Placement> Generator::Scatter(int total, int each) const 
   std::vector<Placement> placements;
   for (int left = total; left > 0; left -= each) {
     Vec3 position(Vec2(UT_Helper::SGetRangedRandomVector3(corner, corner + kBoxRange)), corner.z);
-    if (!markers.empty()) position = markers[Random::Int(0, static_cast<int>(markers.size()))]->MyWorldPos();
+    if (!markers.empty()) position = Random::Pick(markers)->MyWorldPos();
     placements.push_back({position, std::min(left, each)});
   }
   return placements;

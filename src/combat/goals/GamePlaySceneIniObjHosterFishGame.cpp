@@ -19,9 +19,9 @@ struct MarkerRegistry {
 
 MarkerRegistry& Registry() { return Global<MarkerRegistry>(); }
 
-Markers Search(const Markers& source, Vec3 centre, Vec3 halfSize, int limit, bool acceptFewer) {
+Markers Search(const Markers& source, Vec3 center, Vec3 halfSize, int limit, bool acceptFewer) {
   Markers found;
-  if (Marker::SFindInBoxRangeWithCount(source, found, centre, halfSize, limit) < limit && !acceptFewer) found.clear();
+  if (Marker::SFindInBoxRangeWithCount(source, found, center, halfSize, limit) < limit && !acceptFewer) found.clear();
   return found;
 }
 
@@ -53,12 +53,12 @@ void PickupMarker::Describe(Schema<PickupMarker>& schema) {
   schema.Field("bSupportCollectionDifferentThingPlay", &PickupMarker::bSupportCollectionDifferentThingPlay);
 }
 
-Markers PickupMarker::SFindInBoxRangeGemPos(Vec3 centre, Vec3 halfSize, int limit, bool acceptFewer) {
-  return Search(Registry().sAllSupportCollectionGemPlay, centre, halfSize, limit, acceptFewer);
+Markers PickupMarker::SFindInBoxRangeGemPos(Vec3 center, Vec3 halfSize, int limit, bool acceptFewer) {
+  return Search(Registry().sAllSupportCollectionGemPlay, center, halfSize, limit, acceptFewer);
 }
 
-Markers PickupMarker::SFindInBoxRangeDifferentThingPos(Vec3 centre, Vec3 halfSize, int limit, bool acceptFewer) {
-  return Search(Registry().sAllSupportCollectionDifferentThingPlay, centre, halfSize, limit, acceptFewer);
+Markers PickupMarker::SFindInBoxRangeDifferentThingPos(Vec3 center, Vec3 halfSize, int limit, bool acceptFewer) {
+  return Search(Registry().sAllSupportCollectionDifferentThingPlay, center, halfSize, limit, acceptFewer);
 }
 
 void PickupMarker::OnPutSelf2SuitableList() {

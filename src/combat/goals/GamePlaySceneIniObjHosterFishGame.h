@@ -16,12 +16,12 @@ class GamePlaySceneIniObjHosterBase : public EventRegeisterWrapMono<GamePlayScen
 
   /// Leaves in `result` the first `limit` markers of `source` that lie in the box, faces included. Gives their number.
   template <class T>
-  static int SFindInBoxRangeWithCount(const std::vector<Ref<T>>& source, std::vector<Ref<T>>& result, Vec3 centre,
+  static int SFindInBoxRangeWithCount(const std::vector<Ref<T>>& source, std::vector<Ref<T>>& result, Vec3 center,
                                       Vec3 halfSize, int limit) {
     result.clear();
     for (const Ref<T>& marker : source) {
       if (std::ssize(result) >= limit) break;
-      if (marker && UT_Helper::IfVector3InRange(marker->MyWorldPos(), centre, halfSize)) result.push_back(marker);
+      if (marker && UT_Helper::IfVector3InRange(marker->MyWorldPos(), center, halfSize)) result.push_back(marker);
     }
     return static_cast<int>(result.size());
   }
@@ -44,8 +44,8 @@ class GamePlaySceneIniObjHosterFishGame final : public GamePlaySceneIniObjHoster
   static void Describe(Schema<GamePlaySceneIniObjHosterFishGame>& schema);
 
   // The oldest `limit` markers of the kind in the box. When there are fewer, none unless `acceptFewer`.
-  static Markers SFindInBoxRangeGemPos(Vec3 centre, Vec3 halfSize, int limit, bool acceptFewer);
-  static Markers SFindInBoxRangeDifferentThingPos(Vec3 centre, Vec3 halfSize, int limit, bool acceptFewer);
+  static Markers SFindInBoxRangeGemPos(Vec3 center, Vec3 halfSize, int limit, bool acceptFewer);
+  static Markers SFindInBoxRangeDifferentThingPos(Vec3 center, Vec3 halfSize, int limit, bool acceptFewer);
 
  private:
   void OnPutSelf2SuitableList() override;

@@ -5,6 +5,7 @@
 #include "app/events/DropEvents.h"
 #include "foundation/events/EventManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace fathom {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using Goal = cCollectionGamePlayServerBase;
 
 void LogEnd(std::string_view kind, bool successful, bool timedOut) {
-  Log::Info("{}:{}是否超时:{}", kind, successful ? "True" : "False", timedOut ? "True" : "False");
+  Log::Info("{}:{}是否超时:{}", kind, ToText(successful), ToText(timedOut));
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/events/DropEvents.h"
-#include "app/events/SoundEvents.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/utilities/UT_Helper.Random.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "foundation/sound/PostSound.h"
 
 namespace fathom {
 namespace {
@@ -130,7 +130,7 @@ void Trigger::BoardcastMyTriggeredEvent(Agent& agent) {
 
 void Trigger::Show(const std::string& sound, const std::string& effect) const {
   const Vec3 position = GetObject().Position();
-  if (!sound.empty()) EventManager::Call(E_PlaySingleSoundEffect{sound, position, -1.0f, -1.0f});
+  PostSound(sound, position);
   if (!effect.empty()) EffectsManager::CreateEffect(effect, position);
 }
 

@@ -24,7 +24,7 @@ class RBMoveTest : public Component {
   }
 
   void OnLateFrameUpdate() override {
-    MyRB->SetVelocity(fSpeed * Normalized(kForward * Lean(Key::W, Key::S) + kRight * Lean(Key::D, Key::A)));
+    MyRB->SetVelocity(fSpeed * Normalized(kForward * Lean(Key::kW, Key::kS) + kRight * Lean(Key::kD, Key::kA)));
   }
 
   Ref<RigidBody> MyRB;

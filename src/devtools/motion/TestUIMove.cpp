@@ -26,7 +26,7 @@ class TestUIMove : public Component {
   void OnCreated() override { MainCamera = Camera::Main(); }
 
   void OnEnabled() override {
-    WaiteTime += Random::Float(WaiteTimeRandom.x, WaiteTimeRandom.y);
+    WaiteTime += Random::Within(WaiteTimeRandom);
     ScatteringLerpTime = WaitingTime = AbsorbLerpTime = 0;
     StartPos = GetObject().Position();
     PosConversion = StartPos + Vec3{Scatter(), Scatter(), 0};

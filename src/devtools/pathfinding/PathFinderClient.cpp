@@ -22,7 +22,6 @@ constexpr float kArrivalDistance = 0.75f;
 constexpr float kStuckDistance = 2;  // a next point this near leads nowhere
 constexpr float kWaypointLift = 0.01f;
 
-Vec3 Level(Vec3 direction) { return {direction.x, 0, direction.z}; }
 
 PathFinderClient::cTmpPathUnit CastTurned(std::string_view layer, Vec3 start, Vec3 middle, float angle,
                                           float distance) {
@@ -63,11 +62,11 @@ void PathFinderClient::OnFrameUpdate() {
   const Vec3 position = GetObject().Position();
   if (Distance(position, kCurrentTargetPos) <= kArrivalDistance) Replan(position);
 
-  const Vec3 toGoal = Level(DstPos() - position);
+  const Vec3 toGoal = Horizontal(DstPos() - position);
   if (!UT_Helper::IfExistHitByGivenSrcPointDirAndLayer(position, toGoal, kObstacles, Length(toGoal))) {
     kCurrentTargetPos = DstPos();
   }
-  const Vec3 heading = Normalized(Level(kCurrentTargetPos - position));
+  const Vec3 heading = Normalized(Horizontal(kCurrentTargetPos - position));
   if (heading != Vec3()) kMyRigidBody->SetVelocity(fMoveSpeed * heading);
 }
 
@@ -81,7 +80,7 @@ void PathFinderClient::Replan(Vec3 position) {
 
 Vec3 PathFinderClient::FindNextPathPoint(Fan& fan, Vec3 start, Vec3 currentTarget) const {
   Fan raw;
-  GetRangedEureColliders(kObstacles, raw, start, Normalized(Level(DstPos() - start)), fSearchEureAngle,
+  GetRangedEureColliders(kObstacles, raw, start, Normalized(Horizontal(DstPos() - start)), fSearchEureAngle,
                          fSearcheEureStep, fSearchDistance);
   FliterCollidersCollection2ThinFan(raw, fan);
   const cTmpPathUnit* nearest = FindNearestUnitFromTarget(DstPos(), fan, currentTarget);
@@ -142,7 +141,7 @@ void PathFinderClient::RefreshPath() {
   for (int section = 0; section < iEveryTrySectionNum; ++section) {
     const std::optional<Vec3> end = DoResearchPath(start, fSearchEureAngle, DstPos());
     if (!end) break;
-    const Vec3 next = Level(*end + Normalized(Level(start - *end)) * fDistanceFromDstSectionEdge);
+    const Vec3 next = Horizontal(*end + Normalized(Horizontal(start - *end)) * fDistanceFromDstSectionEdge);
     kFindPos.push(next + kUp * (height + kWaypointLift));
     start = next + kUp * (height + fCenterHeightDlt);
   }
@@ -153,9 +152,9 @@ std::optional<Vec3> PathFinderClient::DoResearchPath(Vec3 start, float halfAngle
   if (fSearcheEureStep <= 0 || halfAngle <= 0) return std::nullopt;
   std::vector<Vec3> ends;
   for (float angle = -halfAngle; angle < halfAngle; angle += fSearcheEureStep) {
-    ends.push_back(CastTurned(kObstacles, start, Level(target - start), angle, fSearchDistance).kPos);
+    ends.push_back(CastTurned(kObstacles, start, Horizontal(target - start), angle, fSearchDistance).kPos);
   }
-  return ends[Random::Int(0, std::ssize(ends))];
+  return Random::Pick(ends);
 }
 
 }  // namespace fathom

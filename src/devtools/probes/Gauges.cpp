@@ -13,8 +13,8 @@ FATHOM_REGISTER(PB);
 void PB::OnStarted() { Player = Scene::FindByTag(PublicConst::cStrTag_MainPlayerRoot); }
 
 void PB::OnFrameUpdate() {
-  const Vec3 centre = GetObject().Position();
-  key = !Bounds::Around(centre, GetObject().LocalScale()).Contains({Vec2(Player->Position()), centre.z});
+  const Vec3 center = GetObject().Position();
+  key = !Bounds::Around(center, GetObject().LocalScale()).Contains({Vec2(Player->Position()), center.z});
   if (!key) Log::Info("InPB");
 }
 

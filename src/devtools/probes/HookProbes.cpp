@@ -17,7 +17,7 @@ class Crest : public Component {
 
  private:
   void OnFrameUpdate() override {
-    if (!Input::WentDown(Key::I)) return;
+    if (!Input::WentDown(Key::kI)) return;
     kTarget->Clone();
     Log::Error("Hey~");
   }
@@ -38,7 +38,7 @@ class TestStartOrder : public Component {
 
  private:
   void OnFrameUpdate() override {
-    if (!Input::WentDown(Key::I)) return;
+    if (!Input::WentDown(Key::kI)) return;
     const Ref<Object> copy = lPrefab->Clone();
     Log::Error("Now set my position:{}", Global<StartOrder>().siCounter++);
     copy->SetPosition({0, -100, 0});

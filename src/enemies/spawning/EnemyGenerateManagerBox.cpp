@@ -15,7 +15,6 @@ int Count(const auto& list) { return static_cast<int>(list.size()); }
 
 bool HasIndex(const auto& list, int index) { return index >= 0 && index < Count(list); }
 
-auto AnyOf(const auto& list) { return list[Random::Int(0, Count(list))]; }
 
 }  // namespace
 
@@ -111,10 +110,10 @@ void EnemyGenerateManagerBox::OnInitCommonEnemyGenerateBox() {
 Ref<EnemyGenerateBoxUnit> EnemyGenerateManagerBox::GetAnRandomGenerateBoxUnit() const {
   Boxes free = boxes_;
   std::erase_if(free, [](const auto& box) { return static_cast<bool>(box->EnemyDepot); });
-  return AnyOf(free);
+  return Random::Pick(free);
 }
 
-Ref<EnemyDepotUnit> EnemyGenerateManagerBox::GetAnCommonEnemyDepotUnit() const { return AnyOf(commonDepots_); }
+Ref<EnemyDepotUnit> EnemyGenerateManagerBox::GetAnCommonEnemyDepotUnit() const { return Random::Pick(commonDepots_); }
 
 Ref<EnemyDepotUnit> EnemyGenerateManagerBox::FindSpecialDepotUnitByIndex(int index) const {
   if (HasIndex(specialDepots_, index)) return specialDepots_[index];

@@ -3,20 +3,12 @@
 #include "enemies/state/EnemySceneRunningTimeInfo.h"
 #include "app/events/DropEvents.h"
 #include "app/events/RoleEvents.h"
-#include "app/events/SoundEvents.h"
 #include "combat/drops/DropItemsManager.h"
 #include "foundation/effects/EffectsManager.h"
 #include "platform/core/Random.h"
+#include "foundation/sound/PostSound.h"
 
 namespace fathom {
-namespace {
-
-void PlaySound(const std::string& name, Vec3 position) {
-  constexpr float kUsual = -1.0f;  // volume and length
-  if (!name.empty()) EventManager::Call(E_PlaySingleSoundEffect{name, position, kUsual, kUsual});
-}
-
-}  // namespace
 
 void EnemySceneRunningTimeInfo::OnDeath() {
   OnDeathToDropItem();
@@ -37,7 +29,7 @@ void EnemySceneRunningTimeInfo::OnDeathToDropItem() {
     if (!item || !IfCanDropItem(item->dropItemType)) continue;
     drops.DropItemID_Num.emplace_back(row.itemID, row.dropNum);
     item->ShowPieces(GetObject().Position(), row.dropNum);
-    PlaySound(item->dropItemSoundName, GetObject().Position());
+    PostSound(item->dropItemSoundName, GetObject().Position());
   }
   if (!drops.DropItemID_Num.empty()) EventManager::Call(drops);
 }
@@ -49,7 +41,7 @@ void EnemySceneRunningTimeInfo::OnDeathToShowMessage() const {
 }
 
 void EnemySceneRunningTimeInfo::PlayEatenSoundEffect() const {
-  PlaySound(EatenSoundEffectName, GetObject().Position());
+  PostSound(EatenSoundEffectName, GetObject().Position());
 }
 
 void EnemySceneRunningTimeInfo::PlayDeathEffects() const {

@@ -30,7 +30,7 @@ const EthnicGroupBeEatenUpUnit* EnemyShowMessageUnit::GetEthnicGroupBeEatenByNum
 
 std::string EnemyShowMessageUnit::GetspecialEnemyEatenTipMessage() const {
   const auto& tips = specialEnemyEatenTipMessageList;
-  return tips.empty() ? std::string() : tips[Random::Int(0, static_cast<int>(tips.size()))];
+  return tips.empty() ? std::string() : Random::Pick(tips);
 }
 
 }  // namespace fathom

@@ -59,7 +59,7 @@ void EffectMove::OnStartDo() {
 void EffectMove::OnEnableDo() {
   Open = true;
   ScatteringLerpTime = WaitingTime = AbsorbLerpTime = 0;
-  wait_ = WaitTime + Random::Float(WaitTimeRandom.x, WaitTimeRandom.y);
+  wait_ = WaitTime + Random::Within(WaitTimeRandom);
   PosConversion = StartPos = GetObject().Position();
   PosConversion.x += Random::Float(-ScatteringRange, ScatteringRange);
   PosConversion.y += Random::Float(-ScatteringRange, ScatteringRange);

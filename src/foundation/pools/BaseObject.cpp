@@ -75,8 +75,8 @@ void BaseObject::ForceReturnSelfRightNow() {
 
 Area BaseObject::MyRectXZ() const {
   const Vec3 position = GetObject().Position();
-  const Vec2 centre(position.x, position.z);
-  return {centre - fMyVisualR, centre + fMyVisualR};
+  const Vec2 center(position.x, position.z);
+  return {center - fMyVisualR, center + fMyVisualR};
 }
 
 float BaseObject::Born2NowTimeLen() const { return bornTime_ < 0 ? 0 : static_cast<float>(Time::Real() - bornTime_); }

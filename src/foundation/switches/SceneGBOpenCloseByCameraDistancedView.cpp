@@ -33,9 +33,9 @@ void SceneGBOpenCloseByCameraDistancedView::OnLateFrameUpdate() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
 
-  const Vec2 centre(camera->GetObject().Position());
+  const Vec2 center(camera->GetObject().Position());
   const auto inBox = [&](const Ref<Object>& object) {
-    return object && UT_Helper::IfVector2InRange(Vec2(object->Position()), centre, Vec2(kLimitDistanceProtection));
+    return object && UT_Helper::IfVector2InRange(Vec2(object->Position()), center, Vec2(kLimitDistanceProtection));
   };
   const bool anchorInBox = std::ranges::any_of(kPointedPosition, inBox);
   for (const Ref<Object>& object : kAllGBs) {

@@ -7,7 +7,6 @@
 namespace fathom::UT_Helper {
 namespace {
 
-Vec3 Level(Vec3 vector) { return {vector.x, 0.0f, vector.z}; }
 
 template <class Number>
 Number KeepInside(Number value, Number min, Number max, Number margin) {
@@ -16,13 +15,13 @@ Number KeepInside(Number value, Number min, Number max, Number margin) {
   return std::min(value, max - margin);
 }
 
-bool IsWithin(float value, float centre, float reach) {
-  return centre - std::abs(reach) <= value && value <= centre + std::abs(reach);
+bool IsWithin(float value, float center, float reach) {
+  return center - std::abs(reach) <= value && value <= center + std::abs(reach);
 }
 
 }  // namespace
 
-float ComputeDistance(Vec3 a, Vec3 b, bool in3D) { return Length(in3D ? a - b : Level(a - b)); }
+float ComputeDistance(Vec3 a, Vec3 b, bool in3D) { return Length(in3D ? a - b : Horizontal(a - b)); }
 
 Vec3 CaculateDstVector3(Vec3 source, Vec3 direction, float distance) {
   return source + Normalized(direction) * distance;
@@ -33,7 +32,7 @@ Vec3 ComputeDstPostionByDirAndDistanceAndPointedY(Vec3 source, Vec3 direction, f
   return {destination.x, height, destination.z};
 }
 
-Vec3 ComputePlaneDirOmitY(Vec3 start, Vec3 end) { return Normalized(Level(end - start)); }
+Vec3 ComputePlaneDirOmitY(Vec3 start, Vec3 end) { return Normalized(Horizontal(end - start)); }
 
 float GetVector3ARotate2Vector3BEureAngles(Vec3 a, Vec3 b) {
   return a == Vec3(0.0f) || b == Vec3(0.0f) ? 0.0f : Angle(a, b);
@@ -73,17 +72,17 @@ Vec3 AbsSingleVector3(Vec3 vector) { return glm::abs(vector); }
 
 bool IfValueInRangeOfVector2(Vec2 range, float value) { return range.x <= value && value <= range.y; }
 
-bool IfVector2InRange(Vec2 point, Vec2 centre, Vec2 halfSize) {
-  return IsWithin(point.x, centre.x, halfSize.x) && IsWithin(point.y, centre.y, halfSize.y);
+bool IfVector2InRange(Vec2 point, Vec2 center, Vec2 halfSize) {
+  return IsWithin(point.x, center.x, halfSize.x) && IsWithin(point.y, center.y, halfSize.y);
 }
 
-bool IfVector3InRange(Vec3 point, Vec3 centre, Vec3 halfSize) {
-  return IfVector2InRange(Vec2(point), Vec2(centre), Vec2(halfSize)) && IsWithin(point.z, centre.z, halfSize.z);
+bool IfVector3InRange(Vec3 point, Vec3 center, Vec3 halfSize) {
+  return IfVector2InRange(Vec2(point), Vec2(center), Vec2(halfSize)) && IsWithin(point.z, center.z, halfSize.z);
 }
 
 bool IfVector3InBound(Vec3 point, const Bounds& box, float scale, float safeDelta) {
   if (std::abs(scale) < std::abs(safeDelta)) return box.Contains(point);
-  return Bounds::Around(box.Centre(), box.Size() * scale).Contains(point);
+  return Bounds::Around(box.Center(), box.Size() * scale).Contains(point);
 }
 
 bool IfDstVector3InRangedFromSrc(Vec3 source, Vec3 destination, float distance) {

@@ -41,8 +41,8 @@ Vec3 AbsSingleVector3(Vec3 vector);
 
 // The ends and faces of these ranges count as inside.
 bool IfValueInRangeOfVector2(Vec2 range, float value);
-bool IfVector2InRange(Vec2 point, Vec2 centre, Vec2 halfSize);
-bool IfVector3InRange(Vec3 point, Vec3 centre, Vec3 halfSize);
+bool IfVector2InRange(Vec2 point, Vec2 center, Vec2 halfSize);
+bool IfVector3InRange(Vec3 point, Vec3 center, Vec3 halfSize);
 
 /// The box is first scaled about its centre, unless the scale is closer to zero than `safeDelta`.
 bool IfVector3InBound(Vec3 point, const Bounds& box, float scale, float safeDelta = 0.001f);

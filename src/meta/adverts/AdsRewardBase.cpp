@@ -12,7 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "ui/framework/UIFunctionManager.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 namespace {
@@ -116,7 +116,7 @@ void AdsRewardBase::SetInfo() {
   }
 
   const std::string_view picture = ready ? "UI_Img_gg" : CheckTimes() ? "UI_Img_gglengque" : "UI_Img_ggcishua";
-  GetObject().Find<Image>()->SetSprite(UIFunctionManager::kInstance()->GetTexICON(picture));
+  GetObject().Find<Image>()->SetSprite(SpriteNamed(picture));
 }
 
 /// After a long absence the reset catches up by one day a frame.

@@ -5,13 +5,6 @@
 #include "platform/core/Random.h"
 
 namespace fathom {
-namespace {
-
-const CardDataUnit* AnyOf(const CardLogicSystem::Cards& cards) {
-  return cards[Random::Int(0, static_cast<int>(cards.size()))];
-}
-
-}  // namespace
 
 CardLogicSystem::Cards CardLogicSystem::BatchDrawCards(const ForGetCardData& request) {
   Cards drawn;
@@ -21,7 +14,7 @@ CardLogicSystem::Cards CardLogicSystem::BatchDrawCards(const ForGetCardData& req
     const Cards pool =
         GetNotSameCardDatasBy(request.Lv, quality, request.cardAllotUltimatelies[index].CardQualityAllot);
     for (int i = 0; i < count && !pool.empty(); ++i) {
-      drawn.push_back(AnyOf(pool));
+      drawn.push_back(Random::Pick(pool));
       AddCard(drawn.back()->cardIniID, 1);
     }
   }
@@ -38,7 +31,7 @@ CardLogicSystem::Cards CardLogicSystem::GetNotSameCardDatasBy(int rank, QUALITY_
 
 // Removing by id keeps a card that the catalogue lists twice out of the pool the second time.
 void CardLogicSystem::GetNotSameCardDatas(Cards& candidates, Cards& pool) {
-  const CardDataUnit* picked = pool.emplace_back(AnyOf(candidates));
+  const CardDataUnit* picked = pool.emplace_back(Random::Pick(candidates));
   std::erase_if(candidates, [&](const CardDataUnit* card) { return card->cardIniID == picked->cardIniID; });
 }
 

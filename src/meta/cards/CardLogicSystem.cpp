@@ -47,9 +47,9 @@ void CardLogicSystem::OnCreated() {
 }
 
 void CardLogicSystem::OnFrameUpdate() {
-  if (Input::WentDown(Key::F7)) RandomCard();
-  if (Input::WentDown(Key::F8)) UnlockAllCard();
-  if (Input::WentDown(Key::F9)) AllCardsNineNine(kCheatCopies);
+  if (Input::WentDown(Key::kF7)) RandomCard();
+  if (Input::WentDown(Key::kF8)) UnlockAllCard();
+  if (Input::WentDown(Key::kF9)) AllCardsNineNine(kCheatCopies);
 }
 
 // Saved cards that the catalogue lacks stay in the save, untouched.
@@ -178,7 +178,7 @@ int CardLogicSystem::CountAddSoulPowerValue(const Ref<CardLogicRunningInfo>& car
 
 void CardLogicSystem::RandomCard() {
   if (kAllCardDataUnitList.empty()) return;
-  const CardDataUnit& card = kAllCardDataUnitList[Random::Int(0, static_cast<int>(kAllCardDataUnitList.size()))];
+  const CardDataUnit& card = Random::Pick(kAllCardDataUnitList);
   AddCard(card.cardIniID, 1);
   Log::Warning("随机加卡：{}", card.cardName);
 }

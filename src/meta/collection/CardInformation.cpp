@@ -16,6 +16,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/controls/Toggle.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 
@@ -132,7 +133,7 @@ void CardInformation::UpdateBaseInfo() {
   const bool known = quality >= 0 && quality < std::ssize(framesAndBadges);
   if (!known) Log::Info("暂无此稀有度");
   frameStr = framesAndBadges[known ? quality : 0].first;
-  ShowSprite(*Rare, known ? framesAndBadges[quality].second : "");
+  Rare->SetSprite(SpriteNamed(known ? framesAndBadges[quality].second : ""));
   ShowFace(CardBG, *CardIcon, *CardFrame);
 
   Lv->SetText(std::to_string(CardInfo->CurrentCardLv()));
@@ -143,8 +144,8 @@ void CardInformation::UpdateBaseInfo() {
 void CardInformation::ShowFace(const Ref<Image>& ground, Image& portrait, Image& frame) const {
   const auto quality = std::min(CardInfo->CurrentCardType(), QUALITY_TYPE::QUALITY_TYPE_EPIC);
   if (ground) UICardDataShow::ChangeBGPJPicture(*ground, static_cast<int>(quality));
-  ShowSprite(portrait, CardInfo->MyCardUnitData->cardIconName);
-  ShowSprite(frame, frameStr);
+  portrait.SetSprite(SpriteNamed(CardInfo->MyCardUnitData->cardIconName));
+  frame.SetSprite(SpriteNamed(frameStr));
 }
 
 void CardInformation::UpdateStats() {

@@ -5,18 +5,15 @@
 #include "meta/collection/UICardDataShow.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/Image.h"
-#include "ui/framework/UIFunctionManager.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 
-void ShowSprite(Image& image, std::string_view name) {
-  image.SetSprite(UIFunctionManager::kInstance()->GetTexICON(name));
-}
 
 void ShowCardFace(const CardLogicRunningInfo& card, Image& ground, Image& portrait, Image& frame) {
   const int quality = static_cast<int>(card.CurrentCardType());
   UICardDataShow::ChangeBGPJPicture(ground, quality);
-  ShowSprite(portrait, card.MyCardUnitData->cardIconName);
+  portrait.SetSprite(SpriteNamed(card.MyCardUnitData->cardIconName));
   UICardDataShow::ChangePJPicture(frame, quality);
 }
 

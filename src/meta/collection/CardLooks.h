@@ -11,8 +11,6 @@ namespace fathom {
 
 class Image;
 
-/// A name that tables/sprites.yaml lacks leaves the image without a picture.
-void ShowSprite(Image& image, std::string_view name);
 
 /// A card's three layers. Its quality chooses the ground and the frame.
 void ShowCardFace(const CardLogicRunningInfo& card, Image& ground, Image& portrait, Image& frame);

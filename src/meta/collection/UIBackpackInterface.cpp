@@ -31,7 +31,7 @@ void UIBackpackInterface::OnCreated() {
 }
 
 void UIBackpackInterface::OnFrameUpdate() {
-  if (Input::WentDown(Key::H)) AllDataRenewal();
+  if (Input::WentDown(Key::kH)) AllDataRenewal();
 }
 
 void UIBackpackInterface::AllDataRenewal() {

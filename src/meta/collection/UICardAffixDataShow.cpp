@@ -4,6 +4,7 @@
 #include "platform/content/Schema.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 
@@ -52,7 +53,7 @@ void UICardAffixDataShow::ShowCard(const CardLogicRunningInfo& card) {
 }
 
 void UICardAffixDataShow::ShowVacancy(std::string_view sign, const std::string& heading, const std::string& reason) {
-  ShowSprite(*CardBG, sign);
+  CardBG->SetSprite(SpriteNamed(sign));
   GainText->SetText(heading);
   LockText->SetText(reason);
 }

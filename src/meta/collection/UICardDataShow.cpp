@@ -15,6 +15,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "ui/framework/Pop.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 namespace {
@@ -44,7 +45,7 @@ constexpr float kMoveSeconds = 0.3f;
 constexpr float kTurnSeconds = 0.5f;
 
 void ShowQuality(Image& image, int quality, std::string_view QualityLook::*part) {
-  if (quality >= 0 && quality < std::ssize(kQualityLooks)) ShowSprite(image, kQualityLooks[quality].*part);
+  if (quality >= 0 && quality < std::ssize(kQualityLooks)) image.SetSprite(SpriteNamed(kQualityLooks[quality].*part));
 }
 
 float ScaleOfRole(int role) {
@@ -136,7 +137,7 @@ void UICardDataShow::ShowCard() {
   const CardLogicRunningInfo& card = *CardRunningInfo;
   _IsNotGetCard = !card.MyCardSaveData;
   quality_ = static_cast<int>(card.CurrentCardType());
-  ShowSprite(*Card, "Card_BG_silver");  // for a quality without a ground of its own
+  Card->SetSprite(SpriteNamed("Card_BG_silver"));  // for a quality without a ground of its own
   ShowCardFace(card, *Card, *CardImage, *LevelImage);
   LevelText->SetText(std::to_string(card.CurrentCardLv()));
 
@@ -151,7 +152,7 @@ void UICardDataShow::ShowEmpty() {
   if (isMyPitchCard) return Card->GetObject().SetActive(false);
   if (MyIndex == kOutsideTheSet) return GetObject().SetActive(false);
   CardImage->GetObject().SetActive(false);
-  ShowSprite(*Card, IsBattleTile() || UnlockedAssistSlot() ? "HEADICON_ADD" : "HEADICON_LOCK");
+  Card->SetSprite(SpriteNamed(IsBattleTile() || UnlockedAssistSlot() ? "HEADICON_ADD" : "HEADICON_LOCK"));
 }
 
 void UICardDataShow::ShowAsOverlay() {

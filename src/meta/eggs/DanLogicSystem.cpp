@@ -109,7 +109,7 @@ void DanLogicSystem::OnCreated() {
 }
 
 void DanLogicSystem::OnFrameUpdate() {
-  if (Input::WentDown(Key::T)) GetCardWithDan(kDeveloperEgg);
+  if (Input::WentDown(Key::kT)) GetCardWithDan(kDeveloperEgg);
 }
 
 void DanLogicSystem::OnInitAllDanUnitDic() {

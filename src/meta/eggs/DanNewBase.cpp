@@ -15,6 +15,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 namespace {
@@ -65,14 +66,14 @@ void DanNewBase::DataRefresh() {
   if (danDataUnit) return ShowEgg();
 
   // An egg that the tables lack stays in the save, but there is nothing to show of it.
-  ShowSprite(EggPicture(), kEmptyNest);
+  EggPicture().SetSprite(SpriteNamed(kEmptyNest));
   ShowParent(*RankImage, false);
 }
 
 void DanNewBase::ShowEgg() {
   const auto quality = static_cast<size_t>(danDataUnit->danQuality);
-  if (quality < std::size(kEggsByQuality)) ShowSprite(EggPicture(), kEggsByQuality[quality]);
-  ShowSprite(*RankImage, danDataUnit->danLvIcon);
+  if (quality < std::size(kEggsByQuality)) EggPicture().SetSprite(SpriteNamed(kEggsByQuality[quality]));
+  RankImage->SetSprite(SpriteNamed(danDataUnit->danLvIcon));
   DanName->SetText(danDataUnit->DanName);
   ShowParent(*RankImage, true);
 

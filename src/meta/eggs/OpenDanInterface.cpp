@@ -19,7 +19,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
-#include "ui/framework/UIFunctionManager.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 namespace {
@@ -49,7 +49,6 @@ constexpr Fanfare kFanfares[] = {
     {SoundEffectDreb::E6, "FX_OpenCard_Level05"}, {SoundEffectDreb::E6, "FX_OpenCard_Level05"},
 };
 
-Ref<Texture> SpriteNamed(std::string_view name) { return UIFunctionManager::kInstance()->GetTexICON(name); }
 
 std::string Times(int count) { return fmt::format("×{}", count); }
 
@@ -227,9 +226,9 @@ void OpenDanInterface::ShowProgress(const OpenDanUnit& reward) {
 void OpenDanInterface::ShowQuality(QUALITY_TYPE quality, bool withEffect) {
   const int grade = static_cast<int>(quality);
   if (quality == QUALITY_TYPE::QUALITY_TYPE_RESOURCE) {
-    ShowSprite(*LevelImage, "UI_Img_daojvkuang1");
-    ShowSprite(*QualityImage, "UI_Mark_ziyuan");
-    ShowSprite(*CardBGImage, "UI_Img_daojvdi1");
+    LevelImage->SetSprite(SpriteNamed("UI_Img_daojvkuang1"));
+    QualityImage->SetSprite(SpriteNamed("UI_Mark_ziyuan"));
+    CardBGImage->SetSprite(SpriteNamed("UI_Img_daojvdi1"));
   } else {
     UICardDataShow::ChangePJPicture(*LevelImage, grade);
     UICardDataShow::ChangeWordPJPicture(*QualityImage, grade);

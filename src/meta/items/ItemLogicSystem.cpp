@@ -35,7 +35,7 @@ void ItemLogicSystem::OnCreated() {
 }
 
 void ItemLogicSystem::OnFrameUpdate() {
-  if (Input::WentDown(Key::F5)) AllItemNineNineNine(kCheatCount);
+  if (Input::WentDown(Key::kF5)) AllItemNineNineNine(kCheatCount);
 }
 
 // Saved stacks that the catalogue lacks stay in the bag, untouched.

@@ -12,6 +12,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/framework/Pop.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 namespace {
@@ -47,7 +48,7 @@ void UIItemDataShow::OnCreated() {
 }
 
 void UIItemDataShow::ChangePJPicture(Image& image, int level) {
-  if (level >= 1 && level <= kHighestItemLevel) ShowSprite(image, fmt::format("UI_Img_Daojvdi{}", level));
+  if (level >= 1 && level <= kHighestItemLevel) image.SetSprite(SpriteNamed(fmt::format("UI_Img_Daojvdi{}", level)));
 }
 
 void UIItemDataShow::SetObjActive(Object& object, bool open, bool animate, float delay) {
@@ -60,7 +61,7 @@ void UIItemDataShow::DataRenewal() {
   if (RootIndex != kPlain && RootIndex != kCounted) return;
 
   const ItemParameterUnit& item = *itemRunningInfo->ItemParameter;
-  ShowSprite(*ItemImage, item.itemIconName);
+  ItemImage->SetSprite(SpriteNamed(item.itemIconName));
   if (RootIndex == kCounted) {
     NumText->SetText(std::to_string(itemRunningInfo->ItemNum()));
     PitchOnImage->SetActive(false);
@@ -91,7 +92,7 @@ void UIPitchOnItemDataShow::SetObjActive(Object& object, bool open, bool animate
 
 void UIPitchOnItemDataShow::DataRenewal() {
   const bool filled = static_cast<bool>(itemRunningInfo);
-  if (filled) ShowSprite(*ItemImage, itemRunningInfo->ItemParameter->itemIconName);
+  if (filled) ItemImage->SetSprite(SpriteNamed(itemRunningInfo->ItemParameter->itemIconName));
   SetObjActive(*EscButton, filled, true);
   SetObjActive(ItemImage->GetObject(), filled, true);
   SetObjActive(*AddImage, !filled, true);

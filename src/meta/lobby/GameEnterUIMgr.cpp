@@ -117,7 +117,7 @@ void GameEnterUIMgr::OnCreated() {
 }
 
 void GameEnterUIMgr::OnFrameUpdate() {
-  if (!Input::IsHeld(Key::L) || !Input::IsHeld(Key::F) || !Input::WentDown(Key::Space)) return;
+  if (!Input::IsHeld(Key::kL) || !Input::IsHeld(Key::kF) || !Input::WentDown(Key::kSpace)) return;
   const auto save = SaveLoadData::LiveSave();
   if (!save) return;
   save->PlayerGoldsDataChange(kCheatGold);

@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerEvent.h"
 #include "platform/widgets/Text.h"
+#include "ui/framework/Fade.h"
 
 namespace fathom {
 namespace {
@@ -17,9 +18,6 @@ constexpr float kLastLineHold = 1 / 1.25f;   // of a line's fade-in
 constexpr float kBackgroundFadeTime = 2.5f;  // of the lines' fade-out
 constexpr float kBackgroundEndAlpha = 0.989f;
 
-TweenHandle FadeTo(Graphic& graphic, float alpha, float seconds) {
-  return Tween::Property(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);
-}
 
 }  // namespace
 

@@ -23,10 +23,10 @@ class Spotlight : public Component {
     const std::optional<Area> lit = TargetArea();
     if (!lit) return;
     hole_->SetSize(lit->Size());
-    hole_->SetAnchoredPosition(lit->Centre());
+    hole_->SetAnchoredPosition(lit->Center());
 
     const float half = speech_->Height() / 2;
-    const bool roomAbove = lit->Centre().y < 0;
+    const bool roomAbove = lit->Center().y < 0;
     speech_->SetAnchoredPosition({0, roomAbove ? lit->max.y + gapAbove_ + half : lit->min.y - gapBelow_ - half});
   }
 

@@ -58,7 +58,7 @@ Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPos) const {
 
 void Joystick::Init2DoOnDrag() {
   Deflect(kWarmUpDeflection);
-  After(kWarmUpSeconds, [this] { Centre(); });
+  After(kWarmUpSeconds, [this] { Center(); });
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {
@@ -68,14 +68,14 @@ void Joystick::OnPointerDown(const PointerEvent& event) {
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-  const Vec2 centre = background->LocalToScreen({0, 0});
-  Deflect((event.position - centre) / (Radius() * EnclosingCanvas()->ScaleFactor()));
+  const Vec2 center = background->LocalToScreen({0, 0});
+  Deflect((event.position - center) / (Radius() * EnclosingCanvas()->ScaleFactor()));
   gestures_.Drag(event.position, event.delta);
 }
 
 void Joystick::OnPointerUp(const PointerEvent& event) {
   if (kReleaseCallBack) kReleaseCallBack(Direction());
-  Centre();
+  Center();
 
   const auto [click, slash] = gestures_.Release(event.position);
   if (click && kClickCallBack) kClickCallBack(*click);
@@ -117,7 +117,7 @@ void Joystick::Deflect(Vec2 deflection) {
   handle->SetAnchoredPosition(input * Radius() * handleRange);
 }
 
-void Joystick::Centre() {
+void Joystick::Center() {
   bDragging = false;
   input = {0, 0};
   handle->SetAnchoredPosition({0, 0});

@@ -52,7 +52,7 @@ class Joystick : public Widget, public PressListener, public DragListener {
 
   /// The warm-up: full left for 0.2 s, which end even if the stick is hidden meanwhile.
   void Init2DoOnDrag();
-  virtual void ClearJoyInputBeforeSet2Disable() { Centre(); }
+  virtual void ClearJoyInputBeforeSet2Disable() { Center(); }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) final;
@@ -80,7 +80,7 @@ class Joystick : public Widget, public PressListener, public DragListener {
   Ref<Canvas> EnclosingCanvas() const;
   Vec2 Radius() const { return background->Size() / 2.0f; }
   void Deflect(Vec2 deflection);
-  void Centre();
+  void Center();
   float Snap(float value, AxisOptions axis) const;
 
   float handleRange = 1.0f;  // the knob's travel, in radii

@@ -73,7 +73,7 @@ bool MainRoleJoyControlerBaseLogic::CurrentInRushOP() const {
 }
 
 bool MainRoleJoyControlerBaseLogic::ClickedDownRush() const {
-  if (!UT_Helper::IfCurrentMobileSystem()) return bRushFlagInWindowsMode || Input::IsHeld(Key::LeftShift);
+  if (!UT_Helper::IfCurrentMobileSystem()) return bRushFlagInWindowsMode || Input::IsHeld(Key::kLeftShift);
   const Ref<UIJoyOPButtons> buttons = UIJoyOPButtons::Instance();
   return Input::TouchCount() >= 2 && buttons && buttons->PressDownOnMyButton();
 }

@@ -91,12 +91,12 @@ void SphereRayCollideSupport::BuildFirstRing(Object& sphere) {
 void SphereRayCollideSupport::BuildTurnedRings(Object& sphere, Vec3 axis) {
   const size_t raysPerRing = kChildren.size();
   const int spacing = 180 / (iGenerateCycleNumBase + 1);  // whole degrees
-  const Vec3 centre = sphere.Position();
+  const Vec3 center = sphere.Position();
   for (int ring = 0; ring < iGenerateCycleNumBase; ++ring) {
     const Quat turn = AboutAxis(static_cast<float>(spacing * (ring + 1)), axis);
     for (size_t i = 0; i < raysPerRing; ++i) {
       const Object& first = *kChildren[i];
-      kChildren.push_back(AddRay(sphere, fmt::format("OI-{}[{}]", ring, i), centre + turn * (first.Position() - centre),
+      kChildren.push_back(AddRay(sphere, fmt::format("OI-{}[{}]", ring, i), center + turn * (first.Position() - center),
                                  turn * first.Rotation()));
     }
   }

@@ -135,17 +135,17 @@ void RolePhyHelper::Reset2MySrcConstraintsSrc() {
 }
 
 void RolePhyHelper::SetRigidbodyConstraints2FreezeRotationAndFreezePositionZ() {
-  constraints_ = Freeze::Rotation | Freeze::Z;
+  constraints_ = Freeze::kRotation | Freeze::kZ;
   Reset2MySrcConstraintsSrc();
 }
 
 void RolePhyHelper::SetRigidbodyConstraints2FreezePositionY() {
-  constraints_ = constraints_ | Freeze::Y;
+  constraints_ = constraints_ | Freeze::kY;
   Reset2MySrcConstraintsSrc();
 }
 
 void RolePhyHelper::OpenXYZPostionConstraintsSrc() {
-  if (RigidBody* body = kMyRigidbody()) body->SetConstraints(Freeze::Rotation);
+  if (RigidBody* body = kMyRigidbody()) body->SetConstraints(Freeze::kRotation);
 }
 
 void RolePhyHelper::ChangeMassDirectly(float delta) {

@@ -113,7 +113,7 @@ class RolePhyHelper : public EventRegeisterWrapMono<RolePhyHelper> {
 
   mutable Ref<RigidBody> body_;
   float fSrcMass = 0.0f;
-  Freeze constraints_ = Freeze::All;
+  Freeze constraints_ = Freeze::kAll;
   Vec3 kPositionCache{0};
   float stepDistance_ = 0.0f;
   float stepLength_ = 0.0f;

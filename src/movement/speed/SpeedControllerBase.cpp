@@ -12,10 +12,6 @@ namespace {
 
 constexpr double kLastSpeedMemory = 0.125;  // real seconds for which an inactive controller still knows its last speed
 
-float GameDelta() {
-  const Ref<ClientApp> app = ClientApp::kInstance();
-  return app ? app->TimeDltByTimeScall() : Time::Delta();
-}
 
 }  // namespace
 
@@ -97,7 +93,7 @@ void SpeedControllerBase::OnFrameUpdate() {
     return;
   }
 
-  const float delta = GameDelta();
+  const float delta = ClientApp::GameDelta();
   UpdateAllAllSpeedPerAddjustmentUnit(delta);
   OnLoopSpeedValueLockLerp();
   if (kMyDirdUse == Vec3(0)) return;

@@ -52,13 +52,13 @@ cSpeedAddedByAddjustFromBuffSender* cSpeedAddedByAddjustManager::Find(int buffSI
 
 FATHOM_REGISTER(SpeedControllerEnemy);
 
-int SpeedControllerEnemy::SGetRangedEnemySpeedController(float distanceLimit, Vec3 centre,
+int SpeedControllerEnemy::SGetRangedEnemySpeedController(float distanceLimit, Vec3 center,
                                                          std::vector<Ref<SpeedControllerEnemy>>& found) {
   found.clear();
   for (const auto& [sid, enemy] : AllEnemyControllerEnemy().DicObjects) {
     const Object& object = enemy->GetObject();
     if (!object.IsActiveSelf() || !enemy->IsEnabled()) continue;
-    if (UT_Helper::IfDstVector3InRangedFromSrc(centre, object.Position(), std::abs(distanceLimit))) {
+    if (UT_Helper::IfDstVector3InRangedFromSrc(center, object.Position(), std::abs(distanceLimit))) {
       found.push_back(enemy);
     }
   }

@@ -40,7 +40,7 @@ class cSpeedAddedByAddjustManager {
 class SpeedControllerEnemy : public SpeedControllerBase {
  public:
   /// Fills the list with the enabled controllers that are nearer than the limit, and gives their number.
-  static int SGetRangedEnemySpeedController(float distanceLimit, Vec3 centre,
+  static int SGetRangedEnemySpeedController(float distanceLimit, Vec3 center,
                                             std::vector<Ref<SpeedControllerEnemy>>& found);
 
   /// One pulse of an aura around `sender`. Those that it newly catches are announced in `E_SpeedDebuffFromMain`.

@@ -65,7 +65,7 @@ void VehicleBase::OnFrameUpdate() {
 
 void VehicleBase::StartRandomJob() {
   if (kMyCruiseLists.empty()) return;
-  kCurrentWorking = &kMyCruiseLists[Random::Int(0, static_cast<int>(kMyCruiseLists.size()))];
+  kCurrentWorking = &Random::Pick(kMyCruiseLists);
   kCurrentWorking->StartMyJob(Time::Real(), GetDefaultLockTarget());
 }
 

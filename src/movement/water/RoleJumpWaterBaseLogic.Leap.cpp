@@ -181,9 +181,9 @@ void RoleJumpWaterBaseLogic::OnLoopChargeOutOfWater() {
 void RoleJumpWaterBaseLogic::OnLoopJumpIntoAnotherWaterArea() {
   if (inWater_ || MyPHHelper->GetSpeedY_F() <= kPoolEntrySpeed) return;
   const Ref<WaterHorizontalPlaneManager> waters = WaterHorizontalPlaneManager::kInstance();
-  const Vec3 centre = MyProhibitWaterCenterPos();
-  const Ref<WaterHorizontalPlaneYHeight> pool = waters ? waters->GetInRangedWaterArea(centre) : nullptr;
-  if (!pool || pool->Top() - centre.y <= kPoolEntryDepth) return;
+  const Vec3 center = MyProhibitWaterCenterPos();
+  const Ref<WaterHorizontalPlaneYHeight> pool = waters ? waters->GetInRangedWaterArea(center) : nullptr;
+  if (!pool || pool->Top() - center.y <= kPoolEntryDepth) return;
 
   MyPHHelper->SetGravityEnable(false);
   OnEnter2WaterFromOut2DoDetail();

@@ -107,7 +107,7 @@ void RoleJumpWaterBaseLogic::SetMyProhibitWaterEnable(bool use) {
   if (open_) barrier_->SetEnabled(use);
 }
 
-Vec3 RoleJumpWaterBaseLogic::MyProhibitWaterCenterPos() const { return barrier_->WorldBounds().Centre(); }
+Vec3 RoleJumpWaterBaseLogic::MyProhibitWaterCenterPos() const { return barrier_->WorldBounds().Center(); }
 
 Vec3 RoleJumpWaterBaseLogic::MyProhibitWaterTopPos() const { return SideOf(*barrier_, kUp); }
 
@@ -132,7 +132,7 @@ bool RoleJumpWaterBaseLogic::ProhibitColliderInteractWhitHColiderFromBottom2Top(
   return straddles(water->Bottom()) || straddles(water->Top());
 }
 
-Vec3 RoleJumpWaterBaseLogic::MyCenterColliderCenter() const { return bodySphere_->WorldBounds().Centre(); }
+Vec3 RoleJumpWaterBaseLogic::MyCenterColliderCenter() const { return bodySphere_->WorldBounds().Center(); }
 
 bool RoleJumpWaterBaseLogic::IfMyPointedCenterColliderCenterWillCollid(Vec3 start, Vec3 direction, float margin) const {
   const float radius = bodySphere_->WorldBounds().Size().y / 2;
@@ -219,7 +219,7 @@ std::optional<float> RoleJumpWaterBaseLogic::DepthUnderSlab() const {
 
 Vec3 RoleJumpWaterBaseLogic::SideOf(const SphereCollider& sphere, Vec3 side) {
   const Bounds bounds = sphere.WorldBounds();
-  return bounds.Centre() + side * bounds.Size() * 0.5f;
+  return bounds.Center() + side * bounds.Size() * 0.5f;
 }
 
 RoleFace2ControllerBase* RoleJumpWaterBaseLogic::Facing() {

@@ -38,9 +38,9 @@ void WaterHorizontalPlaneYHeight::OnCreated() {
   WaterHorizontalPlaneManager::kInstance()->RegeistMySelfIntoList(this);
 }
 
-Vec3 WaterHorizontalPlaneYHeight::FaceCentre(Vec3 side) const {
+Vec3 WaterHorizontalPlaneYHeight::FaceCenter(Vec3 side) const {
   const Bounds slab = Slab();
-  return slab.Centre() + side * slab.Size() * 0.5f;
+  return slab.Center() + side * slab.Size() * 0.5f;
 }
 
 }  // namespace fathom

@@ -22,11 +22,11 @@ class WaterHorizontalPlaneYHeight : public EventRegeisterWrapMono<WaterHorizonta
   float Top() const { return Slab().max.y; }
   float Bottom() const { return Slab().min.y; }
 
-  Vec3 MyJustCenter() const { return Slab().Centre(); }
-  Vec3 MyTopCenter() const { return FaceCentre(kUp); }
-  Vec3 MyBottomCenter() const { return FaceCentre(-kUp); }
-  Vec3 MyLeftCenter() const { return FaceCentre(-kRight); }
-  Vec3 MyRightCenter() const { return FaceCentre(kRight); }
+  Vec3 MyJustCenter() const { return Slab().Center(); }
+  Vec3 MyTopCenter() const { return FaceCenter(kUp); }
+  Vec3 MyBottomCenter() const { return FaceCenter(-kUp); }
+  Vec3 MyLeftCenter() const { return FaceCenter(-kRight); }
+  Vec3 MyRightCenter() const { return FaceCenter(kRight); }
   float LengthX() const { return Slab().Size().x; }
   float LengthZ() const { return Slab().Size().z; }
   float ThickYLength() const;
@@ -40,7 +40,7 @@ class WaterHorizontalPlaneYHeight : public EventRegeisterWrapMono<WaterHorizonta
  private:
   void OnCreated() override;
 
-  Vec3 FaceCentre(Vec3 side) const;
+  Vec3 FaceCenter(Vec3 side) const;
 
   float fMyRangeInHeight = 1000.0f;
 

@@ -64,9 +64,9 @@ float SpeedDetGeneraterBase::Strength(float distance) const {
 }
 
 Vec2 SpeedDetGeneraterBase::BasicalRange(int axis) const {
-  const float centre = MyPosition()[axis];
+  const float center = MyPosition()[axis];
   const float reach = std::abs(kBasicalRange[axis]);
-  return {centre - reach, centre + reach};
+  return {center - reach, center + reach};
 }
 
 FATHOM_REGISTER(SpeedDetGenerater_Box);

@@ -43,8 +43,6 @@ class Animator : public Component {
 
   /// Empty before the first pass, and while disabled.
   std::string_view StateName() const { return state_ ? state_->name : std::string_view(); }
-  /// How far the current state has played, in seconds of its clip.
-  double StateTime() const { return stateTime_; }
 
   /// A factor on the clips' time. At 0, transitions and behaviours still go on.
   float Speed() const { return speed_; }

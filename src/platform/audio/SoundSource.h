@@ -39,11 +39,9 @@ class SoundSource : public Component {
   float Position() const { return static_cast<float>(position_); }
   void SetPosition(float seconds);
 
-  bool PlaysOnActivation() const { return playOnActivation_; }
   void SetPlaysOnActivation(bool plays) { playOnActivation_ = plays; }
 
   bool IsPositional() const { return positional_; }
-  void SetPositional(bool positional) { positional_ = positional; }
 
  private:
   friend class Mixer;

@@ -40,9 +40,9 @@ struct Color {
 struct Bounds {
   Vec3 min, max;
 
-  static Bounds Around(Vec3 centre, Vec3 size) { return {centre - size * 0.5f, centre + size * 0.5f}; }
+  static Bounds Around(Vec3 center, Vec3 size) { return {center - size * 0.5f, center + size * 0.5f}; }
 
-  Vec3 Centre() const { return (min + max) * 0.5f; }
+  Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Size() const { return max - min; }
   bool Contains(Vec3 point) const { return Overlaps({point, point}); }
   bool Overlaps(const Bounds& other) const {
@@ -80,6 +80,9 @@ Quat Lerp(Quat from, Quat to, float t);
 /// Turns the direction about the origin and blends the length.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 Quat Slerp(Quat from, Quat to, float t);
+inline Vec3 Blend(Vec3 from, Vec3 to, float t, bool spherical) {
+  return spherical ? Slerp(from, to, t) : Lerp(from, to, t);
+}
 
 inline float LengthSquared(Vec2 v) { return v.x * v.x + v.y * v.y; }
 inline float LengthSquared(Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
@@ -92,6 +95,9 @@ inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
 inline constexpr float kTinyLength = 1e-5f;
 inline bool IsZero(Vec2 v) { return LengthSquared(v) < kTinyLength * kTinyLength; }
 inline bool IsZero(Vec3 v) { return LengthSquared(v) < kTinyLength * kTinyLength; }
+/// As seen from above: without its height.
+inline Vec3 Horizontal(Vec3 v) { return {v.x, 0, v.z}; }
+
 /// Zero gives zero.
 inline Vec2 Normalized(Vec2 v) { return IsZero(v) ? Vec2() : v / Length(v); }
 inline Vec3 Normalized(Vec3 v) { return IsZero(v) ? Vec3() : v / Length(v); }

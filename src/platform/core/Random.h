@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Math.h"
+
 namespace fathom {
 
 /// A stream of pseudo-random numbers that is the same for a seed on every machine.
@@ -27,6 +29,10 @@ void Seed(uint64_t seed);
 int Int(int min, int max);
 /// In [min, max], both ends possible.
 float Float(float min, float max);
+/// An authored range, from x to y.
+inline float Within(Vec2 range) { return Float(range.x, range.y); }
+/// One element of a list, which must not be empty.
+auto& Pick(auto& list) { return list[Int(0, static_cast<int>(list.size()))]; }
 }  // namespace Random
 
 }  // namespace fathom

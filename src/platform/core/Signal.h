@@ -17,7 +17,6 @@ class Signal {
     std::erase_if(listeners_, [&](const Listener& listener) { return listener.owner.Get() == &owner; });
   }
 
-  void DisconnectAll() { listeners_.clear(); }
 
   /// Tells those who were listening when it was called.
   void Emit(Args... args) {

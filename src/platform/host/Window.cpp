@@ -39,23 +39,23 @@ float FitScale(Vec2 room) { return std::min(room.x / Screen::kWidth, room.y / Sc
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   const auto after = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
-  if (code >= SDLK_a && code <= SDLK_z) return after(Key::A, code - SDLK_a);
-  if (code >= SDLK_F1 && code <= SDLK_F12) return after(Key::F1, code - SDLK_F1);
+  if (code >= SDLK_a && code <= SDLK_z) return after(Key::kA, code - SDLK_a);
+  if (code >= SDLK_F1 && code <= SDLK_F12) return after(Key::kF1, code - SDLK_F1);
   switch (code) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_LEFT: return Key::kLeft;
+    case SDLK_RIGHT: return Key::kRight;
+    case SDLK_UP: return Key::kUp;
+    case SDLK_DOWN: return Key::kDown;
+    case SDLK_HOME: return Key::kHome;
+    case SDLK_END: return Key::kEnd;
+    case SDLK_SPACE: return Key::kSpace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_KP_ENTER: return Key::kEnter;
+    case SDLK_ESCAPE: return Key::kEscape;
+    case SDLK_BACKSPACE: return Key::kBackspace;
+    case SDLK_DELETE: return Key::kDelete;
+    case SDLK_LSHIFT: return Key::kLeftShift;
+    case SDLK_RSHIFT: return Key::kRightShift;
     default: return std::nullopt;
   }
 }
@@ -152,12 +152,12 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_QUIT: return Engine::RequestQuit();
     case SDL_APP_WILLENTERBACKGROUND: return engine.AnnouncePause(true);
     case SDL_APP_DIDENTERFOREGROUND: return engine.AnnouncePause(false);
-    case SDL_MOUSEBUTTONDOWN: return button(Down);
-    case SDL_MOUSEBUTTONUP: return button(Up);
-    case SDL_MOUSEMOTION: return Input::Push(PointerInput{Move, ToScreen({event.motion.x, event.motion.y})});
-    case SDL_FINGERDOWN: return finger(Down);
-    case SDL_FINGERMOTION: return finger(Move);
-    case SDL_FINGERUP: return finger(Up);
+    case SDL_MOUSEBUTTONDOWN: return button(kDown);
+    case SDL_MOUSEBUTTONUP: return button(kUp);
+    case SDL_MOUSEMOTION: return Input::Push(PointerInput{kMove, ToScreen({event.motion.x, event.motion.y})});
+    case SDL_FINGERDOWN: return finger(kDown);
+    case SDL_FINGERMOTION: return finger(kMove);
+    case SDL_FINGERUP: return finger(kUp);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(event.key);
     case SDL_TEXTINPUT: return Input::Push(TextInput{event.text.text});

@@ -10,12 +10,11 @@
 namespace fathom::Input {
 namespace {
 
-using Keys = std::bitset<static_cast<size_t>(Key::Count)>;
+using Keys = std::bitset<static_cast<size_t>(Key::kCount)>;
 
 /// What is true of one frame only.
 struct Changes {
   Keys keysDown;
-  Keys keysUp;
   bool pointerDown = false;
   bool pointerUp = false;
 };
@@ -33,7 +32,7 @@ struct State {
 
   void Take(const PointerInput& input) {
     if (input.pointer != kMouse) TrackTouch(input);
-    if (input.kind == PointerInput::Kind::Down && !primary && touches.size() <= 1) {
+    if (input.kind == PointerInput::Kind::kDown && !primary && touches.size() <= 1) {
       primary = input.pointer;
       changes.pointerDown = true;
     }
@@ -49,7 +48,7 @@ struct State {
     const auto key = static_cast<size_t>(input.key);
     if (held[key] == input.down) return;
     held[key] = input.down;
-    (input.down ? changes.keysDown : changes.keysUp).set(key);
+    if (input.down) changes.keysDown.set(key);
   }
 
   void Take(const TextInput&) {}
@@ -57,7 +56,7 @@ struct State {
   void TrackTouch(const PointerInput& input) {
     const auto touch = std::ranges::find(touches, input.pointer, &Touch::pointer);
     if (touch == touches.end()) {
-      if (input.kind == PointerInput::Kind::Down) touches.push_back({input.pointer, input.position});
+      if (input.kind == PointerInput::Kind::kDown) touches.push_back({input.pointer, input.position});
     } else if (Ends(input)) {
       touches.erase(touch);
     } else {
@@ -66,14 +65,14 @@ struct State {
   }
 
   static bool Ends(const PointerInput& input) {
-    return input.kind == PointerInput::Kind::Up || input.kind == PointerInput::Kind::Cancel;
+    return input.kind == PointerInput::Kind::kUp || input.kind == PointerInput::Kind::kCancel;
   }
 };
 
 State& Now() { return Global<State>(); }
 
 bool Read(const Keys& keys, Key key) {
-  const bool shift = key == Key::LeftShift || key == Key::RightShift;
+  const bool shift = key == Key::kLeftShift || key == Key::kRightShift;
   return keys[static_cast<size_t>(key)] && (shift || (Now().developerKeysLive && !Now().typing));
 }
 
@@ -91,11 +90,10 @@ int TouchCount() { return static_cast<int>(Now().touches.size()); }
 
 bool IsHeld(Key key) { return Read(Now().held, key); }
 bool WentDown(Key key) { return Read(Now().changes.keysDown, key); }
-bool WentUp(Key key) { return Read(Now().changes.keysUp, key); }
 
 float Axis(InputAxis axis) {
-  if (axis == InputAxis::Horizontal) return EitherHeld(Key::Right, Key::D) - EitherHeld(Key::Left, Key::A);
-  return EitherHeld(Key::Up, Key::W) - EitherHeld(Key::Down, Key::S);
+  if (axis == InputAxis::kHorizontal) return EitherHeld(Key::kRight, Key::kD) - EitherHeld(Key::kLeft, Key::kA);
+  return EitherHeld(Key::kUp, Key::kW) - EitherHeld(Key::kDown, Key::kS);
 }
 
 void Push(InputEvent event) { Now().queued.push_back(std::move(event)); }
@@ -108,8 +106,8 @@ void ReleaseEverything() {
     if (after.held[key]) Push(KeyInput{static_cast<Key>(key), false});
   }
   for (const Touch& touch : after.touches)
-    Push(PointerInput{PointerInput::Kind::Cancel, touch.position, touch.pointer});
-  Push(PointerInput{PointerInput::Kind::Cancel, after.position, kMouse});
+    Push(PointerInput{PointerInput::Kind::kCancel, touch.position, touch.pointer});
+  Push(PointerInput{PointerInput::Kind::kCancel, after.position, kMouse});
 }
 
 void BeginFrame() {

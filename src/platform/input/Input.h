@@ -12,7 +12,7 @@ struct Touch {
   Vec2 position{0};
 };
 
-enum class InputAxis { Horizontal, Vertical };
+enum class InputAxis { kHorizontal, kVertical };
 
 /// The player's hands. The host pushes events as they come, and each frame begins by taking them all in, so every
 /// reader sees one state for the whole frame. Reading consumes nothing.
@@ -32,7 +32,6 @@ int TouchCount();
 /// and nobody is typing.
 bool IsHeld(Key key);
 bool WentDown(Key key);
-bool WentUp(Key key);
 
 /// -1, 0 or 1, from the arrows and from W, A, S and D.
 float Axis(InputAxis axis);

@@ -9,12 +9,13 @@ namespace fathom {
 
 // clang-format off
 enum class Key {
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Left, Right, Up, Down, Home, End,
-  Space, Enter, Escape, Backspace, Delete,
-  LeftShift, RightShift,
-  Count
+  kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
+  kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX, kY, kZ,
+  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
+  kLeft, kRight, kUp, kDown, kHome, kEnd,
+  kSpace, kEnter, kEscape, kBackspace, kDelete,
+  kLeftShift, kRightShift,
+  kCount
 };
 // clang-format on
 
@@ -23,16 +24,16 @@ inline constexpr int kMouse = -1;
 
 /// What a finger or the mouse's main button did, in screen pixels.
 struct PointerInput {
-  enum class Kind { Down, Move, Up, Cancel };
+  enum class Kind { kDown, kMove, kUp, kCancel };
 
-  Kind kind = Kind::Move;
+  Kind kind = Kind::kMove;
   Vec2 position{0};
   int pointer = kMouse;
 };
 
 /// A key going down or up. A keyboard's repeats are further downs; only a text field hears them.
 struct KeyInput {
-  Key key = Key::Space;
+  Key key = Key::kSpace;
   bool down = true;
 };
 

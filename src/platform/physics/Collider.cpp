@@ -57,10 +57,6 @@ void SphereCollider::Describe(Schema<SphereCollider>& schema) {
   schema.Field("radius", &SphereCollider::radius_);
 }
 
-void SphereCollider::SetRadius(float radius) {
-  radius_ = radius;
-  NoteShapeChanged();
-}
 
 geometry::Convex SphereCollider::Hull() const {
   const WorldPose& pose = GetObject().World();

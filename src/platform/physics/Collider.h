@@ -69,7 +69,6 @@ class SphereCollider final : public Collider {
 
   /// Before scaling.
   float Radius() const { return radius_; }
-  void SetRadius(float radius);
 
   geometry::Convex Hull() const override;
 

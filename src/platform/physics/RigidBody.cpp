@@ -16,7 +16,7 @@ constexpr double kRounding = 1e-8;  // how far a position may be off after its t
 
 Freeze ReadFreeze(const Node& name) {
   static constexpr std::pair<std::string_view, Freeze> kNames[] = {
-      {"X", Freeze::X}, {"Y", Freeze::Y}, {"Z", Freeze::Z}, {"Rotation", Freeze::Rotation}};
+      {"X", Freeze::kX}, {"Y", Freeze::kY}, {"Z", Freeze::kZ}, {"Rotation", Freeze::kRotation}};
   for (const auto& [text, part] : kNames) {
     if (name.Text() == text) return part;
   }
@@ -28,7 +28,7 @@ Freeze ReadFreeze(const Node& name) {
 template <>
 struct Codec<Freeze> {
   static void Read(const Node& node, Freeze& frozen, const ReadScope&) {
-    frozen = Freeze::None;
+    frozen = Freeze::kNone;
     for (const Node& name : node.Items()) frozen = frozen | ReadFreeze(name);
   }
 };
@@ -76,7 +76,7 @@ void RigidBody::SetMode(bool& flag, bool value) {
 }
 
 Vector RigidBody::FreeAxes() const {
-  return {!Includes(frozen_, Freeze::X), !Includes(frozen_, Freeze::Y), !Includes(frozen_, Freeze::Z)};
+  return {!Includes(frozen_, Freeze::kX), !Includes(frozen_, Freeze::kY), !Includes(frozen_, Freeze::kZ)};
 }
 
 void RigidBody::Step(Mover& mover) {

@@ -11,7 +11,7 @@ class Collider;
 class Mover;
 
 /// What a body may not do. Content gives it as a list: `[Z, Rotation]`.
-enum class Freeze : uint8_t { None = 0, X = 1, Y = 2, Z = 4, Rotation = 8, All = 15 };
+enum class Freeze : uint8_t { kNone = 0, kX = 1, kY = 2, kZ = 4, kRotation = 8, kAll = 15 };
 
 constexpr Freeze operator|(Freeze a, Freeze b) { return Freeze(static_cast<uint8_t>(a) | static_cast<uint8_t>(b)); }
 constexpr bool Includes(Freeze set, Freeze part) { return (set | part) == set; }
@@ -78,7 +78,7 @@ class RigidBody final : public Component {
   bool gravity_ = true;
   bool kinematic_ = false;
   bool interpolated_ = false;
-  Freeze frozen_ = Freeze::None;
+  Freeze frozen_ = Freeze::kNone;
 
   bool asleep_ = false;
   bool inControl_ = false;   // the three positions below are valid

@@ -21,7 +21,6 @@ class Camera : public Component {
   /// The first enabled camera whose object is tagged "MainCamera".
   static Ref<Camera> Main();
 
-  bool IsOrthographic() const { return orthographic_; }
   /// From the bottom of the screen to its top.
   float FieldOfView() const { return fieldOfView_; }
   void SetFieldOfView(float degrees);

@@ -38,9 +38,9 @@ void MeshRenderer::SubmitCopy(RenderQueue& queue, const glm::mat4& placement, fl
   if (!mesh_ || mesh_->Parts().empty()) return;
   ModelPart model{.mesh = mesh_.Get(), .toWorld = placement * ToWorld(), .seed = seed};
   const Bounds& bounds = mesh_->LocalBounds();
-  const Vec3 centre = model.toWorld * Vec4(bounds.Centre(), 1);
+  const Vec3 center = model.toWorld * Vec4(bounds.Center(), 1);
   model.radius = Length(glm::mat3(model.toWorld) * bounds.Size()) / 2;
-  if (!alwaysVisible_ && !queue.From().MaySee(centre, model.radius * kSwayRoom)) return;
+  if (!alwaysVisible_ && !queue.From().MaySee(center, model.radius * kSwayRoom)) return;
 
   const Outline* outline = Outline::Around(GetObject());
   const int parts = static_cast<int>(mesh_->Parts().size());
@@ -48,7 +48,7 @@ void MeshRenderer::SubmitCopy(RenderQueue& queue, const glm::mat4& placement, fl
     model.part = std::min(place, parts - 1);
     model.material = DrawnMaterial(std::min(place, MaterialCount() - 1));
     if (!model.material) continue;
-    queue.AddModel(model, Order(), centre);
+    queue.AddModel(model, Order(), center);
     if (outline && model.material->State().depth == DrawState::Depth::kWrite) queue.AddOutline(model, *outline);
   }
 }

@@ -25,10 +25,10 @@ void ParticleSystem::Submit(RenderQueue& queue, float alpha) const {
   std::vector<FlatVertex> vertices;
   for (const Particle& particle : particles_) {
     const Quad quad = QuadOf(particle, toWorld, spaceScale * particle.scale, viewpoint);
-    if (!viewpoint.MaySee(quad.centre, Length(quad.across + quad.along) / 2)) continue;
+    if (!viewpoint.MaySee(quad.center, Length(quad.across + quad.along) / 2)) continue;
     const Color color = particle.color * look_.TintAt(particle.age / particle.life) * Color().WithAlpha(alpha);
     for (const Vec2 corner : kCorners) {
-      vertices.push_back({quad.centre + quad.across * corner.x + quad.along * corner.y,
+      vertices.push_back({quad.center + quad.across * corner.x + quad.along * corner.y,
                           Vec2(0.5f + corner.x, 0.5f - corner.y), color, extra});
     }
   }
@@ -39,10 +39,10 @@ ParticleSystem::Quad ParticleSystem::QuadOf(const Particle& particle, const glm:
                                             const Viewpoint& viewpoint) const {
   const auto inWorld = [&](Vec2 onScreen) { return viewpoint.Right() * onScreen.x + viewpoint.Up() * onScreen.y; };
 
-  Vec3 centre = toWorld * Vec4(particle.position, 1);
+  Vec3 center = toWorld * Vec4(particle.position, 1);
   if (motion_.wobble != 0) {
     const Vec2 sway = Wobble(2 * kPi * motion_.wobbleRate * particle.age, particle.phase) - Wobble(0, particle.phase);
-    centre += inWorld(sway * (motion_.wobble * scale));
+    center += inWorld(sway * (motion_.wobble * scale));
   }
 
   const float size = particle.size * look_.ScaleAt(particle.age / particle.life) * scale;
@@ -55,7 +55,7 @@ ParticleSystem::Quad ParticleSystem::QuadOf(const Particle& particle, const glm:
     if (!IsZero(heading)) top = Normalized(heading);
     length += Length(heading) * look_.stretch;
   }
-  return {centre, inWorld({top.y, -top.x}) * (size * look_.aspect), inWorld(top) * length};
+  return {center, inWorld({top.y, -top.x}) * (size * look_.aspect), inWorld(top) * length};
 }
 
 /// A texture that the game has put on the material wins over the authored look.

@@ -28,11 +28,7 @@ class ParticleSystem : public Renderer {
   /// With emission off the system plays on without making particles.
   bool IsEmitting() const { return emitting_; }
   void SetEmitting(bool emitting) { emitting_ = emitting; }
-  float RateOverTime() const { return emission_.rate; }
-  void SetRateOverTime(float perSecond) { emission_.rate = perSecond; }
-  float RateOverDistance() const { return emission_.rateOverDistance; }
   void SetRateOverDistance(float perUnit) { emission_.rateOverDistance = perUnit; }
-  int BurstCount() const { return static_cast<int>(emission_.bursts.size()); }
   /// Added bursts repeat the last one, or are one particle at the start.
   void SetBurstCount(int count);
   /// 0 freezes the particles where they are.
@@ -59,7 +55,7 @@ class ParticleSystem : public Renderer {
 
   /// A particle as it is drawn, in the world.
   struct Quad {
-    Vec3 centre;
+    Vec3 center;
     Vec3 across;
     Vec3 along;
   };

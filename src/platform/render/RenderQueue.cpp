@@ -20,8 +20,8 @@ bool ModelPart::BatchesWith(const ModelPart& other) const {
          material->BatchesWith(*other.material) && IsMirrored() == other.IsMirrored();
 }
 
-void RenderQueue::AddModel(const ModelPart& model, int order, const Vec3& centre) {
-  items_.push_back({model.material->State().queue, order, viewpoint_.DepthOf(centre), model});
+void RenderQueue::AddModel(const ModelPart& model, int order, const Vec3& center) {
+  items_.push_back({model.material->State().queue, order, viewpoint_.DepthOf(center), model});
 }
 
 /// It goes after all that is solid, and under all that is not.
@@ -30,11 +30,11 @@ void RenderQueue::AddOutline(ModelPart model, const Outline& outline) {
   items_.push_back({.queue = Queue::kTransparent, .order = std::numeric_limits<int>::min(), .model = model});
 }
 
-void RenderQueue::AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& centre) {
+void RenderQueue::AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& center) {
   if (vertices.empty()) return;
   items_.push_back({.queue = paint.material ? paint.material->State().queue : Queue::kTransparent,
                     .order = order,
-                    .depth = viewpoint_.DepthOf(centre),
+                    .depth = viewpoint_.DepthOf(center),
                     .piece = quads_.Pieces().size()});
   quads_.AddQuads(paint, vertices);
 }

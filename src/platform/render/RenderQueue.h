@@ -37,9 +37,9 @@ class RenderQueue {
   const Viewpoint& From() const { return viewpoint_; }
   bool IsEmpty() const { return items_.empty(); }
 
-  void AddModel(const ModelPart& model, int order, const Vec3& centre);
+  void AddModel(const ModelPart& model, int order, const Vec3& center);
   void AddOutline(ModelPart model, const Outline& outline);
-  void AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& centre);
+  void AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& center);
 
   /// Draws everything up to and including that queue, and forgets it.
   void DrawThrough(DrawState::Queue last, const std::optional<Area>& clip = {});

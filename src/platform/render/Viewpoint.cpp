@@ -31,9 +31,9 @@ std::optional<Vec2> Viewpoint::ToScreen(const Vec3& world) const {
   return (Vec2(clip) / clip.w + 1.0f) * 0.5f * Screen::Size();
 }
 
-bool Viewpoint::MaySee(const Vec3& centre, float radius) const {
+bool Viewpoint::MaySee(const Vec3& center, float radius) const {
   return std::all_of(std::begin(sides_), std::end(sides_),
-                     [&](const Vec4& side) { return glm::dot(side, Vec4(centre, 1)) >= -radius; });
+                     [&](const Vec4& side) { return glm::dot(side, Vec4(center, 1)) >= -radius; });
 }
 
 }  // namespace fathom

@@ -27,7 +27,7 @@ class Viewpoint {
   /// Gives none for a point behind the eye.
   std::optional<Vec2> ToScreen(const Vec3& world) const;
   /// False only when the whole sphere is out of view.
-  bool MaySee(const Vec3& centre, float radius) const;
+  bool MaySee(const Vec3& center, float radius) const;
 
  private:
   glm::mat4 view_;

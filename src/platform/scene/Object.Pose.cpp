@@ -62,9 +62,6 @@ void Object::LookAt(Vec3 point, Vec3 up) {
 
 Vec3 Object::ToWorld(Vec3 localPoint) const { return Vec3(World().position + World().axes * glm::dvec3(localPoint)); }
 
-Vec3 Object::ToLocal(Vec3 worldPoint) const {
-  return Vec3(InverseAxes(World()) * (glm::dvec3(worldPoint) - World().position));
-}
 
 void Object::RefreshWorld() const {
   worldIsStale_ = false;

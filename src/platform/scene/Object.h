@@ -150,7 +150,6 @@ class Object final : public Referable {
   void LookAt(Vec3 point, Vec3 up = kUp);
 
   Vec3 ToWorld(Vec3 localPoint) const;
-  Vec3 ToLocal(Vec3 worldPoint) const;
 
   const WorldPose& World() const {
     if (worldIsStale_) RefreshWorld();

@@ -10,33 +10,33 @@ namespace fathom::nrbf {
 static_assert(std::endian::native == std::endian::little, "numbers are copied to and from the stream as they are");
 
 enum class Tag : std::uint8_t {
-  Header = 0,
-  ClassWithId = 1,
-  SystemClass = 4,
-  Class = 5,
-  String = 6,
-  Array = 7,
-  Reference = 9,
-  Null = 10,
-  End = 11,
-  Library = 12,
-  FewNulls = 13,
-  ManyNulls = 14,
-  PrimitiveArray = 15,
+  kHeader = 0,
+  kClassWithId = 1,
+  kSystemClass = 4,
+  kClass = 5,
+  kString = 6,
+  kArray = 7,
+  kReference = 9,
+  kNull = 10,
+  kEnd = 11,
+  kLibrary = 12,
+  kFewNulls = 13,
+  kManyNulls = 14,
+  kPrimitiveArray = 15,
 };
 
 enum class Kind : std::uint8_t {
-  Primitive = 0,
-  String = 1,
-  Object = 2,
-  SystemClass = 3,
-  Class = 4,
-  ObjectArray = 5,
-  StringArray = 6,
-  PrimitiveArray = 7,
+  kPrimitive = 0,
+  kString = 1,
+  kObject = 2,
+  kSystemClass = 3,
+  kClass = 4,
+  kObjectArray = 5,
+  kStringArray = 6,
+  kPrimitiveArray = 7,
 };
 
-enum class Primitive : std::uint8_t { None = 0, Bool = 1, Double = 6, Int32 = 8, Int64 = 9, Float = 11 };
+enum class Primitive : std::uint8_t { kNone = 0, kBool = 1, kDouble = 6, kInt32 = 8, kInt64 = 9, kFloat = 11 };
 
 using ObjectId = std::int32_t;
 

@@ -91,7 +91,7 @@ class Parser {
   std::optional<Link> Parse() {
     ReadHeader();
     try {
-      for (Tag tag = ReadTag(); tag != Tag::End; tag = ReadTag()) ReadObject(tag, 0);
+      for (Tag tag = ReadTag(); tag != Tag::kEnd; tag = ReadTag()) ReadObject(tag, 0);
     } catch (const OtherRoot&) {
       return std::nullopt;
     }
@@ -133,7 +133,7 @@ class Parser {
   }
 
   void ReadHeader() {
-    Require(Get<Tag>() == Tag::Header, "it has no header");
+    Require(Get<Tag>() == Tag::kHeader, "it has no header");
     rootId_ = Get<ObjectId>();
     Get<ObjectId>();  // of the message headers, which only remote calls have
     Require(Get<std::int32_t>() == kMajorVersion && Get<std::int32_t>() == kMinorVersion, "unknown version");
@@ -143,7 +143,7 @@ class Parser {
   Tag ReadTag() {
     for (;;) {
       const Tag tag = Get<Tag>();
-      if (tag != Tag::Library) return tag;
+      if (tag != Tag::kLibrary) return tag;
       Get<ObjectId>();
       GetText();
     }
@@ -151,16 +151,16 @@ class Parser {
 
   Primitive ReadTypeDetails(Kind kind) {
     switch (kind) {
-      case Kind::Primitive: return Get<Primitive>();
-      case Kind::PrimitiveArray: Get<Primitive>(); break;
-      case Kind::SystemClass: GetText(); break;
-      case Kind::Class:
+      case Kind::kPrimitive: return Get<Primitive>();
+      case Kind::kPrimitiveArray: Get<Primitive>(); break;
+      case Kind::kSystemClass: GetText(); break;
+      case Kind::kClass:
         GetText();
         Get<ObjectId>();
         break;
-      default: Require(kind <= Kind::PrimitiveArray, "unknown member type");
+      default: Require(kind <= Kind::kPrimitiveArray, "unknown member type");
     }
-    return Primitive::None;
+    return Primitive::kNone;
   }
 
   const StreamClass& ReadClass(Tag tag, ObjectId id) {
@@ -170,7 +170,7 @@ class Parser {
     type.members.resize(GetCount(kMaxMembers));
     for (std::string_view& member : type.members) member = GetText();
     for (const auto kind : Take(type.members.size())) type.primitives.push_back(ReadTypeDetails(Kind{kind}));
-    if (tag == Tag::Class) Get<ObjectId>();  // its library
+    if (tag == Tag::kClass) Get<ObjectId>();  // its library
     return classes_.try_emplace(id, std::move(type)).first->second;
   }
 
@@ -182,24 +182,24 @@ class Parser {
 
   Value ReadPrimitive(Primitive primitive) {
     switch (primitive) {
-      case Primitive::Bool: return Get<std::uint8_t>() != 0;
-      case Primitive::Int32: return Get<std::int32_t>();
-      case Primitive::Int64: return Get<std::int64_t>();
-      case Primitive::Float: return Get<float>();
-      case Primitive::Double: return Get<double>();
+      case Primitive::kBool: return Get<std::uint8_t>() != 0;
+      case Primitive::kInt32: return Get<std::int32_t>();
+      case Primitive::kInt64: return Get<std::int64_t>();
+      case Primitive::kFloat: return Get<float>();
+      case Primitive::kDouble: return Get<double>();
       default: throw StorageError("binary stream: it holds a foreign kind of number");
     }
   }
 
   /// Appends the next value, or the next run of nulls, without going past `size`.
   void ReadValue(Primitive primitive, std::vector<Value>& values, std::size_t size, int depth) {
-    if (primitive != Primitive::None) return values.push_back(ReadPrimitive(primitive));
+    if (primitive != Primitive::kNone) return values.push_back(ReadPrimitive(primitive));
     std::size_t nulls = 1;
     switch (const Tag tag = ReadTag()) {
-      case Tag::Null: break;
-      case Tag::FewNulls: nulls = Get<std::uint8_t>(); break;
-      case Tag::ManyNulls: nulls = Get<std::uint32_t>(); break;
-      case Tag::Reference: return values.push_back(Link{Get<ObjectId>()});
+      case Tag::kNull: break;
+      case Tag::kFewNulls: nulls = Get<std::uint8_t>(); break;
+      case Tag::kManyNulls: nulls = Get<std::uint32_t>(); break;
+      case Tag::kReference: return values.push_back(Link{Get<ObjectId>()});
       default: return values.push_back(ReadObject(tag, depth + 1));
     }
     Require(nulls <= size - values.size(), "too many nulls");
@@ -215,12 +215,12 @@ class Parser {
   }
 
   Array ReadArray(Tag tag, int depth) {
-    if (tag == Tag::Array) {
+    if (tag == Tag::kArray) {
       Require(Get<std::uint8_t>() == kPlainArrayShape && Get<std::int32_t>() == 1, "an array has several dimensions");
     }
     const std::size_t size = Get<std::uint32_t>();
     budget_.Spend(size);
-    const Primitive primitive = ReadTypeDetails(tag == Tag::Array ? Get<Kind>() : Kind::Primitive);
+    const Primitive primitive = ReadTypeDetails(tag == Tag::kArray ? Get<Kind>() : Kind::kPrimitive);
     Array values;
     while (values.size() < size) ReadValue(primitive, values, size, depth);
     return values;
@@ -228,12 +228,12 @@ class Parser {
 
   StreamObject ReadBody(Tag tag, ObjectId id, int depth) {
     switch (tag) {
-      case Tag::String: return GetText();
-      case Tag::Class:
-      case Tag::SystemClass: return ReadInstance(ReadClass(tag, id), depth);
-      case Tag::ClassWithId: return ReadInstance(ReadEarlierClass(), depth);
-      case Tag::Array:
-      case Tag::PrimitiveArray: return ReadArray(tag, depth);
+      case Tag::kString: return GetText();
+      case Tag::kClass:
+      case Tag::kSystemClass: return ReadInstance(ReadClass(tag, id), depth);
+      case Tag::kClassWithId: return ReadInstance(ReadEarlierClass(), depth);
+      case Tag::kArray:
+      case Tag::kPrimitiveArray: return ReadArray(tag, depth);
       default: throw StorageError("binary stream: it holds a foreign kind of object");
     }
   }

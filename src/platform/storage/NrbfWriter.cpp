@@ -23,7 +23,7 @@ constexpr std::string_view kSystemLibrary =
 
 struct Type {
   Kind kind;
-  Primitive primitive = Primitive::None;
+  Primitive primitive = Primitive::kNone;
   std::string className = {};
 };
 
@@ -35,17 +35,17 @@ struct Member {
 std::string ClassNameOf(RecordMaker make) { return std::string(make()->Layout().className); }
 
 Type ListOf(std::string_view element, std::string_view library) {
-  return {Kind::SystemClass, Primitive::None, fmt::format("{}{}, {}]]", kListPrefix, element, library)};
+  return {Kind::kSystemClass, Primitive::kNone, fmt::format("{}{}, {}]]", kListPrefix, element, library)};
 }
 
-Type TypeOf(const bool*) { return {Kind::Primitive, Primitive::Bool}; }
-Type TypeOf(const int*) { return {Kind::Primitive, Primitive::Int32}; }
-Type TypeOf(const std::int64_t*) { return {Kind::Primitive, Primitive::Int64}; }
-Type TypeOf(const float*) { return {Kind::Primitive, Primitive::Float}; }
-Type TypeOf(const double*) { return {Kind::Primitive, Primitive::Double}; }
-Type TypeOf(const std::string*) { return {Kind::String}; }
+Type TypeOf(const bool*) { return {Kind::kPrimitive, Primitive::kBool}; }
+Type TypeOf(const int*) { return {Kind::kPrimitive, Primitive::kInt32}; }
+Type TypeOf(const std::int64_t*) { return {Kind::kPrimitive, Primitive::kInt64}; }
+Type TypeOf(const float*) { return {Kind::kPrimitive, Primitive::kFloat}; }
+Type TypeOf(const double*) { return {Kind::kPrimitive, Primitive::kDouble}; }
+Type TypeOf(const std::string*) { return {Kind::kString}; }
 Type TypeOf(const std::vector<int>*) { return ListOf(kIntClass, kSystemLibrary); }
-Type TypeOf(const ChildField& field) { return {Kind::Class, Primitive::None, ClassNameOf(field.make)}; }
+Type TypeOf(const ChildField& field) { return {Kind::kClass, Primitive::kNone, ClassNameOf(field.make)}; }
 Type TypeOf(const ListField& field) { return ListOf(ClassNameOf(field.make), kLibrary); }
 
 /// The length of the array behind a list that has grown by appending: it starts at four and doubles.
@@ -55,11 +55,11 @@ std::size_t CapacityFor(std::size_t size) { return size == 0 ? 0 : std::bit_ceil
 class NrbfWriter {
  public:
   Bytes Write(Record& root) {
-    Put(Tag::Header, kRootId, kNoHeaders, kMajorVersion, kMinorVersion);
-    Put(Tag::Library, kLibraryId, kLibrary);
+    Put(Tag::kHeader, kRootId, kNoHeaders, kMajorVersion, kMinorVersion);
+    Put(Tag::kLibrary, kLibraryId, kLibrary);
     WriteRecord(kRootId, root);
     for (; !waiting_.empty(); waiting_.pop_front()) waiting_.front()();
-    Put(Tag::End);
+    Put(Tag::kEnd);
     return std::move(stream_);
   }
 
@@ -82,34 +82,34 @@ class NrbfWriter {
   void PutCount(std::size_t count) { Put(static_cast<std::int32_t>(count)); }
 
   void PutTypeDetails(const Type& type) {
-    if (type.primitive != Primitive::None) Put(type.primitive);
+    if (type.primitive != Primitive::kNone) Put(type.primitive);
     if (!type.className.empty()) Put(type.className);
-    if (type.kind == Kind::Class) Put(kLibraryId);
+    if (type.kind == Kind::kClass) Put(kLibraryId);
   }
 
   void PutNulls(std::size_t count) {
-    if (count > 0xFF) return Put(Tag::ManyNulls, static_cast<std::int32_t>(count));
-    if (count > 1) return Put(Tag::FewNulls, static_cast<std::uint8_t>(count));
-    if (count == 1) Put(Tag::Null);
+    if (count > 0xFF) return Put(Tag::kManyNulls, static_cast<std::int32_t>(count));
+    if (count > 1) return Put(Tag::kFewNulls, static_cast<std::uint8_t>(count));
+    if (count == 1) Put(Tag::kNull);
   }
 
   /// Refers to a new object and queues the writing of it.
   void PutReference(std::function<void(ObjectId)> write) {
     const ObjectId id = nextId_++;
-    Put(Tag::Reference, id);
+    Put(Tag::kReference, id);
     waiting_.push_back([id, write = std::move(write)] { write(id); });
   }
 
   /// The first object of a class describes it; later ones point back to that object.
   void BeginObject(ObjectId id, Tag tag, std::string_view className, const std::vector<Member>& members) {
     const auto [described, isFirst] = describedBy_.emplace(className, id);
-    if (!isFirst) return Put(Tag::ClassWithId, id, described->second);
+    if (!isFirst) return Put(Tag::kClassWithId, id, described->second);
     Put(tag, id, className);
     PutCount(members.size());
     for (const Member& member : members) Put(member.name);
     for (const Member& member : members) Put(member.type.kind);
     for (const Member& member : members) PutTypeDetails(member.type);
-    if (tag == Tag::Class) Put(kLibraryId);
+    if (tag == Tag::kClass) Put(kLibraryId);
   }
 
   void WriteRecord(ObjectId id, Record& record) {
@@ -118,7 +118,7 @@ class NrbfWriter {
     for (const RecordField& field : layout.fields) {
       members.push_back({field.name, std::visit([](const auto& place) { return TypeOf(place); }, field.place)});
     }
-    BeginObject(id, Tag::Class, layout.className, members);
+    BeginObject(id, Tag::kClass, layout.className, members);
     for (const RecordField& field : layout.fields) {
       std::visit([this](const auto& place) { WriteValue(place); }, field.place);
     }
@@ -126,8 +126,8 @@ class NrbfWriter {
 
   void WriteList(const Type& list, const Type& items, std::size_t size, std::function<void(ObjectId)> writeItems) {
     PutReference([=, this](ObjectId id) {
-      const Type count{Kind::Primitive, Primitive::Int32};
-      BeginObject(id, Tag::SystemClass, list.className,
+      const Type count{Kind::kPrimitive, Primitive::kInt32};
+      BeginObject(id, Tag::kSystemClass, list.className,
                   {{kListItems, items}, {kListSize, count}, {kListVersion, count}});
       PutReference(writeItems);
       PutCount(size);
@@ -136,7 +136,7 @@ class NrbfWriter {
   }
 
   void WriteChild(Record* child) {
-    if (!child) return Put(Tag::Null);
+    if (!child) return Put(Tag::kNull);
     PutReference([this, child](ObjectId id) { WriteRecord(id, *child); });
   }
 
@@ -146,16 +146,16 @@ class NrbfWriter {
 
   void WriteValue(const std::string* text) {
     const auto [written, isNew] = texts_.emplace(*text, nextId_);
-    if (!isNew) return Put(Tag::Reference, written->second);
-    Put(Tag::String, nextId_++, *text);
+    if (!isNew) return Put(Tag::kReference, written->second);
+    Put(Tag::kString, nextId_++, *text);
   }
 
   void WriteValue(const ChildField& field) { WriteChild(field.child); }
 
   void WriteValue(const std::vector<int>* values) {
-    WriteList(TypeOf(values), {Kind::PrimitiveArray, Primitive::Int32}, values->size(), [this, values](ObjectId id) {
+    WriteList(TypeOf(values), {Kind::kPrimitiveArray, Primitive::kInt32}, values->size(), [this, values](ObjectId id) {
       const std::size_t capacity = CapacityFor(values->size());
-      Put(Tag::PrimitiveArray, id, static_cast<std::int32_t>(capacity), Primitive::Int32);
+      Put(Tag::kPrimitiveArray, id, static_cast<std::int32_t>(capacity), Primitive::kInt32);
       for (std::size_t i = 0; i < capacity; ++i) Put(i < values->size() ? (*values)[i] : 0);
     });
   }
@@ -165,12 +165,12 @@ class NrbfWriter {
     const auto writeItems = [this, element, records = field.elements](ObjectId id) {
       constexpr std::int32_t kRank = 1;
       const std::size_t capacity = CapacityFor(records.size());
-      Put(Tag::Array, id, kPlainArrayShape, kRank, static_cast<std::int32_t>(capacity));
-      Put(Kind::Class, element, kLibraryId);
+      Put(Tag::kArray, id, kPlainArrayShape, kRank, static_cast<std::int32_t>(capacity));
+      Put(Kind::kClass, element, kLibraryId);
       for (const auto& record : records) WriteChild(record.get());
       PutNulls(capacity - records.size());
     };
-    WriteList(TypeOf(field), {Kind::Class, Primitive::None, element + "[]"}, field.elements.size(), writeItems);
+    WriteList(TypeOf(field), {Kind::kClass, Primitive::kNone, element + "[]"}, field.elements.size(), writeItems);
   }
 
   Bytes stream_;

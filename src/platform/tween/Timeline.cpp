@@ -54,21 +54,21 @@ void Timeline::Advance() {
 }
 
 void Timeline::Kill() {
-  if (state_ == State::Killed) return;
-  state_ = State::Killed;
+  if (state_ == State::kKilled) return;
+  state_ = State::kKilled;
   ++turn_;
   KillSteps();
   if (options.onKill.owner.IsAlive()) Notify(options.onKill);
 }
 
 void Timeline::Pause() {
-  if (state_ != State::Running) return;
-  state_ = State::Paused;
+  if (state_ != State::kRunning) return;
+  state_ = State::kPaused;
   ++turn_;
 }
 
 void Timeline::Resume() {
-  if (state_ == State::Paused) state_ = State::Running;
+  if (state_ == State::kPaused) state_ = State::kRunning;
 }
 
 void Timeline::Complete() {
@@ -84,7 +84,7 @@ void Timeline::Restart() {
 }
 
 void Timeline::PlayTo(double time) {
-  if (state_ != State::Running) return;
+  if (state_ != State::kRunning) return;
   if (IsOrphaned()) return Kill();
   ++turn_;
   elapsed_ = time;
@@ -102,7 +102,7 @@ void Timeline::PlayTo(double time) {
 }
 
 void Timeline::ShowAt(double time) {
-  if (!prepared_ || CurrentState() == State::Killed) return;
+  if (!prepared_ || CurrentState() == State::kKilled) return;
   const double played = std::min(time, Length()) - options.delay;
   if (played < 0.0) return ShowPass(kBeforeStart);
 
@@ -115,7 +115,7 @@ void Timeline::ShowAt(double time) {
 bool Timeline::Begin() {
   if (!std::exchange(begun_, true) && !Notify(options.onStart)) return false;
   if (!std::exchange(prepared_, true)) Prepare();
-  return state_ == State::Running;
+  return state_ == State::kRunning;
 }
 
 bool Timeline::PlayCurrentPass(double time) {
@@ -138,13 +138,13 @@ void Timeline::StartNextPass() {
 
 void Timeline::Finish() {
   if (!Notify(options.onUpdate)) return;
-  state_ = State::Complete;
+  state_ = State::kComplete;
   if (Notify(options.onComplete) && !options.keep && !isStep_) Kill();
 }
 
 void Timeline::Reset() {
-  if (state_ == State::Killed) return;
-  state_ = State::Running;
+  if (state_ == State::kKilled) return;
+  state_ = State::kRunning;
   ++turn_;
   begun_ = false;
   pass_ = 0;

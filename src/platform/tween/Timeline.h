@@ -17,7 +17,7 @@ namespace fathom {
 /// "turn", and code that finds the turn changed after a callback returns at once.
 class Timeline {
  public:
-  enum class State : std::uint8_t { Running, Paused, Complete, Killed };
+  enum class State : std::uint8_t { kRunning, kPaused, kComplete, kKilled };
 
   struct Notice {
     Owner owner = Owner::TheEngine();
@@ -40,8 +40,8 @@ class Timeline {
   explicit Timeline(double passLength);
   virtual ~Timeline() = default;
 
-  State CurrentState() const { return IsOrphaned() ? State::Killed : state_; }
-  bool IsKilled() const { return state_ == State::Killed; }
+  State CurrentState() const { return IsOrphaned() ? State::kKilled : state_; }
+  bool IsKilled() const { return state_ == State::kKilled; }
   bool IsOwnedBy(const Referable& owner) const;
 
   /// Plays this frame's share of time, unless a sequence does that.
@@ -89,7 +89,7 @@ class Timeline {
   /// False when the callback has begun a new turn.
   bool Notify(const Notice& notice);
 
-  State state_ = State::Running;
+  State state_ = State::kRunning;
   bool isStep_ = false;
   bool begun_ = false;
   bool prepared_ = false;

@@ -14,12 +14,12 @@ using Options = Timeline::Options;
 template <class T = Timeline>
 std::shared_ptr<T> Live(const std::weak_ptr<Timeline>& handle) {
   const auto timeline = handle.lock();
-  return timeline && timeline->CurrentState() != State::Killed ? std::dynamic_pointer_cast<T>(timeline) : nullptr;
+  return timeline && timeline->CurrentState() != State::kKilled ? std::dynamic_pointer_cast<T>(timeline) : nullptr;
 }
 
 State StateOf(const std::weak_ptr<Timeline>& handle) {
   const auto timeline = handle.lock();
-  return timeline ? timeline->CurrentState() : State::Killed;
+  return timeline ? timeline->CurrentState() : State::kKilled;
 }
 
 template <class T>
@@ -55,9 +55,9 @@ TweenHandle TweenHandle::OnKill(Owner owner, Callback callback) const {
   return Set(timeline_, &Options::onKill, {owner, std::move(callback)});
 }
 
-bool TweenHandle::IsAlive() const { return StateOf(timeline_) != State::Killed; }
-bool TweenHandle::IsRunning() const { return StateOf(timeline_) == State::Running; }
-bool TweenHandle::IsComplete() const { return StateOf(timeline_) == State::Complete; }
+bool TweenHandle::IsAlive() const { return StateOf(timeline_) != State::kKilled; }
+bool TweenHandle::IsRunning() const { return StateOf(timeline_) == State::kRunning; }
+bool TweenHandle::IsComplete() const { return StateOf(timeline_) == State::kComplete; }
 
 void TweenHandle::Kill() const {
   if (const auto timeline = Live(timeline_)) timeline->Kill();

@@ -29,7 +29,6 @@ class Canvas : public Influence {
 
   /// Higher covers lower, among the canvases of one camera.
   int Order() const { return order_.value_or(0); }
-  void SetOrder(int order) { order_ = order; }
 
   /// Screen pixels to one unit of the layout.
   float ScaleFactor() const;
@@ -60,7 +59,6 @@ class CanvasScaler : public Component {
  public:
   static void Describe(Schema<CanvasScaler>& schema);
 
-  Vec2 ReferenceSize() const { return reference_; }
   void SetReferenceSize(Vec2 size);
   ScreenMatch MatchMode() const { return matchMode_; }
 

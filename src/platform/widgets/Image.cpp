@@ -33,8 +33,8 @@ Insets BordersOf(const Texture& sprite) {
 Vec2 SizeOf(const Texture& sprite) { return Vec2(sprite.Width(), sprite.Height()); }
 
 /// What lies counterclockwise of a ray, for half a turn.
-HalfPlane LeftOf(Vec2 centre, float degrees) {
-  return {centre, {-std::sin(degrees * kRadiansPerDegree), std::cos(degrees * kRadiansPerDegree)}};
+HalfPlane LeftOf(Vec2 center, float degrees) {
+  return {center, {-std::sin(degrees * kRadiansPerDegree), std::cos(degrees * kRadiansPerDegree)}};
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void Image::Describe(Schema<Image>& schema) {
   schema.Field("fill", &Image::fill_);
   schema.Field("fillStart", &Image::fillStart_);
   schema.Field("fillSweep", &Image::fillSweep_);
-  schema.Field("fillCenter", &Image::fillCentre_);
+  schema.Field("fillCenter", &Image::fillCenter_);
 }
 
 void Image::SetFill(float fill) { fill_ = fill > 0 ? std::min(fill, 1.0f) : 0; }
@@ -66,7 +66,7 @@ Area Image::DrawnArea() const {
   if (!keepAspect_ || !sprite_) return area;
   const Vec2 room = area.Size() / SizeOf(*sprite_);
   const Vec2 half = SizeOf(*sprite_) * std::min(room.x, room.y) / 2.0f;
-  return {area.Centre() - half, area.Centre() + half};
+  return {area.Center() - half, area.Center() + half};
 }
 
 void Image::DrawStraightFill(Brush& brush, const Area& area) const {
@@ -80,12 +80,12 @@ void Image::DrawStraightFill(Brush& brush, const Area& area) const {
 
 void Image::DrawRadialFill(Brush& brush, const Area& area) const {
   constexpr float kWidestWedge = 180;  // two half-planes can't enclose more
-  const Vec2 centre = area.At(fillCentre_);
+  const Vec2 center = area.At(fillCenter_);
   const float sweep = fillSweep_ * fill_;
   const float start = fillWay_ == FillWay::Clockwise ? fillStart_ - sweep : fillStart_;
   for (float done = 0; done < sweep; done += kWidestWedge) {
     const float end = start + std::min(done + kWidestWedge, sweep);
-    brush.Confine({LeftOf(centre, start + done), LeftOf(centre, end + kWidestWedge)});
+    brush.Confine({LeftOf(center, start + done), LeftOf(center, end + kWidestWedge)});
     DrawSlices(brush, area);
   }
 }

@@ -43,7 +43,7 @@ class Image : public Graphic {
   float fill_ = 1;
   float fillStart_ = 90;   // degrees counterclockwise from the right
   float fillSweep_ = 360;  // degrees covered when full
-  Vec2 fillCentre_{0.5f};  // a fraction of the picture
+  Vec2 fillCenter_{0.5f};  // a fraction of the picture
 };
 
 }  // namespace fathom

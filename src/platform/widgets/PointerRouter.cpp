@@ -43,12 +43,12 @@ void PointerRouter::Take(const PointerInput& input) {
   using enum PointerInput::Kind;
   const auto press = std::ranges::find(presses_, input.pointer, [](const Press& each) { return each.event.pointer; });
   if (press != presses_.end()) {
-    if (input.kind == Move || input.kind == Up) Follow(*press, input.position);
-    if (input.kind == Move) return;
-    End(*press, input.kind == Up);
+    if (input.kind == kMove || input.kind == kUp) Follow(*press, input.position);
+    if (input.kind == kMove) return;
+    End(*press, input.kind == kUp);
     presses_.erase(press);
   }
-  if (input.kind == Down) Begin(input);
+  if (input.kind == kDown) Begin(input);
 }
 
 void PointerRouter::Begin(const PointerInput& input) {

@@ -62,7 +62,7 @@ class Rect : public Component {
   /// These look through the camera of the canvas that the rectangle is on.
   std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
   Vec2 LocalToScreen(Vec2 local) const;
-  Vec2 ScreenCentre() const { return LocalToScreen(LocalArea().Centre()); }
+  Vec2 ScreenCenter() const { return LocalToScreen(LocalArea().Center()); }
 
  private:
   void OnAttached(Keep keep) override;

@@ -20,8 +20,6 @@ class Text : public Graphic {
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
 
-  float FontSize() const { return size_; }
-  void SetFontSize(float size) { size_ = size; }
   void SetWraps(bool wraps) { wraps_ = wraps; }
   void SetObeysMarkup(bool obeys) { markup_ = obeys; }
 

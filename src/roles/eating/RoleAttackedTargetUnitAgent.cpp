@@ -76,7 +76,7 @@ bool RoleAttackedTargetUnitAgent::IsUsableAttackBox(const Ref<Collider>& collide
 }
 
 bool RoleAttackedTargetUnitAgent::IsTouchedBy(const Bounds& attackBox, float scale) const {
-  if (!UT_Helper::IfDstVector3InRangedFromSrc(attackBox.Centre(), MyPosition(), fCheckAttackSafeDistance)) return false;
+  if (!UT_Helper::IfDstVector3InRangedFromSrc(attackBox.Center(), MyPosition(), fCheckAttackSafeDistance)) return false;
   return std::ranges::any_of(MyCouldBeAttackedPosition, [&](const Ref<Object>& point) {
     return point && UT_Helper::IfVector3InBound(point->Position(), attackBox, scale);
   });

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kParkedBelow = RoleEatAttackLogic::cfDeepDarkPosSingle + 100;
 
-Vec3 Blend(Vec3 from, Vec3 to, float t, bool spherical) { return spherical ? Slerp(from, to, t) : Lerp(from, to, t); }
 
 }  // namespace
 

@@ -109,7 +109,7 @@ int MainPlayerTransEffectHostsLogic::CurrentRushEffectSID() const {
 
 void MainPlayerTransEffectHostsLogic::OnFrameUpdate() {
   UpdateSoundEffect();
-  if (Input::WentDown(Key::Y)) OpenOnHurtEffect();
+  if (Input::WentDown(Key::kY)) OpenOnHurtEffect();
 }
 
 void MainPlayerTransEffectHostsLogic::OnDisabled() {

@@ -1,10 +1,10 @@
 #include "roles/effects/TransEffectHosterCommon.h"
 
-#include "app/events/SoundEvents.h"
 #include "movement/input/InputControlerJSInterfaceBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
+#include "foundation/sound/PostSound.h"
 
 namespace fathom {
 namespace {
@@ -91,7 +91,7 @@ void TransEffectHosterCommon::OnLateFrameUpdate() {
 }
 
 void TransEffectHosterCommon::PlaySoundHere(const std::string& name) const {
-  if (!name.empty()) EventManager::Call(E_PlaySingleSoundEffect{name, GetObject().Position(), -1.0f, -1.0f});
+  PostSound(name, GetObject().Position());
 }
 
 bool TransEffectHosterCommon::InWater() const {

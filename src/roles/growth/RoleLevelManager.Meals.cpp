@@ -16,8 +16,7 @@ namespace fathom {
 
 void RoleLevelManager::OnFrameUpdate() {
   if (!ifInTheGame) return;
-  const auto app = ClientApp::kInstance();
-  sinceLastMeal_ += app ? app->TimeDltByTimeScall() : Time::Delta();
+  sinceLastMeal_ += ClientApp::GameDelta();
 
   // Only the display stops here. The next meal decides whether the combo has held.
   if (!Battering()) return;

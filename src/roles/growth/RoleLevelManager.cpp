@@ -8,7 +8,6 @@
 #include "app/events/DropEvents.h"
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
-#include "app/events/SoundEvents.h"
 #include "foundation/containers/Rows.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
@@ -18,6 +17,7 @@
 #include "platform/tween/Tween.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "roles/stats/ValueLogicSystem.h"
+#include "foundation/sound/PostSound.h"
 
 namespace fathom {
 namespace {
@@ -215,7 +215,7 @@ void RoleLevelManager::EndAlchemyTime() {
 }
 
 void RoleLevelManager::PlaySoundEffect(const std::string& name) {
-  if (!name.empty()) EventManager::Call(E_PlaySingleSoundEffect{name, Vec3(0), -1, -1});
+  PostSound(name);
 }
 
 void RoleLevelManager::PlayAlchemTimeBgm(const std::string& name) {

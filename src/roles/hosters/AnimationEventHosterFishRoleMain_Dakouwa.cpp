@@ -141,7 +141,7 @@ void Flicker::RefreshStickEntries() {
 }
 
 Ref<Object> Flicker::FindRandomDstTrans() const {
-  return kStickDstTranss[Random::Int(0, static_cast<int>(kStickDstTranss.size()))];
+  return Random::Pick(kStickDstTranss);
 }
 
 void Flicker::cStickTargetInfo::OnLoopSet() const {

@@ -39,7 +39,7 @@ void UIJoyOPButtons::Describe(Schema<UIJoyOPButtons>& schema) {
 
 bool UIJoyOPButtons::PressDownOnMyButton() const {
   if (rushButton_->DownFlag()) return true;
-  return UT_Helper::IfCurrentPCSystem() && (Input::IsHeld(Key::LeftShift) || Input::IsHeld(Key::RightShift));
+  return UT_Helper::IfCurrentPCSystem() && (Input::IsHeld(Key::kLeftShift) || Input::IsHeld(Key::kRightShift));
 }
 
 void UIJoyOPButtons::SetSkillSectionActive(bool active) { kSkillSection->SetActive(active); }

@@ -15,7 +15,7 @@ void UISettlementItem::Describe(Schema<UISettlementItem>& schema) {
 }
 
 void UISettlementItem::SetSettlementItem(std::string_view iconName, int count) {
-  SetSettlementItem(UIFunctionManager::kInstance()->GetTexICON(iconName), count);
+  SetSettlementItem(SpriteNamed(iconName), count);
 }
 
 void UISettlementItem::SetSettlementItem(Ref<Texture> icon, int count) {

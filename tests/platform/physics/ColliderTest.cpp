@@ -54,7 +54,7 @@ Fish:
 
   const Ref<Object> twin = stage.At("Fish").CloneAt({-99999, 0, 0}, Quat());
   const Bounds head = twin->FindChild("Head")->Find<Collider>()->WorldBounds();
-  EXPECT_EQ(head.Centre(), Vec3(-99999, 2, 0));
+  EXPECT_EQ(head.Center(), Vec3(-99999, 2, 0));
   EXPECT_EQ(head.Size(), Vec3(6));
 }
 

@@ -8,10 +8,10 @@ namespace {
 class FlatDrawing : public Studio {
  protected:
   /// Adds a square to the list that no camera draws, placed like those on the stage.
-  static void Add(DrawList& list, const Paint& paint, Vec2 centre, Color color = kWhite, float side = 2) {
+  static void Add(DrawList& list, const Paint& paint, Vec2 center, Color color = kWhite, float side = 2) {
     std::vector<FlatVertex> corners;
     for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-      const Vec2 place = centre + Vec2(uv.x - 0.5f, 0.5f - uv.y) * side;
+      const Vec2 place = center + Vec2(uv.x - 0.5f, 0.5f - uv.y) * side;
       corners.push_back({Vec3(Vec2(540, 960) + place * 100.0f, 0), uv, color});
     }
     list.AddQuads(paint, corners);

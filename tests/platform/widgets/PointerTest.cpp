@@ -85,7 +85,7 @@ TEST_F(Pointing, AButtonClicksOnlyWhenReleasedOnItselfWhileInteractable) {
   Down(kMiddle);
   Up({10, 10});
   Down(kMiddle);
-  Send(PointerInput{PointerInput::Kind::Cancel, kMiddle, 0});
+  Send(PointerInput{PointerInput::Kind::kCancel, kMiddle, 0});
   stage.Get<Button>("Go").SetInteractable(false);
   Tap("Go");
   EXPECT_EQ(Heard(), "");
@@ -155,8 +155,8 @@ TEST_F(Pointing, ATextFieldEditsWholeCharactersAndHoldsTheKeysOnlyWhileFocused) 
   Tap("Code");
   EXPECT_TRUE(Input::IsTyping());
   for (const InputEvent& event :
-       std::vector<InputEvent>{TextInput{"a鲲\nb"}, KeyInput{Key::Left}, KeyInput{Key::Backspace}, TextInput{"海底鱼"},
-                               KeyInput{Key::Enter}}) {
+       std::vector<InputEvent>{TextInput{"a鲲\nb"}, KeyInput{Key::kLeft}, KeyInput{Key::kBackspace}, TextInput{"海底鱼"},
+                               KeyInput{Key::kEnter}}) {
     Send(event);
   }
   EXPECT_EQ(Heard(), "a海底b ");

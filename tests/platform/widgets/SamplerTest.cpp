@@ -49,11 +49,11 @@ TEST_F(Sampler, WidgetsReachTheScreenAtAnyWindowSize) {
   Tap("Code");
   Send(TextInput{"KUN888 深海"});
   Screenshot("widgets-typing", 1080, 1920);
-  Down(RectOf("Held").ScreenCentre());
+  Down(RectOf("Held").ScreenCenter());
 
   for (const int width : {540, 1080}) {
     const Picture frame = Screenshot(fmt::format("widgets-{}", width), width, width * 16 / 9);
-    const Color stroke = ColorOnScreen(frame, RectOf("Title").ScreenCentre());
+    const Color stroke = ColorOnScreen(frame, RectOf("Title").ScreenCenter());
     EXPECT_NEAR(stroke.g, 0xc1 / 255.0f, 0.02f) << "the stroke of the title lies across its middle";
     const Area porthole = OnScreen("Porthole");
     EXPECT_GT(ColorOnScreen(frame, porthole.At({0.5f, 0.03f})).g, 0.7f);

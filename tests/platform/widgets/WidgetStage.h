@@ -34,14 +34,14 @@ class WidgetStage : public testing::Test {
     Input::Push(event);
     stage.Step();
   }
-  void Down(Vec2 at, int finger = 0) { Send(PointerInput{PointerInput::Kind::Down, at, finger}); }
-  void Move(Vec2 to, int finger = 0) { Send(PointerInput{PointerInput::Kind::Move, to, finger}); }
-  void Up(Vec2 at, int finger = 0) { Send(PointerInput{PointerInput::Kind::Up, at, finger}); }
+  void Down(Vec2 at, int finger = 0) { Send(PointerInput{PointerInput::Kind::kDown, at, finger}); }
+  void Move(Vec2 to, int finger = 0) { Send(PointerInput{PointerInput::Kind::kMove, to, finger}); }
+  void Up(Vec2 at, int finger = 0) { Send(PointerInput{PointerInput::Kind::kUp, at, finger}); }
   void Tap(Vec2 at) {
     Down(at);
     Up(at);
   }
-  void Tap(const char* name) { Tap(RectOf(name).ScreenCentre()); }
+  void Tap(const char* name) { Tap(RectOf(name).ScreenCenter()); }
 
   Stage stage;
 };

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "enemies/ai/AIControllerBridge.h"
-#include "enemies/ai/Draws.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
 #include "platform/content/Schema.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/health/HPLogicBase.h"
+#include "foundation/utilities/UT_Helper.Random.h"
+#include "platform/core/Random.h"
 
 namespace fathom {
 
@@ -44,7 +45,7 @@ const cSearchAttackTargetCharger::List& cSearchAttackTargetCharger::DoDearchTarg
   List& found = kSearchAttackedTargetCache;
   found.clear();
   if (!bUseThisCharger || now < fLastTimeDoSearch) return found;
-  fLastTimeDoSearch = now + DrawThrough(kSearchInterval);
+  fLastTimeDoSearch = now + UT_Helper::GetRandomValueInVector2Range(kSearchInterval);
 
   if (bPreSelectMainPlayerAsTarget || bSelectMainOnly || hunter.MyRoleEatAttackLogic->CanNotAttackNPC()) {
     const Agent player = RoleAttackedTargetUnitAgent::SFindMainPlayerAgent();
@@ -79,7 +80,7 @@ bool cSearchAttackTargetCharger::IfTargetInRangedDistance(const RoleAttackedTarg
 }
 
 bool cSearchAttackTargetCharger::OneTriggered2AttackPer() const {
-  return DrawThrough({0, 1}) < fSwitch2AttackStatusPerAfterFindTarget;
+  return UT_Helper::GetRandomValueInVector2Range({0, 1}) < fSwitch2AttackStatusPerAfterFindTarget;
 }
 
 cSearchAttackTargetCharger::Agent cSearchAttackTargetCharger::PickOneTargetAndSet2Bridge(
@@ -93,7 +94,7 @@ cSearchAttackTargetCharger::Agent cSearchAttackTargetCharger::PickOneTargetAndSe
 
 void cSearchAttackTargetCharger::OnInvalidExistTargetSet(AIControllerBridge& hunter, double now, bool omitUseFlag) {
   if ((!omitUseFlag && !bUseThisCharger) || now < fNextTimeStampForInvalidLoop) return;
-  fNextTimeStampForInvalidLoop = now + DrawThrough(kInvalidExistTargetInterval);
+  fNextTimeStampForInvalidLoop = now + UT_Helper::GetRandomValueInVector2Range(kInvalidExistTargetInterval);
   if (!IfTargetValidBasicly(hunter.MyWouldAttackTarget)) hunter.MyWouldAttackTarget = nullptr;
 }
 

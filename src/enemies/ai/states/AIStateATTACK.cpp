@@ -4,12 +4,13 @@
 
 #include "app/events/RoleEvents.h"
 #include "enemies/ai/AIControllerBridge.h"
-#include "enemies/ai/Draws.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
+#include "foundation/utilities/UT_Helper.Random.h"
+#include "platform/core/Random.h"
 
 namespace fathom {
 
@@ -74,7 +75,7 @@ void AIStateATTACK::EndFight() {
 // The target.
 
 float AIStateATTACK::MaxAttackDistance() const {
-  return kAttackChargeParemeters.GetMaxChargeDistance() * DrawThrough(kMaxDistanceByForInvalidTarget);
+  return kAttackChargeParemeters.GetMaxChargeDistance() * UT_Helper::GetRandomValueInVector2Range(kMaxDistanceByForInvalidTarget);
 }
 
 void AIStateATTACK::OnLoopSetTarget2InvalidByDistance(float delta) {
@@ -92,7 +93,7 @@ void AIStateATTACK::OnLoopChargeBoardcastMyWouldAttackTarget(float delta) {
   if (!bBoardcastMyWouldAttackTarget || (fLastTimeBoardcastMyWouldAttackTarget -= delta) > 0) return;
   const AIControllerBridge& enemy = Enemy();
   if (!enemy.MyWouldAttackTarget) return;
-  fLastTimeBoardcastMyWouldAttackTarget = DrawThrough(
+  fLastTimeBoardcastMyWouldAttackTarget = UT_Helper::GetRandomValueInVector2Range(
       UT_Helper::LimitSrcInRange(kBoardcastMyWouldAttackTargetInterval, ckBoardcastMyWouldAttackTargetIntervalLimit));
   EventManager::Call(
       E_MsgFromAttackAIStatusOfMyWouldAttackTarget{enemy.MyWouldAttackTarget, enemy.MyRoleAttackedTargetUnitAgent});
@@ -137,7 +138,7 @@ void AIStateATTACK::Reset2EnterCountFightTime() {
 
 void AIStateATTACK::StartCoolDown(double now) {
   fCurrentStrategyLastTimeLen = -1.0f;
-  fTimerColdOfFight = DrawThrough(kColdDownIni.kFightColdTimeRange);
+  fTimerColdOfFight = UT_Helper::GetRandomValueInVector2Range(kColdDownIni.kFightColdTimeRange);
   SetColdAnimatorSpeedSID();
   if (Random::Float(0, 1) >= kColdDownIni.fCold2MovePer) return;
   Enemy().MyAutoJoyInputSystem->InitJoyInputUnits(kColdDownIni.GenerateAutoMoveInput(Enemy(), fTimerColdOfFight), now,
@@ -146,7 +147,7 @@ void AIStateATTACK::StartCoolDown(double now) {
 
 void AIStateATTACK::SetColdAnimatorSpeedSID() {
   ClearColdAnimatorSpeedSID();
-  const float drawn = std::abs(DrawThrough(kColdDownIni.kColdDownAnimatorSpeed));
+  const float drawn = std::abs(UT_Helper::GetRandomValueInVector2Range(kColdDownIni.kColdDownAnimatorSpeed));
   iAnimatorSpeedInCold =
       Enemy().MyAnimatorHelper->AddSingleAnimatorSpeedOverlapUnit(drawn > 1 ? 1 / drawn : drawn, true);
 }

@@ -4,7 +4,6 @@
 
 #include "app/events/RoleEvents.h"
 #include "enemies/ai/AIControllerBridge.h"
-#include "enemies/ai/Draws.h"
 #include "enemies/ai/senses/TriggerRetreatChecker.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "foundation/sound/SoundEffectsManager.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
+#include "platform/core/Random.h"
 
 namespace fathom {
 namespace {
@@ -66,7 +66,7 @@ void AIStateBase::OnAnimStateEnter(Animator& animator, const AnimatorState&) {
   OnEnter2ChargeSwitchOfAttack();
   const auto& membership = Enemy().MyGroupGBMonoHosterBase;
   const bool inGroup = membership && membership->IfIBelong2ValidGroup();
-  fThisTimeStayTimeLen = inGroup ? kAtleastStayInStatusTimeLen.x : DrawBetween(kAtleastStayInStatusTimeLen);
+  fThisTimeStayTimeLen = inGroup ? kAtleastStayInStatusTimeLen.x : Random::Within(kAtleastStayInStatusTimeLen);
   SetAnimatorSpeedAddjustment();
 }
 
@@ -154,7 +154,7 @@ void AIStateBase::ResetFunctionalRetreat(bool start, float seconds) {
     timeLeft = -1.0f;
     return;
   }
-  timeLeft = seconds > 0 ? seconds : DrawBetween(Widened(Enemy().kFunctionalRetreatTimeDuration, 0.01f));
+  timeLeft = seconds > 0 ? seconds : Random::Within(Widened(Enemy().kFunctionalRetreatTimeDuration, 0.01f));
   SEnter2Retreat(*this);
 }
 
@@ -166,7 +166,7 @@ void AIStateBase::OnLoopTriggerFunctionalRetreat(float delta) {
     return;
   }
 
-  fLastTimeCheckTriggerFunctionalRetreatCold = DrawBetween(kFunctionalCheckInterval);
+  fLastTimeCheckTriggerFunctionalRetreatCold = Random::Within(kFunctionalCheckInterval);
   if (IfPositionBeyondMyMaxRangeFromBornPosition() ||
       IfExistObstacleColliderInDir(enemy.MyLocationPos(), enemy.MyForward(), enemy.fFunctionalCheckDistance)) {
     ResetFunctionalRetreat(true);
@@ -253,7 +253,7 @@ void AIStateBase::On_E_MsgFromRunningUnitsWhileRetreatting(Agent threat, Agent s
   LastTimeHearedThreatMsgTimeCold = fThreatMsgHearedInterval;
   if (!Believes(*sender)) return;
 
-  fThreatRadiusBy = Clamp(DrawBetween(kGo2RetreatConditionAfterReceivedRetreatMsg), 0.001f, 999.0f);
+  fThreatRadiusBy = Clamp(Random::Within(kGo2RetreatConditionAfterReceivedRetreatMsg), 0.001f, 999.0f);
   const Vec3 here = Enemy().MyLocationPos();
   if (Distance(here, threat->MyPosition()) < Distance(here, sender->MyPosition()) * fThreatRadiusBy) {
     DoEnter2Retreat2Do(threat);
@@ -263,7 +263,7 @@ void AIStateBase::On_E_MsgFromRunningUnitsWhileRetreatting(Agent threat, Agent s
 bool AIStateBase::Believes(const RoleAttackedTargetUnitAgent& sender) const {
   if (Enemy().IsGroupMate(sender)) return true;
   const float doubt = Random::Float(0.0001f, 0.999f);
-  return doubt < DrawBetween(Widened(kBelieveRetreatBoardcastedThreatMsgPer, 0.001f));
+  return doubt < Random::Within(Widened(kBelieveRetreatBoardcastedThreatMsgPer, 0.001f));
 }
 
 void AIStateBase::OnLoopSubThreatRadiusTime(float delta) {

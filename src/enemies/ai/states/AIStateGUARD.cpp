@@ -1,11 +1,12 @@
 #include "enemies/ai/states/AIStateGUARD.h"
 
 #include "enemies/ai/AIControllerBridge.h"
-#include "enemies/ai/Draws.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "enemies/steering/EnemyJoyControlerBase.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
+#include "foundation/utilities/UT_Helper.Random.h"
+#include "platform/core/Random.h"
 
 namespace fathom {
 
@@ -67,7 +68,7 @@ void AIStateGUARD::OnLoopChargeTriggerPatrolling(float delta) {
   if (!bEnterProtrallingByUsingGroupAIDesision) {
     SEnter2Protrolling(*this);
   } else if (delay < 0) {
-    delay = DrawThrough(kRandomEnterPratrollingDelayWhenGroupDeside);
+    delay = UT_Helper::GetRandomValueInVector2Range(kRandomEnterPratrollingDelayWhenGroupDeside);
   } else if ((delay -= delta) < 0) {
     SEnter2Protrolling(*this);
   }
@@ -83,17 +84,17 @@ void AIStateGUARD::OnLoopChargeGuardingMoving(double now) {
   EnemyJoyControlerBase& stick = *Enemy().MyEnemyJoyControlerBase;
   bCurrentInGuardingMoving = !bCurrentInGuardingMoving;
   if (bCurrentInGuardingMoving) {
-    until = now + DrawBetween(kInGuardingMoveDurationPerOnce);
+    until = now + Random::Within(kInGuardingMoveDurationPerOnce);
     stick.SetCurrentJoyInputSingle(DriftDirection(), fScallInJoyR);
   } else {
-    until = now + DrawBetween(kInGuardingMoveTriggerColdTime);
+    until = now + Random::Within(kInGuardingMoveTriggerColdTime);
     stick.ClearCurrentJoyInput();
   }
 }
 
 Vec2 AIStateGUARD::DriftDirection() const {
   if (Enemy().DistanceFromBorn() > fBornPointR) return Enemy().Dir2BornForJoy();
-  return {DrawBetween(kInGuardingMoveJoyDirRangeH), DrawBetween(kInGuardingMoveJoyDirRangeV)};
+  return {Random::Within(kInGuardingMoveJoyDirRangeH), Random::Within(kInGuardingMoveJoyDirRangeV)};
 }
 
 }  // namespace fathom

@@ -4,11 +4,12 @@
 
 #include "app/events/RoleEvents.h"
 #include "enemies/ai/AIControllerBridge.h"
-#include "enemies/ai/Draws.h"
+#include "enemies/ai/TurnedBy.h"
 #include "enemies/steering/EnemyJoyControlerBase.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "roles/eating/RoleEatAttackLogic.h"
+#include "platform/core/Random.h"
 
 namespace fathom {
 namespace {
@@ -60,7 +61,7 @@ Vec2 AIStateRETREAT::GetRunEscapeFromThreatJoyInput(const Agent& threat, Vec2 de
 }
 
 Vec2 AIStateRETREAT::GetRunEscapeFromDirectDirForJoyInput(Vec3 direction, Vec2 deviation) const {
-  return TurnedBy(direction, DrawBetween(deviation));
+  return TurnedBy(direction, Random::Within(deviation));
 }
 
 Vec2 AIStateRETREAT::IntervalOfRetreatSpreadMsg() const {
@@ -77,7 +78,7 @@ void AIStateRETREAT::Act(float delta) {
   }
 
   if ((fNextTimeRunAwayThinkInterval -= delta) > 0) return;
-  fNextTimeRunAwayThinkInterval = DrawBetween(kRunAwayThinkIntervaal);
+  fNextTimeRunAwayThinkInterval = Random::Within(kRunAwayThinkIntervaal);
   if (!LoopLogic(delta) && IfStayEnoughInThisState()) SEnter2Guard(*this);
 }
 
@@ -118,7 +119,7 @@ void AIStateRETREAT::Warn(float delta) {
   const AIControllerBridge& enemy = Enemy();
   if ((fSendThreatMsgTimeColder -= delta) >= 0 || !enemy.LastThreatEnemy) return;
   EventManager::Call(E_MsgFromRunningUnitsWhileRetreatting{enemy.LastThreatEnemy, enemy.MyRoleAttackedTargetUnitAgent});
-  fSendThreatMsgTimeColder = DrawBetween(IntervalOfRetreatSpreadMsg());
+  fSendThreatMsgTimeColder = Random::Within(IntervalOfRetreatSpreadMsg());
 }
 
 }  // namespace fathom

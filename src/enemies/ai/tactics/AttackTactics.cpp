@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "enemies/ai/AIControllerBridge.h"
-#include "enemies/ai/Draws.h"
+#include "enemies/ai/TurnedBy.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "platform/content/Schema.h"
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/health/HPLogicBase.h"
+#include "foundation/utilities/UT_Helper.Random.h"
+#include "platform/core/Random.h"
 
 namespace fathom {
 namespace {
@@ -20,7 +22,7 @@ constexpr Aim kAimLeft = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_LEFT;
 constexpr Aim kAimRight = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_RIGHT;
 constexpr Aim kAimHead = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_HEAD;
 constexpr Aim kAimTail = Aim::E_DETAIL_MODE_MOVE_DIR_TYPEE_TARGET_POS_TAIL;
-constexpr Aim kAimCentre = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_CENTER;
+constexpr Aim kAimCenter = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_CENTER;
 constexpr Aim kAimAway = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_OFF_CENTER;
 constexpr Aim kAimNowhere = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_STOP;
 
@@ -78,7 +80,7 @@ void cDetailJoyOPParemeter::Describe(Schema<cDetailJoyOPParemeter>& schema) {
 
 std::span<const AutoJoyInputSystem::AimedStep> cDetailJoyOPParemeter::GenerateAutoJoyInputArray(float& seconds) {
   const float step = fStepInterval > 0 ? fStepInterval : kFallbackStep;
-  const int steps = std::max(CeilToInt(DrawThrough(kDuration) / step), 1);
+  const int steps = std::max(CeilToInt(UT_Helper::GetRandomValueInVector2Range(kDuration) / step), 1);
   seconds = step * static_cast<float>(steps) + kPauseAfterBurst;
   kForAutoInputCache.assign(steps, {[this] { return GetCurrentJoyInput(); }, step});
   return kForAutoInputCache;
@@ -87,13 +89,13 @@ std::span<const AutoJoyInputSystem::AimedStep> cDetailJoyOPParemeter::GenerateAu
 std::optional<Pair<Vec2, float>> cDetailJoyOPParemeter::GetCurrentJoyInput() const {
   if (!MyAIControllerBridge || !MyAIControllerBridge->MyWouldAttackTarget || kDirType.empty()) return std::nullopt;
   const Vec2 direction = GetStandardJoyInputByDetailModeMoveDirType(GetSuitableMoveDirType());
-  return Pair<Vec2, float>(direction, DrawThrough(kEveryTimeJoyLengthRange));
+  return Pair<Vec2, float>(direction, UT_Helper::GetRandomValueInVector2Range(kEveryTimeJoyLengthRange));
 }
 
 Aim cDetailJoyOPParemeter::GetSuitableMoveDirType() const {
   if (!MyAIControllerBridge || kDirType.empty()) return kAimNowhere;
   if (kDirType.size() == 1) return kDirType.front();
-  const Aim anyListed = kDirType[Random::Int(0, static_cast<int>(kDirType.size()))];
+  const Aim anyListed = Random::Pick(kDirType);
   return AimInPursuit().value_or(anyListed);
 }
 
@@ -129,7 +131,7 @@ std::optional<Aim> cDetailJoyOPParemeter::AimInPursuit() const {
 }
 
 Vec2 cDetailJoyOPParemeter::GetStandardJoyInputByDetailModeMoveDirType(Aim aim) const {
-  const Vec3 point = AimPoint(aim, DrawThrough(kDistanceFromTargetCenterDurringDirRef));
+  const Vec3 point = AimPoint(aim, UT_Helper::GetRandomValueInVector2Range(kDistanceFromTargetCenterDurringDirRef));
   return Normalized(Vec2(point - MyAIControllerBridge->MyLocationPos()));
 }
 
@@ -142,7 +144,7 @@ Vec3 cDetailJoyOPParemeter::AimPoint(Aim aim, float distance) const {
     case kAimRight: return enemy.PositionOfMyWouldAttackTargetDistancedOnWorldPosRightOf(distance);
     case kAimHead: return enemy.PositionOfMyWouldAttackTargetDistancedForwrard(distance);
     case kAimTail: return enemy.PositionOfMyWouldAttackTargetDistancedBackwrard(distance);
-    case kAimCentre: return enemy.POsitionOfMyWouldAttackTargetCenterPos();
+    case kAimCenter: return enemy.POsitionOfMyWouldAttackTargetCenterPos();
     case kAimAway: return enemy.PositionOfMyWouldAttackTargetDistancedOnWorldPosOffCenter(distance);
     case kAimNowhere: return enemy.MyLocationPos();
   }
@@ -166,8 +168,8 @@ std::span<const AutoJoyInputSystem::FixedStep> cAttackColdDownActionIni::Generat
   kTempCache.clear();
   if (!enemy.MyWouldAttackTarget || seconds <= 0) return kTempCache;
   for (int move = 0; move < iMoveNum; ++move) {
-    const Vec2 away = TurnedBy(enemy.DirWouldAttackTarget2Me(), DrawThrough(kMoveDirRandomEure));
-    kTempCache.emplace_back(away * DrawBetween(kMoveJoyLengthRange), seconds / static_cast<float>(iMoveNum));
+    const Vec2 away = TurnedBy(enemy.DirWouldAttackTarget2Me(), UT_Helper::GetRandomValueInVector2Range(kMoveDirRandomEure));
+    kTempCache.emplace_back(away * Random::Within(kMoveJoyLengthRange), seconds / static_cast<float>(iMoveNum));
   }
   return kTempCache;
 }

@@ -7,6 +7,7 @@
 #include "platform/content/Schema.h"
 #include "platform/widgets/Image.h"
 #include "ui/framework/UIFunctionManager.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 
@@ -29,7 +30,7 @@ void SoulLevelUnlocks::Describe(Schema<SoulLevelUnlocks>& schema) {
 }
 
 SoulLevelUnlocks::Overflow SoulLevelUnlocks::Show(const SoulPowerLevelUnlockUnit& unlocks) {
-  rankIcon->SetSprite(UIFunctionManager::kInstance()->GetTexICON(unlocks.rankIconName));
+  rankIcon->SetSprite(SpriteNamed(unlocks.rankIconName));
   cardItemsTran->SetActive(!unlocks.unLockCardList.empty());
   swallowItemsTran->SetActive(!unlocks.unLockSwallowTarget.empty());
   return {ShowCards(unlocks.unLockCardList), ShowPrey(unlocks.unLockSwallowTarget)};
@@ -53,7 +54,7 @@ int SoulLevelUnlocks::ShowCards(const std::vector<int>& ids) {
 int SoulLevelUnlocks::ShowPrey(const std::vector<std::string>& icons) {
   const auto items = HiddenItems<UISwallowItem>(*swallowItemsTran);
   const size_t shown = std::min(icons.size(), items.size());
-  for (size_t i = 0; i < shown; ++i) items[i]->SetUISwallowItem(UIFunctionManager::kInstance()->GetTexICON(icons[i]));
+  for (size_t i = 0; i < shown; ++i) items[i]->SetUISwallowItem(SpriteNamed(icons[i]));
   return static_cast<int>(icons.size() - shown);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/content/Schema.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "ui/framework/UIFunctionManager.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 
@@ -26,7 +26,7 @@ void UISoulLvItem::Describe(Schema<UISoulLvItem>& schema) {
 
 void UISoulLvItem::Bind(const SoulPowerLevelUnit& level) {
   MySoulPowerLevelUnit = &level;
-  soulLvIcon->SetSprite(UIFunctionManager::kInstance()->GetTexICON(level.soulIconName));
+  soulLvIcon->SetSprite(SpriteNamed(level.soulIconName));
   lvText->SetText(std::to_string(level.soulLv));
   soulValueText->SetText(std::to_string(level.soulPowerValue));
   unlocks_->Show(level.MySoulPowerLevelUnlockUnit);

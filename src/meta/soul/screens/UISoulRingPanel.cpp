@@ -13,7 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "ui/framework/UIFunctionManager.h"
+#include "ui/framework/NamedSprite.h"
 
 namespace fathom {
 
@@ -93,7 +93,7 @@ void UISoulRingPanel::ChangeSoulLv() {
   soulLvText->SetText(std::to_string(soul.CurrentSoulLv()));
   if (const SoulPowerLevelUnit* level = soul.CurrentSoulPowerLevelUnit()) {
     const std::string realm = fmt::format("UI_State_{:02}", level->MySoulPowerLevelUnlockUnit.mainRoleMaxRank);
-    rankIcon->SetSprite(UIFunctionManager::kInstance()->GetTexICON(realm));
+    rankIcon->SetSprite(SpriteNamed(realm));
   }
   PlaceMarks();
 }

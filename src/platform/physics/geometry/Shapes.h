@@ -15,6 +15,8 @@ using Vector = glm::dvec3;
 
 /// A ray that starts this close to a surface starts on it. Wide enough for a hit point that was rounded to float.
 constexpr double kOnSurface = 1e-4;
+/// Less than this counts as nothing.
+constexpr double kTiny = 1e-9;
 
 /// An axis-aligned box, faces included.
 struct Region {

@@ -5,7 +5,6 @@
 namespace fathom::geometry {
 namespace {
 
-constexpr double kTiny = 1e-9;
 
 bool Leaves(const Segment& segment, const Crossing& crossing) {
   return glm::dot(segment.direction, crossing.normal) > 0;

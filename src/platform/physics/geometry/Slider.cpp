@@ -6,7 +6,6 @@
 namespace fathom::geometry {
 namespace {
 
-constexpr double kTiny = 1e-9;
 constexpr double kGraze = 1e-4;    // a move may cut this far into the skin, so that seams in a floor don't trip it
 constexpr double kSettled = 1e-6;  // less than this inside the skin is not worth a push
 constexpr int kMaxPushes = 24;

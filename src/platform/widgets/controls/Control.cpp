@@ -33,7 +33,7 @@ void Control::Affect(Surroundings& surroundings) const {
 
   const Rect& rect = GetRect();
   const float sink = std::min(kDeepestSink, kSinkWidth / std::max({rect.Width(), rect.Height(), 1.0f}));
-  surroundings.shift += GetObject().ToWorld({rect.LocalArea().Centre(), 0}) * sink * surroundings.zoom;
+  surroundings.shift += GetObject().ToWorld({rect.LocalArea().Center(), 0}) * sink * surroundings.zoom;
   surroundings.zoom *= 1 - sink;
 }
 

@@ -75,9 +75,9 @@ void TextField::Take(const InputEvent& event) {
   const std::string text = EncodeUtf8(line);
   SetText(text);
 
-  if (!key || !key->down || (key->key != Key::Enter && key->key != Key::Escape)) return;
+  if (!key || !key->down || (key->key != Key::kEnter && key->key != Key::kEscape)) return;
   Global<Interface>().Focus(nullptr);
-  if (key->key == Key::Escape) return;
+  if (key->key == Key::kEscape) return;
   onSubmit_.Fire(Node::OfText(text));
   submitted.Emit(text);
 }
@@ -89,12 +89,12 @@ void TextField::Type(std::u32string_view typed, std::u32string& line) {
 }
 
 void TextField::Edit(Key key, std::u32string& line) {
-  if (key == Key::Left && caret_ > 0) --caret_;
-  if (key == Key::Right && caret_ < line.size()) ++caret_;
-  if (key == Key::Home) caret_ = 0;
-  if (key == Key::End) caret_ = line.size();
-  if (key == Key::Backspace && caret_ > 0) line.erase(--caret_, 1);
-  if (key == Key::Delete) line.erase(caret_, 1);
+  if (key == Key::kLeft && caret_ > 0) --caret_;
+  if (key == Key::kRight && caret_ < line.size()) ++caret_;
+  if (key == Key::kHome) caret_ = 0;
+  if (key == Key::kEnd) caret_ = line.size();
+  if (key == Key::kBackspace && caret_ > 0) line.erase(--caret_, 1);
+  if (key == Key::kDelete) line.erase(caret_, 1);
 }
 
 }  // namespace fathom
