@@ -19,7 +19,7 @@
 namespace fathom {
 namespace {
 
-DateTime DateTimeOf(const std::string& text) {
+DateTime _getDateTimeByString(const std::string& text) {
   std::int64_t ticks = 0;
   const char* const end = text.data() + text.size();
   const bool wholeNumber = std::from_chars(text.data(), end, ticks).ptr == end;
@@ -132,8 +132,8 @@ bool cGameSaveData::IfMaxAliveTime(double aliveTime) {
   return playerThroughData && playerThroughData->IfMaxAliveTime(aliveTime);
 }
 
-DateTime cGameSaveData::GetLastLoadeTime() const { return DateTimeOf(strLastLoadTime); }
-DateTime cGameSaveData::GetLastSaveTime() const { return DateTimeOf(strLastSaveTime); }
+DateTime cGameSaveData::GetLastLoadeTime() const { return _getDateTimeByString(strLastLoadTime); }
+DateTime cGameSaveData::GetLastSaveTime() const { return _getDateTimeByString(strLastSaveTime); }
 
 void cGameSaveData::SetVolume(float sound, float music) {
   SetSoundEffectVolume(sound);

@@ -75,8 +75,8 @@ void EnemyGenenteControler::OnFrameUpdate() {
     currentRefreshDelay -= Time::Delta();
     return;
   }
-  for (size_t i = 0; i < areas_.size(); ++i) {
-    if (const Area area = areas_.At(i).second) Visit(*area);
+  for (size_t i = 0; i < EnemyGeneratePattarnDic.size(); ++i) {
+    if (const Area area = EnemyGeneratePattarnDic.At(i).second) Visit(*area);
   }
   currentRefreshDelay = lastRefreshDelay = UT_Helper::GetRandomValueInVector2Range(OnRefreshLen);
 }
@@ -91,17 +91,17 @@ void EnemyGenenteControler::Visit(EnemyGeneratePattarn& area) const {
 }
 
 void EnemyGenenteControler::AddGeneratePattarnToControler(Area area) {
-  if (area) areas_.Add(area->MyPattarnID(), area);
+  if (area) EnemyGeneratePattarnDic.Add(area->MyPattarnID(), area);
 }
 
 EnemyGenenteControler::Area EnemyGenenteControler::FindGeneratePattarnByID(int id) const {
-  const Area* area = areas_.Find(id);
+  const Area* area = EnemyGeneratePattarnDic.Find(id);
   return area ? *area : nullptr;
 }
 
 std::vector<EnemyGenenteControler::Area> EnemyGenenteControler::FindPattarnsByGeneratePattarnID(int authoredID) const {
   std::vector<Area> found;
-  for (const auto& [id, area] : areas_) {
+  for (const auto& [id, area] : EnemyGeneratePattarnDic) {
     if (area && area->GenerntePattarnID == authoredID) found.push_back(area);
   }
   return found;
@@ -112,13 +112,13 @@ void EnemyGenenteControler::RemoveGeneratePattarns(int authoredID) {
 }
 
 void EnemyGenenteControler::AddEnemySceneRunningTimeInfo(int sid, Enemy enemy) {
-  if (enemy) enemies_.AddContent(sid, enemy);
+  if (enemy) EnemySceneRunningTimeInfoDic.AddContent(sid, enemy);
 }
 
 void EnemyGenenteControler::ClearUpAllEnemy() {
   // They are unlisted first, or each would be struck off as dead.
-  const std::vector<Enemy> leaving = enemies_.GetListContents();
-  enemies_.clear();
+  const std::vector<Enemy> leaving = EnemySceneRunningTimeInfoDic.GetListContents();
+  EnemySceneRunningTimeInfoDic.clear();
   for (const Enemy& enemy : leaving) {
     if (enemy) enemy->RecycleToPool();
   }
@@ -127,7 +127,7 @@ void EnemyGenenteControler::ClearUpAllEnemy() {
 void EnemyGenenteControler::ReceiveEnemyDeath(std::span<const int> victimSIDs, int attackerSID) {
   E_EnemiesEaten meal;
   for (const int sid : victimSIDs) {
-    const Enemy enemy = enemies_.GetContent(sid);
+    const Enemy enemy = EnemySceneRunningTimeInfoDic.GetContent(sid);
     if (!enemy) continue;
     OnEnemyDeath(enemy->MyGenentePattarnID(), enemy);
     meal.enemySceneRunningTimeInfos.push_back(enemy);
@@ -143,7 +143,7 @@ void EnemyGenenteControler::OnEnemyDeath(int areaID, Enemy enemy) {
 }
 
 void EnemyGenenteControler::StrikeOff(Enemy enemy) {
-  if (!enemies_.ContainsKey(enemy->MySID())) return;
+  if (!EnemySceneRunningTimeInfoDic.ContainsKey(enemy->MySID())) return;
   RemoveAnEnemy(enemy->MySID());
   if (const Area area = FindGeneratePattarnByID(enemy->MyGenentePattarnID())) area->StrikeOff(enemy);
 }

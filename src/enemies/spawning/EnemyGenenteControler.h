@@ -49,19 +49,19 @@ class EnemyGenenteControler : public EventIDDestroierAndRecorder, public Singlet
 
   // Areas go by their `MyPattarnID`, except in the two operations that name the authored `GenerntePattarnID`.
   void AddGeneratePattarnToControler(Area area);
-  void DeleteGeneratePattarn(int id) { areas_.Erase(id); }
+  void DeleteGeneratePattarn(int id) { EnemyGeneratePattarnDic.Erase(id); }
   Area FindGeneratePattarnByID(int id) const;
   std::vector<Area> FindPattarnsByGeneratePattarnID(int authoredID) const;
   void RemoveGeneratePattarns(int authoredID);
-  void ClearAllGeneratePattarn() { areas_.clear(); }
-  std::vector<Area> AllEnemyGeneratePattarn() const { return areas_.Values(); }
+  void ClearAllGeneratePattarn() { EnemyGeneratePattarnDic.clear(); }
+  std::vector<Area> AllEnemyGeneratePattarn() const { return EnemyGeneratePattarnDic.Values(); }
 
   void AddEnemySceneRunningTimeInfo(int sid, Enemy enemy);
-  void RemoveAnEnemy(int sid) { enemies_.RemoveContent(sid); }
+  void RemoveAnEnemy(int sid) { EnemySceneRunningTimeInfoDic.RemoveContent(sid); }
   /// Sends every enemy in play back to the pool.
   void ClearUpAllEnemy();
   /// In the order they were spawned. Copy it before a walk that may kill or spawn.
-  const std::vector<Enemy>& AllEnemySceneRunningTimeInfoList() const { return enemies_.GetListContents(); }
+  const std::vector<Enemy>& AllEnemySceneRunningTimeInfoList() const { return EnemySceneRunningTimeInfoDic.GetListContents(); }
 
   /// Ids that are no listed enemy's, such as a torpedo's, are passed over.
   void ReceiveEnemyDeath(std::span<const int> victimSIDs, int attackerSID);
@@ -90,8 +90,8 @@ class EnemyGenenteControler : public EventIDDestroierAndRecorder, public Singlet
 
   void Visit(EnemyGeneratePattarn& area) const;
 
-  OrderedMap<int, Area> areas_;
-  DictionaryList<int, Enemy> enemies_;
+  OrderedMap<int, Area> EnemyGeneratePattarnDic;
+  DictionaryList<int, Enemy> EnemySceneRunningTimeInfoDic;
   std::unordered_map<int, EnemyEatenMassageRecord> EnemyEatenMassageRecordDic;
   float currentRefreshDelay = -1.0f;  // seconds until the next pass
   float lastRefreshDelay = -1.0f;     // the pause as it was drawn: the areas' only clock

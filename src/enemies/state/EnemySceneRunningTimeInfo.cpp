@@ -49,9 +49,9 @@ void EnemySceneRunningTimeInfo::InitCompents() {
   MyRoleEatAttackLogic = self.Find<RoleEatAttackLogic>();
   values_ = self.Find<ValueLogicOfEnemy>();
   membership_ = self.Find<GroupGBMonoHosterBase>();
-  ai_ = self.Find<AIControllerBridge>();
+  AiControllerBridge = self.Find<AIControllerBridge>();
   hp_ = self.Find<HPLogic_CreatureRoleIMP>();
-  effects_ = self.Find<EnemyRoleTransEffectHoster>();
+  MyEnemyRoleTransEffectHoster = self.Find<EnemyRoleTransEffectHoster>();
 }
 
 void EnemySceneRunningTimeInfo::OnInitEvent() {
@@ -117,7 +117,7 @@ void EnemySceneRunningTimeInfo::OnInitRunningTimeInfo(int areaID, Ref<GroupObjBa
   } else {
     Log::Error("添加入组群失败。。。。,创建区域：{}", areaID);
   }
-  if (ai_) ai_->SetMyBornPosition(GetObject().Position());
+  if (AiControllerBridge) AiControllerBridge->SetMyBornPosition(GetObject().Position());
   AlchemySwitch = alchemyTime;
 }
 
@@ -140,7 +140,7 @@ void EnemySceneRunningTimeInfo::RecycleNeedToDoThing() {
   MyRoleEatAttackLogic->RebornReset();
   GetObject().SetPosition({});
   SetMyHP();
-  if (effects_ && VariationState()) effects_->CloseAlchemySwitchEffect();
+  if (MyEnemyRoleTransEffectHoster && VariationState()) MyEnemyRoleTransEffectHoster->CloseAlchemySwitchEffect();
 }
 
 // Gold, and alchemy time.
@@ -161,13 +161,13 @@ void EnemySceneRunningTimeInfo::OnInitAlchemySwitch() {
 }
 
 void EnemySceneRunningTimeInfo::OpenSpecialStage(int rankLevel, float seconds) {
-  if (!effects_ || IsBoss() || (!kVariationUnit() && rankLevel < MyRankLv())) return;
+  if (!MyEnemyRoleTransEffectHoster || IsBoss() || (!kVariationUnit() && rankLevel < MyRankLv())) return;
   MyRoleEatAttackLogic->CouldBeSwallowedByEverything = true;
-  effects_->OpenAlchemySwitchEffect(kVariationUnit() ? kLastingGlow : seconds);
+  MyEnemyRoleTransEffectHoster->OpenAlchemySwitchEffect(kVariationUnit() ? kLastingGlow : seconds);
 }
 
 void EnemySceneRunningTimeInfo::CloseAlchemySwitchEffect() {
-  if (effects_ && !kVariationUnit()) effects_->CloseAlchemySwitchEffect();
+  if (MyEnemyRoleTransEffectHoster && !kVariationUnit()) MyEnemyRoleTransEffectHoster->CloseAlchemySwitchEffect();
 }
 
 void EnemySceneRunningTimeInfo::OnOpenAlchemyTime(const E_OpenAlchemyTime& event) {

@@ -107,9 +107,9 @@ class EnemySceneRunningTimeInfo : public RoleRunningInfoCommon {
 
   Ref<ValueLogicOfEnemy> values_;
   Ref<GroupGBMonoHosterBase> membership_;
-  Ref<AIControllerBridge> ai_;
+  Ref<AIControllerBridge> AiControllerBridge;
   Ref<HPLogic_CreatureRoleIMP> hp_;
-  Ref<EnemyRoleTransEffectHoster> effects_;
+  Ref<EnemyRoleTransEffectHoster> MyEnemyRoleTransEffectHoster;
 
   int areaID_ = 0;
   ENEMY_VARIATION_TYPE variation_ = ENEMY_VARIATION_TYPE::VARIATION_TYPE_INVALID;

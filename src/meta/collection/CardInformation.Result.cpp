@@ -31,7 +31,7 @@ void CardInformation::UpdateAndShowLevelUp() {
   ShowFace(IconBG, *Icon, *IconFrame);
   LevelUP->SetText(std::to_string(CardInfo->CurrentCardLv()));
   Name->SetText(CardInfo->MyCardUnitData->cardName);
-  UpdateCopies(*resultSlider_, *Exp, *UpLevelObj, *UpLevelEff);
+  UpdateLevelEff(*resultSlider_, *Exp, *UpLevelObj, *UpLevelEff);
 
   ListGrownValues();
   ListNewAffix(CharacteristicObj, *CharacteristicDes, CardInfo->AllMainAffixs());

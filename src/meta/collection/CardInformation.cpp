@@ -116,7 +116,7 @@ void CardInformation::UpdateData(Ref<CardLogicRunningInfo> card, Ref<UICardDataS
   UpdateStats();
   UpdateAffixes();
   UpdateLevelUpCost(cardMain);
-  UpdateCopies(*ExpSlider, *ExpNum, *UpObj, *UpEff);
+  UpdateLevelEff(*ExpSlider, *ExpNum, *UpObj, *UpEff);
 }
 
 const CardLevelUPDataUnit* CardInformation::LevelRow(int lv) const {
@@ -187,7 +187,7 @@ void CardInformation::UpdateLevelUpCost(bool cardMain) {
   LevelUpBtn->GetObject().SetActive(offers && !CardInfo->CardMaxLv());
 }
 
-void CardInformation::UpdateCopies(Slider& bar, Text& count, Object& notReadySign, Object& readySign) {
+void CardInformation::UpdateLevelEff(Slider& bar, Text& count, Object& notReadySign, Object& readySign) {
   bar.FillImage()->SetMaterial(nullptr);
   if (!CardLevelUPData) return Log::Error("暂无卡牌数据");
 

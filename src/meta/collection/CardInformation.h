@@ -46,7 +46,7 @@ class CardInformation : public Component {
   void UpdateStats();
   void UpdateAffixes();
   void UpdateLevelUpCost(bool cardMain);
-  void UpdateCopies(Slider& bar, Text& count, Object& notReadySign, Object& readySign);
+  void UpdateLevelEff(Slider& bar, Text& count, Object& notReadySign, Object& readySign);
 
   void InitData();
   void UpdateAndShowLevelUp();

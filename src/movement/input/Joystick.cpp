@@ -58,7 +58,7 @@ Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPos) const {
 
 void Joystick::Init2DoOnDrag() {
   Deflect(kWarmUpDeflection);
-  After(kWarmUpSeconds, [this] { Center(); });
+  After(kWarmUpSeconds, [this] { Init2DoOnDragStep2(); });
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {

@@ -80,6 +80,7 @@ class Joystick : public Widget, public PressListener, public DragListener {
   Ref<Canvas> EnclosingCanvas() const;
   Vec2 Radius() const { return background->Size() / 2.0f; }
   void Deflect(Vec2 deflection);
+  void Init2DoOnDragStep2() { Center(); }
   void Center();
   float Snap(float value, AxisOptions axis) const;
 

@@ -29,8 +29,9 @@ float SpeedControllerBase::MySpeedUse() const {
   return std::abs(kMySpeedUse) * (bUseSelfSpeedPostionControlNotRigibody ? 1 : FinnalSpeedPerAddjustmentValTotal());
 }
 
-Vec3 SpeedControllerBase::MyDirdUse() const {
-  Vec3 direction = Normalized(kMyDirdUse);
+Vec3 SpeedControllerBase::MyDirdUse() const { return GetMyAddjustedMoveDirByMask(Normalized(kMyDirdUse)); }
+
+Vec3 SpeedControllerBase::GetMyAddjustedMoveDirByMask(Vec3 direction) const {
   for (int axis = 0; axis < 3; ++axis) {
     if (kMyCouldMoveDirMask[axis] == 0) direction[axis] = 0;
   }

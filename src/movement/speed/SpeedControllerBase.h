@@ -82,6 +82,7 @@ class SpeedControllerBase : public EventRegeisterWrapMono<SpeedControllerBase> {
   void SetMySpeedFunForRigidbodySpeed();
   void UpdateAllAllSpeedPerAddjustmentUnit(float delta);
   void OnLoopSpeedValueLockLerp();
+  Vec3 GetMyAddjustedMoveDirByMask(Vec3 direction) const;
   Vec3 WithoutMutedAxes(Vec3 velocity) const;
 
   bool bUseSelfSpeedPostionControlNotRigibody = false;

@@ -88,7 +88,11 @@ void SpeedControllerEnemy::OnCreated() { AllEnemyControllerEnemy().AddObject(thi
 
 void SpeedControllerEnemy::OnStarted() {
   SpeedControllerBase::OnStarted();
-  auraUnit_ = AddSingleSpeedPerAddjustmentUnit(0, kUntilRemoved, true);
+  InitSpeedPerAddjustmentUnit();
+}
+
+void SpeedControllerEnemy::InitSpeedPerAddjustmentUnit() {
+  MySpeedPerAddjustDebuffFromMianPlayer = AddSingleSpeedPerAddjustmentUnit(0, kUntilRemoved, true);
 }
 
 void SpeedControllerEnemy::OnDestroyed() {
@@ -97,7 +101,7 @@ void SpeedControllerEnemy::OnDestroyed() {
 }
 
 void SpeedControllerEnemy::OnLateFrameUpdate() {
-  if (auto* unit = FindSingleSpeedPerAddjustmentUnit(auraUnit_))
+  if (auto* unit = FindSingleSpeedPerAddjustmentUnit(MySpeedPerAddjustDebuffFromMianPlayer))
     unit->fSpeedAddjustPer = auras_.OnUpdate(Time::Delta());
 }
 

@@ -56,9 +56,10 @@ class SpeedControllerEnemy : public SpeedControllerBase {
   void OnStarted() override;
   void OnDestroyed() override;
   void OnLateFrameUpdate() override;
+  void InitSpeedPerAddjustmentUnit();
 
   cSpeedAddedByAddjustManager auras_;
-  int auraUnit_ = 0;
+  int MySpeedPerAddjustDebuffFromMianPlayer = 0;  // the id of the unit that carries the auras' sum
 };
 
 }  // namespace fathom

@@ -69,8 +69,10 @@ void SpeedInertiaControllerBase::OnStarted() {
       this, [this] { return GetMyInertiaSpeed(); }, iInertiaSpeed, "惯性速度");
 }
 
-void SpeedInertiaControllerBase::OnFrameUpdate() {
-  for (cInertiaUnit& unit : kMyInertiaUnits) unit.OnUpdate(Time::Delta());
+void SpeedInertiaControllerBase::OnFrameUpdate() { OnLoopAllInertiaUnits(Time::Delta()); }
+
+void SpeedInertiaControllerBase::OnLoopAllInertiaUnits(float delta) {
+  for (cInertiaUnit& unit : kMyInertiaUnits) unit.OnUpdate(delta);
   std::erase_if(kMyInertiaUnits, [](const cInertiaUnit& unit) { return unit.IfNeedDelete(); });
 }
 

@@ -47,6 +47,7 @@ class SpeedInertiaControllerBase : public EventRegeisterWrapMono<SpeedInertiaCon
   void OnCreated() override;
   void OnStarted() override;
   void OnFrameUpdate() override;
+  void OnLoopAllInertiaUnits(float delta);
 
   float fFinnalInertiaBy = 1.0f;
 

@@ -71,7 +71,7 @@ Water WaterHorizontalPlaneManager::GetInRangeOnTopOfWaterArea(Vec3 point, float 
 
 void WaterHorizontalPlaneManager::OnCreated() { PublishInstance(); }
 
-void WaterHorizontalPlaneManager::OnLateFrameUpdate() {
+void WaterHorizontalPlaneManager::OnLoopEraseNull() {
   if (Time::Real() - fLastTimeLoopEraseNull < kPurgeInterval) return;
   fLastTimeLoopEraseNull = Time::Real();
   std::erase(kAllWaterHorizontalPlaneYHeight, nullptr);

@@ -32,7 +32,8 @@ class WaterHorizontalPlaneManager : public EventRegeisterWrapMono<WaterHorizonta
 
  private:
   void OnCreated() override;
-  void OnLateFrameUpdate() override;
+  void OnLateFrameUpdate() override { OnLoopEraseNull(); }
+  void OnLoopEraseNull();
 
   std::vector<Water> kAllWaterHorizontalPlaneYHeight;
   double fLastTimeLoopEraseNull = -1.0;

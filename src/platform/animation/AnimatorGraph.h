@@ -49,7 +49,7 @@ struct AnimatorState {
 };
 
 /// States, the transitions between them and the parameters that those test: content/animators/*.yaml, whose format is
-/// in docs/content.md. It is shared and never changes; all that changes is in the Animator.
+/// in docs/content/format.md. It is shared and never changes; all that changes is in the Animator.
 class AnimatorGraph : public Asset {
  public:
   static std::unique_ptr<AnimatorGraph> Load(const std::string& path);

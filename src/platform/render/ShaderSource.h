@@ -42,7 +42,8 @@ inline constexpr unsigned kCount = 16;
 inline constexpr unsigned kInstancedCount = kCount - kFirstInstanced;
 }  // namespace Attribute
 
-/// A shader file taken apart: its state, its properties and the GLSL of each stage. docs/content.md has the format.
+/// A shader file taken apart: its state, its properties and the GLSL of each stage.
+/// docs/content/drawing.md has the format.
 class ShaderSource {
  public:
   enum class Stage { kVertex, kFragment };

@@ -17,7 +17,7 @@ namespace {
 using Agent = RoleAttackedTargetUnitAgent;
 
 struct AllAgents {
-  Agent::Registry bySID;
+  Agent::Registry RoleAttackedTargetUnitSC;
   Ref<Agent> player;
 };
 
@@ -48,7 +48,7 @@ void RoleAttackedTargetUnitAgent::OnCreated() {
   hpLogic_ = GetObject().Find<HPLogicBase>();
   buffHoster_ = GetObject().Find<BuffGBMonoHosterBase>();
   if (attackLogic_->bIfMainRoleFish) Global<AllAgents>().player = this;
-  Global<AllAgents>().bySID[MYGBSID()] = this;
+  Global<AllAgents>().RoleAttackedTargetUnitSC[MYGBSID()] = this;
   InitMyCouldBeAttackedPosition();
 }
 
@@ -59,7 +59,7 @@ void RoleAttackedTargetUnitAgent::OnDisabled() {
 
 void RoleAttackedTargetUnitAgent::OnDestroyed() {
   EventRegeisterWrapMono::OnDestroyed();
-  Global<AllAgents>().bySID.Erase(MYGBSID());
+  Global<AllAgents>().RoleAttackedTargetUnitSC.Erase(MYGBSID());
 }
 
 void RoleAttackedTargetUnitAgent::InitMyCouldBeAttackedPosition() {
@@ -89,7 +89,7 @@ bool RoleAttackedTargetUnitAgent::IfColliderContainAtleastOneOfMyAttackedPositio
 
 Ref<Agent> RoleAttackedTargetUnitAgent::skMainRoleAttackedTargetUnitAgent() { return Global<AllAgents>().player; }
 
-const Agent::Registry& RoleAttackedTargetUnitAgent::GetAllAgents() { return Global<AllAgents>().bySID; }
+const Agent::Registry& RoleAttackedTargetUnitAgent::GetAllAgents() { return Global<AllAgents>().RoleAttackedTargetUnitSC; }
 
 Ref<Agent> RoleAttackedTargetUnitAgent::FindAgent(int sid) {
   const Ref<Agent>* agent = GetAllAgents().Find(sid);

@@ -89,12 +89,15 @@ void MainRoleSceneRunningTimeInfo::OnInitBorn() {
   // The affixes come first: the rank, and so the look and every stat, may depend on them.
   MainRoleManager::KInstance()->OnInitMainRoleAdditionAffixUnits();
   OnInitBornPos();
-  ChangeMyAvata(MyRankLv());
+  OnInitMainRoleAvataControl();
   OnInitBornModel();
 }
 
 void MainRoleSceneRunningTimeInfo::OnInitBornPos() {
-  if (!bUseRandomBornFun) return;
+  if (bUseRandomBornFun) FindBornPos();
+}
+
+void MainRoleSceneRunningTimeInfo::FindBornPos() {
   const Ref<MapLogicUnit> map = MapLogicUnit::Find(bornMapType);
   if (!map) return;
   const auto point = bSupportBornPosRandom ? map->GetBornPointByRandom() : map->GetFixedBornPoint(bBixedBornPosIndex);

@@ -23,6 +23,10 @@ namespace {
 
 constexpr float kLeastPressureDrain = 0.0001f;
 
+float CountHeal(const EnemySceneRunningTimeInfo& enemy) {
+  return std::trunc(ValueLogicSystem::KInstance()->Heal(enemy.MyValueLogic()));
+}
+
 }  // namespace
 
 int MainRoleSceneRunningTimeInfo::MyCurrentHP() const { return MyHPLogic->CurrentHPInt(); }
@@ -95,12 +99,11 @@ void MainRoleSceneRunningTimeInfo::CloseEndangeredEffect() {
   MyMainPlayerTransEffectHostsLogic->StopLowHPSoundEffect();
 }
 
+
 void MainRoleSceneRunningTimeInfo::OnEatEnemies(const E_EnemiesEaten& meal) {
   if (!MyHPLogic || meal.enemySceneRunningTimeInfos.empty()) return;
   float heal = 0;
-  for (const auto& enemy : meal.enemySceneRunningTimeInfos) {
-    heal += std::trunc(ValueLogicSystem::KInstance()->Heal(enemy->MyValueLogic()));
-  }
+  for (const auto& enemy : meal.enemySceneRunningTimeInfos) heal += CountHeal(*enemy);
   MyHPLogic->ChangeCurrentHP(heal, false, true);
 }
 

@@ -108,6 +108,8 @@ class MainRoleSceneRunningTimeInfo : public RoleRunningInfoCommon, public Single
   void OnInitEvent();
   void OnInitBorn();
   void OnInitBornPos();
+  void FindBornPos();
+  void OnInitMainRoleAvataControl() { ChangeMyAvata(MyRankLv()); }
   void OnInitBornModel();
   void OnInitData();
   void SetMyHP(int current);
