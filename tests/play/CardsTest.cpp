@@ -15,8 +15,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Slider.h"
+#include "play/GameFixture.h"
 #include "roles/player/MainRoleManager.h"
-#include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/framework/UIFunctionManager.h"
 
@@ -34,14 +34,12 @@ const std::string kResult = kTab + "Details/Result";
 const std::string kStart = "Lobby/Root/Main/Start";
 const std::string kQuestion = "UITipsMessage/Root/YesOrNo/Panel/";
 
-class Cards : public testing::Test {
+class Cards : public GameFixture {
  protected:
   Cards() { game.Launch(); }
 
   static CardLogicSystem& Service() { return *CardLogicSystem::kInstance(); }
-  static cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
   static GoToWarCardCombinationSaveUnit& Set() { return *Service().FindCardCombination(CardSaveData::kFirstSet); }
-  static bool InARun() { return GameSceneManager::kInstance()->CurrentInGameScene(); }
 
   /// Taps, and lets whatever that moves come to rest.
   void Tap(const std::string& widget) {
@@ -57,8 +55,6 @@ class Cards : public testing::Test {
     Tap(slot);
   }
 
-  std::string TextOf(const std::string& widget) { return game.Get<Text>(widget).GetText(); }
-  bool Showing(const std::string& widget) { return game.At(widget).IsActive(); }
   bool Wears(const std::string& image, std::string_view sprite) {
     return game.Get<Image>(image).Sprite() == UIFunctionManager::kInstance()->GetTexICON(sprite);
   }
@@ -83,8 +79,6 @@ class Cards : public testing::Test {
     }
     GameEnterUIMgr::Instance()->AllDataRefresh();
   }
-
-  Game game;
 };
 
 TEST_F(Cards, TheArrangedSetSwimsInTheLobbyAndGoesIntoTheRun) {

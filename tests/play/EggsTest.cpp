@@ -7,8 +7,8 @@
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "platform/widgets/Text.h"
+#include "play/GameFixture.h"
 #include "sdk/VarunelSDKContents.h"
-#include "support/Game.h"
 #include "support/Screenshot.h"
 
 namespace fathom {
@@ -23,12 +23,11 @@ const std::string kNest2 = "Lobby/Root/Main/Eggs/Nest2/";
 const std::string kDetail = "Lobby/Root/Popups/Egg/Panel/";
 const std::string kOpening = "Lobby/Root/EggOpening/";
 
-class Eggs : public testing::Test {
+class Eggs : public GameFixture {
  protected:
   Eggs() { game.Launch(); }
 
   static DanLogicSystem& Service() { return *DanLogicSystem::Instance(); }
-  static cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
 
   void Hold(std::initializer_list<int> kinds) {
     for (const int kind : kinds) Service().AddDanSaveUnit(kind);
@@ -43,14 +42,11 @@ class Eggs : public testing::Test {
     game.clock.ShiftWallClock(time.count());
     game.Advance(1.1s);
   }
-  std::string TextOf(const std::string& path) { return game.Get<Text>(path).GetText(); }
   bool IsOpening() { return game.At("Lobby/Root/EggOpening").IsActive(); }
   void TapOn() {
     game.Tap(kOpening + "Tap");
     game.Advance(1.1s);
   }
-
-  Game game;
 };
 
 TEST_F(Eggs, IncubateOneAtATimeOnTheWallClockAcrossARelaunch) {

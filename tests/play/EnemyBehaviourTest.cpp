@@ -17,12 +17,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
+#include "play/RunFixture.h"
 #include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/health/HPLogic_MainRoleFish.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "support/Enemies.h"
-#include "support/Game.h"
 #include "support/Heard.h"
 #include "support/Near.h"
 #include "support/Screenshot.h"
@@ -50,7 +50,7 @@ constexpr Vec3 kOutOfSight{1490, 998, 0};
 }
 
 /// A run in the shipped level, with only the enemies that the test puts there.
-class EnemyBehaviour : public testing::Test {
+class EnemyBehaviour : public RunFixture {
  protected:
   EnemyBehaviour() {
     game.Launch();
@@ -61,7 +61,6 @@ class EnemyBehaviour : public testing::Test {
     Random::Seed(kLuck);  // so that what start-up draws doesn't decide where an enemy strays
   }
 
-  static MainRoleSceneRunningTimeInfo& Fish() { return *MainRoleSceneRunningTimeInfo::MainRoleInfo(); }
   static Vec3 FishPlace() { return Fish().GetObject().Position(); }
   static void PutFish(Vec3 place) { Fish().GetObject().SetPosition(place); }
   static void ShutFishsMouth() { Fish().MyRoleEatAttackLogic->MyAttackRangeCollider()->SetEnabled(false); }
@@ -90,8 +89,6 @@ class EnemyBehaviour : public testing::Test {
 
   static Vec3 Stick(const Mind& mind) { return {mind->MyEnemyJoyControlerBase->CurrentJoyInput(), 0}; }
   static float GapToFish(const Mind& mind) { return Distance(mind->MyLocationPos(), FishPlace()); }
-
-  Game game;
 };
 
 TEST_F(EnemyBehaviour, AGuardDriftsNearHome) {

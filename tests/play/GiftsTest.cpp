@@ -8,8 +8,8 @@
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/TextField.h"
+#include "play/GameFixture.h"
 #include "sdk/VarunelSDKContents.h"
-#include "support/Game.h"
 #include "support/Heard.h"
 #include "support/Screenshot.h"
 
@@ -20,14 +20,13 @@ const std::string kButton = "Lobby/Root/Main/Advert/Button";
 const std::string kPopup = "Lobby/Root/Popups/Advert/Window/Panel/";
 const std::string kRedeem = "Lobby/Root/Popups/Redeem/";
 
-class Gifts : public testing::Test {
+class Gifts : public GameFixture {
  protected:
   Gifts() {
     game.Launch();
     game.Step(3);
   }
 
-  static cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
   static void SwitchOffTheSDK() { VarunelSDKContents::skInstance()->bUseThis = false; }
 
   void Wait(Seconds time) {
@@ -57,8 +56,6 @@ class Gifts : public testing::Test {
     game.Advance(0.5s);
     return game.Get<Text>(kRedeem + "News/Line1/Title").GetText();
   }
-
-  Game game;
 };
 
 TEST_F(Gifts, AdvertGoldPaysFiveTimesWithCoolDownsAndStartsOverAtThree) {

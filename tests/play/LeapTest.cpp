@@ -9,33 +9,29 @@
 #include "movement/vehicles/VehicleBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "movement/water/RoleWaterPressureHoster.h"
+#include "play/RunFixture.h"
 #include "support/Enemies.h"
-#include "support/Game.h"
 #include "support/Screenshot.h"
 
 namespace fathom {
 namespace {
 
 /// The shipped fish between the surface and the trench, under the real stick.
-class Leaping : public testing::Test {
+class Leaping : public RunFixture {
  protected:
   Leaping() {
     game.Launch();
-    game.StartRun();
-    EmptyTheSea();
-    game.Advance(0.3s);
-    Fish().SetPosition({1030, 997, 0});
+    NextRun();
+    Body().SetPosition({1030, 997, 0});
     EventManager::Register<E_EnterExitWaterTriggered>([this](const E_EnterExitWaterTriggered& event) {
-      if (&event.kHoster->GetObject() == &Fish()) heard += event.bEnter ? "in " : "out ";
+      if (&event.kHoster->GetObject() == &Body()) heard += event.bEnter ? "in " : "out ";
     });
   }
 
-  static Object& Fish() { return *ClientApp::kInstance()->MainRoleFish(); }
   bool Hears(std::string_view events) {
     return game.AdvanceUntil([&] { return heard == events; }, 4s);
   }
 
-  Game game;
   std::string heard;
 };
 
@@ -43,7 +39,7 @@ TEST_F(Leaping, OnlyARushTakesTheFishOutOfTheWaterAndItDivesBackNoseFirst) {
   game.Steer({0, 1});
   game.Advance(2s);
   EXPECT_EQ(heard, "");
-  EXPECT_NEAR(Fish().Position().y, 999.3f, 0.05f);
+  EXPECT_NEAR(Body().Position().y, 999.3f, 0.05f);
 
   game.HoldKey(Key::kLeftShift);
   ASSERT_TRUE(Hears("out "));
@@ -52,16 +48,16 @@ TEST_F(Leaping, OnlyARushTakesTheFishOutOfTheWaterAndItDivesBackNoseFirst) {
   game.Advance(0.25s);
   Screenshot("leap_out");
   game.Advance(1s);
-  EXPECT_GT(Fish().Position().y, 1005);
+  EXPECT_GT(Body().Position().y, 1005);
 
   ASSERT_TRUE(Hears("out in "));
   Screenshot("leap_in");
-  EXPECT_LT(Fish().FindChild("Model")->Forward().y, -0.9f);
+  EXPECT_LT(Body().FindChild("Model")->Forward().y, -0.9f);
 
-  const float entry = Fish().Position().y;
+  const float entry = Body().Position().y;
   game.Steer({0, -1});
   game.Advance(1s);
-  EXPECT_NEAR(Fish().Position().y, entry - 4, 0.3f);
+  EXPECT_NEAR(Body().Position().y, entry - 4, 0.3f);
   EXPECT_EQ(heard, "out in ");
 }
 
@@ -85,13 +81,13 @@ TEST_F(Leaping, AFlatLeapArcsOnward) {
   game.Steer({0.72f, 0.69f});
   game.HoldKey(Key::kLeftShift);
   ASSERT_TRUE(Hears("out "));
-  const float takeOff = Fish().Position().x;
+  const float takeOff = Body().Position().x;
   game.Steer({1, -0.3f});
   game.Advance(0.9s);
   Screenshot("leap_arc");
 
   ASSERT_TRUE(Hears("out in "));
-  EXPECT_GT(Fish().Position().x, takeOff + 8);
+  EXPECT_GT(Body().Position().x, takeOff + 8);
 }
 
 TEST_F(Leaping, OnlyAFastCrossingSplashes) {
@@ -101,8 +97,8 @@ TEST_F(Leaping, OnlyAFastCrossingSplashes) {
   };
   float rise = 0;
   int sid = 0;
-  Fish().Find<RolePhyHelper>()->AddSinglePSF(
-      &Fish(), [&] { return kUp * rise; }, sid, "lift");
+  Body().Find<RolePhyHelper>()->AddSinglePSF(
+      &Body(), [&] { return kUp * rise; }, sid, "lift");
 
   const struct {
     float rise;
@@ -124,8 +120,8 @@ TEST_F(Leaping, OnlyAFastCrossingSplashes) {
 
 TEST_F(Leaping, TheTrenchPressesHarderTheDeeperTheFishGoes) {
   const auto pressureAt = [&](float y) {
-    Fish().SetPosition({1560, y, 0});
-    const auto& pressure = *Fish().Find<RoleWaterPressureHosterMain>();
+    Body().SetPosition({1560, y, 0});
+    const auto& pressure = *Body().Find<RoleWaterPressureHosterMain>();
     return Vec2(pressure.WaterPressureByAddedPer(), pressure.WaterPressureByAddedValue());
   };
   EXPECT_EQ(pressureAt(812), Vec2(0));

@@ -20,12 +20,12 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rays.h"
 #include "platform/render/Camera.h"
+#include "play/RunFixture.h"
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "roles/stats/ValueLogicSystem.h"
-#include "support/Game.h"
 #include "support/Heard.h"
 #include "ui/framework/UIFunctionManager.h"
 
@@ -36,7 +36,7 @@ using Pickup = FishGameLogicHitTriggerSystemTriggerCollectGamePlay;
 using Starter = FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateCommon;
 
 /// A run in the shipped level, with a fish that nothing can bite.
-class Loot : public testing::Test {
+class Loot : public RunFixture {
  protected:
   Loot() {
     game.Launch();
@@ -45,7 +45,6 @@ class Loot : public testing::Test {
     Fish().MyRoleEatAttackLogic->SetProtection(Protection::kSkill, true);
   }
 
-  static MainRoleSceneRunningTimeInfo& Fish() { return *MainRoleSceneRunningTimeInfo::MainRoleInfo(); }
   static ValueLogicSystem& Stats() { return *ValueLogicSystem::KInstance(); }
   static DropItemsManager& Drops() { return *DropItemsManager::KInstance(); }
   static auto& Boxes() { return TreasureBoxManager::Instance()->AllTreasureBoxList; }
@@ -74,8 +73,6 @@ class Loot : public testing::Test {
     }));
     return prey;
   }
-
-  Game game;
 };
 
 TEST_F(Loot, EachBonusStacksAndIsTakenBack) {

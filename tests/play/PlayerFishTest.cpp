@@ -10,6 +10,7 @@
 #include "movement/input/SPLogicBase.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
+#include "play/RunFixture.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogic_MainRoleFish.h"
 #include "roles/player/MainRoleAffixManager.h"
@@ -19,14 +20,13 @@
 #include "roles/stats/ValueLogicSystem.h"
 #include "support/DummyFish.h"
 #include "support/Enemies.h"
-#include "support/Game.h"
 #include "support/Heard.h"
 
 namespace fathom {
 namespace {
 
 /// A run in the shipped level, with nobody in it but the player's fish.
-class PlayerFish : public testing::Test {
+class PlayerFish : public RunFixture {
  protected:
   PlayerFish() { game.Launch(); }
 
@@ -39,11 +39,8 @@ class PlayerFish : public testing::Test {
     Cards().AlterCardCombination(Cards().CurrentCardCombinaIdnex(), battleCard, std::move(assistCards));
   }
   static CardLogicSystem& Cards() { return *CardLogicSystem::kInstance(); }
-  static MainRoleSceneRunningTimeInfo& Fish() { return *MainRoleSceneRunningTimeInfo::MainRoleInfo(); }
-  static RoleLevelManager& Levels() { return *RoleLevelManager::KInstance(); }
   static float HP() { return Fish().MyHPLogic->CurrentHP_(); }
   static bool Touchable() { return Fish().MyRoleEatAttackLogic->CouldBeAttack(); }
-  static void FillTheBar() { Levels().AddExp(Levels().CurrentRankUPExp()); }
 
   static bool Playing(std::string_view sound) {
     return std::ranges::any_of(Scene::FindComponents<SoundSource>(), [&](const Ref<SoundSource>& source) {
@@ -51,13 +48,7 @@ class PlayerFish : public testing::Test {
     });
   }
 
-  void Die() {
-    Fish().MyHPLogic->KillMySelf();
-    game.Step();
-  }
   static void Revive() { EventManager::Call(E_MainRoleFishReLiveOrDeath{true}); }
-
-  Game game;
 };
 
 TEST_F(PlayerFish, IsBornAtABirthPointWithTheStatsAndAffixesOfItsDeck) {

@@ -1,30 +1,26 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "app/ClientApp.h"
 #include "app/events/DropEvents.h"
 #include "app/events/MainRoleEvents.h"
-#include "app/save/SaveLoadData.h"
-#include "platform/render/Texture.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Text.h"
+#include "play/GameFixture.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogic_MainRoleFish.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "support/Enemies.h"
-#include "support/Game.h"
 #include "support/Screenshot.h"
 
 namespace fathom {
 
-/// The shipped game with the player's fish alone in the sea, read through its windows.
-class RunFixture : public testing::Test {
+/// The shipped game with the player's fish alone in the sea.
+class RunFixture : public GameFixture {
  protected:
   // Ids in the drop table.
   static constexpr int kGold = 1;
   static constexpr int kCrystal = 2;
   static constexpr int kShell = 101;
+
+  static constexpr Vec3 kOpenWater{1060, 992, 0};
 
   void Begin() {
     game.Launch();
@@ -37,8 +33,8 @@ class RunFixture : public testing::Test {
   }
 
   static MainRoleSceneRunningTimeInfo& Fish() { return *MainRoleSceneRunningTimeInfo::MainRoleInfo(); }
+  static Object& Body() { return Fish().GetObject(); }
   static RoleLevelManager& Levels() { return *RoleLevelManager::KInstance(); }
-  static cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
   static bool Paused() { return ClientApp::kInstance()->Paused(); }
 
   static void FillTheBar() { Levels().AddExp(Levels().CurrentRankUPExp()); }
@@ -47,13 +43,6 @@ class RunFixture : public testing::Test {
     Fish().MyHPLogic->KillMySelf();
     game.Step();
   }
-
-  bool Showing(std::string_view path) const { return game.At(path).IsActive(); }
-  std::string TextOf(std::string_view path) const { return game.Get<Text>(path).GetText(); }
-  std::string SpriteOf(std::string_view path) const { return std::string(game.Get<Image>(path).Sprite()->Name()); }
-  float FillOf(std::string_view path) const { return game.Get<Image>(path).Fill(); }
-
-  Game game;
 };
 
 }  // namespace fathom

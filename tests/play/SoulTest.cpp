@@ -8,8 +8,8 @@
 #include "meta/soul/screens/UISoulRewardInfomation.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "play/GameFixture.h"
 #include "roles/growth/RoleLevelManager.h"
-#include "support/Game.h"
 #include "support/Heard.h"
 #include "support/Screenshot.h"
 
@@ -25,7 +25,7 @@ const std::string kTrack = kTrackPanel + "Items/View/Track/";
 const std::string kCardDetails = "Lobby/Root/SoulTrack/Root/CardDetails/Panel/";
 const std::string kPopup = "Lobby/Root/SoulTrack/Root/SoulPowerRewardPanel";
 
-class Soul : public testing::Test {
+class Soul : public GameFixture {
  protected:
   Soul() { game.Launch(); }
 
@@ -33,24 +33,19 @@ class Soul : public testing::Test {
   static int PowerOfLevel(int level) { return Service().FindSoulPowerLevelUnit(level)->soulPowerValue; }
   static int PowerOfStage(int stage) { return Service().FindSoulPowerStageUnit(stage)->soulPowerValue; }
   static int Gold() { return SaveLoadData::LiveSave()->PlayerGoldsNum(); }
-  static bool Showing(const std::string& path) { return static_cast<bool>(Scene::Find(path)); }
-  float Fill(const std::string& path) const { return game.Get<Image>(path).Fill(); }
-  std::string TextOf(const std::string& path) const { return game.Get<Text>(path).GetText(); }
 
   void RaiseTo(int power) {
     Service().SoulPowerValueUp(power - Service().CurrentSoulPowerValue());
     GameEnterUIMgr::Instance()->RefreshTop();
   }
   void AwaitLevelUpWindow() {
-    ASSERT_TRUE(game.AdvanceUntil([] { return Showing(kLevelUp + "Continue"); }));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Showing(kLevelUp + "Continue"); }));
   }
   void LevelUpTo(int power) {
     RaiseTo(power);
     AwaitLevelUpWindow();
     game.Tap(kLevelUp + "Continue");
   }
-
-  Game game;
 };
 
 TEST_F(Soul, TheRingAndTheStripFollowAGain) {
@@ -60,13 +55,13 @@ TEST_F(Soul, TheRingAndTheStripFollowAGain) {
   RaiseTo(30);  // of 60, with stages at 20 and 40
   game.Advance(0.6s);
 
-  EXPECT_FLOAT_EQ(Fill(kRing + "Fill"), 0.5f);
+  EXPECT_FLOAT_EQ(FillOf(kRing + "Fill"), 0.5f);
   const Vec2 mark = game.CenterOf(kRing + "Marks/Mark2") - game.CenterOf(kRing + "Marks/Centre");
   EXPECT_NEAR(glm::degrees(std::atan2(mark.y, -mark.x)), 60, 0.01);
-  EXPECT_EQ(Fill(kRing + "Marks/Mark2/Lit"), 1);
-  EXPECT_EQ(Fill(kRing + "Marks/Mark3/Lit"), 0);
-  EXPECT_EQ(Fill(kStrip + "/Bar/Lengths/Length1/Fill"), 1);
-  EXPECT_FLOAT_EQ(Fill(kStrip + "/Bar/Lengths/Length2/Fill"), 0.5f);
+  EXPECT_EQ(FillOf(kRing + "Marks/Mark2/Lit"), 1);
+  EXPECT_EQ(FillOf(kRing + "Marks/Mark3/Lit"), 0);
+  EXPECT_EQ(FillOf(kStrip + "/Bar/Lengths/Length1/Fill"), 1);
+  EXPECT_FLOAT_EQ(FillOf(kStrip + "/Bar/Lengths/Length2/Fill"), 0.5f);
   EXPECT_TRUE(Showing(kRing + "Waiting"));
   EXPECT_EQ(TextOf(kStrip + "/Award/Count/Value"), "1");
   ASSERT_EQ(tips.size(), 1u);
@@ -143,7 +138,7 @@ TEST_F(Soul, AtTheTopTheRingIsFullAndTheStripHasNoBar) {
   LevelUpTo(Service().MaxSoulValue() + 600);
   game.Advance(0.6s);
 
-  EXPECT_EQ(Fill(kRing + "Fill"), 1);
+  EXPECT_EQ(FillOf(kRing + "Fill"), 1);
   EXPECT_FALSE(Showing(kStrip + "/Bar/Lengths/Length1"));
   Screenshot("soul_ring_top");
 
@@ -162,8 +157,8 @@ TEST_F(Soul, TheTrackFillsToTheSoulPowerAndLeadsBack) {
   const auto y = [this](const char* item) { return game.CenterOf(kTrack + item).y; };
   EXPECT_LT(y("Level"), y("Stage"));
   EXPECT_LT(y("Stage_1"), y("Level_1"));
-  EXPECT_EQ(Fill(kTrack + "Bar/Groove/Fill"), 1);
-  EXPECT_FLOAT_EQ(Fill(kTrack + "Bar_1/Groove/Fill"), 0.5f);
+  EXPECT_EQ(FillOf(kTrack + "Bar/Groove/Fill"), 1);
+  EXPECT_FLOAT_EQ(FillOf(kTrack + "Bar_1/Groove/Fill"), 0.5f);
   EXPECT_NEAR(y("Marker"), (y("Stage") + y("Stage_1")) / 2, 0.01);
   EXPECT_EQ(TextOf(kTrack + "Marker/Value"), "30");
   Screenshot("soul_track");

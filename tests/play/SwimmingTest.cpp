@@ -10,19 +10,18 @@
 #include "platform/animation/Animator.h"
 #include "platform/input/Device.h"
 #include "platform/physics/Rays.h"
+#include "play/RunFixture.h"
 #include "support/Enemies.h"
-#include "support/Game.h"
 #include "support/Near.h"
 #include "support/Screenshot.h"
 
 namespace fathom {
 namespace {
 
-constexpr Vec3 kOpenWater{1060, 992, 0};
 constexpr int kSecondFinger = Game::kThumb + 1;
 
 /// The shipped fish in the shallows, under the real stick.
-class Swimming : public testing::Test {
+class Swimming : public RunFixture {
  protected:
   Swimming() {
     game.Launch();
@@ -30,32 +29,27 @@ class Swimming : public testing::Test {
   }
 
   void BeginRun() {
-    game.StartRun();
-    EmptyTheSea();
-    game.Advance(0.3s);
-    Fish().SetPosition(kOpenWater);
+    NextRun();
+    Body().SetPosition(kOpenWater);
   }
 
-  static Object& Fish() { return *ClientApp::kInstance()->MainRoleFish(); }
   template <class T>
   static T& Part() {
-    return *Fish().FindBelow<T>();
+    return *Body().FindBelow<T>();
   }
-  static Object& Model() { return *Fish().FindChild("Model"); }
+  static Object& Model() { return *Body().FindChild("Model"); }
   static bool Rushing() { return Part<MainRoleJoyControlerBaseLogic>().CurrentInRushOP(); }
   static auto RockTowards(Vec3 direction) {
-    return Physics::CastRay(Fish().Position(), direction, 50, LayerMask::Of("Obstacles")).value();
+    return Physics::CastRay(Body().Position(), direction, 50, LayerMask::Of("Obstacles")).value();
   }
 
   /// How far the fish gets in the next half second, doubled, once the last input has reached its body.
   Vec3 Velocity() {
     game.Step(4);
-    const Vec3 from = Fish().Position();
+    const Vec3 from = Body().Position();
     game.Advance(0.5s);
-    return (Fish().Position() - from) * 2.0f;
+    return (Body().Position() - from) * 2.0f;
   }
-
-  Game game;
 };
 
 TEST_F(Swimming, TheStickSetsTheDirectionAndItsBandTheSpeed) {
@@ -92,18 +86,18 @@ TEST_F(Swimming, TheFishTurnsSmoothlyThroughEveryDirection) {
 }
 
 TEST_F(Swimming, TheFishSlidesAlongTheFloorAndNeverEntersIt) {
-  Fish().SetPosition(RockTowards(-kUp).point + kUp);
+  Body().SetPosition(RockTowards(-kUp).point + kUp);
   game.Steer({0.7f, -0.7f});
   for (int frame = 0; frame < 240; ++frame) {
     game.Step();
     ASSERT_GT(RockTowards(-kUp).distance, 0.4f);
   }
   EXPECT_LT(RockTowards(-kUp).distance, 1);
-  EXPECT_GT(Fish().Position().x, kOpenWater.x + 5);
+  EXPECT_GT(Body().Position().x, kOpenWater.x + 5);
 }
 
 TEST_F(Swimming, ARushAtACliffStopsShortOfItEvenInLongFrames) {
-  Fish().SetPosition({1015, 995, 0});
+  Body().SetPosition({1015, 995, 0});
   game.Steer({-1, 0});
   game.HoldKey(Key::kLeftShift);
   game.Step(12, 0.25s);
@@ -115,9 +109,9 @@ TEST_F(Swimming, AReleasedFishGlidesToAStopUnlessItIsSteeredOrStunned) {
   game.Steer({1, 0});
   game.Advance(0.5s);
   game.LetGo();
-  const Vec3 released = Fish().Position();
+  const Vec3 released = Body().Position();
   game.Advance(1.125s);
-  EXPECT_THAT(Fish().Position() - released, Near({1.7f, 0, 0}, 0.2f));
+  EXPECT_THAT(Body().Position() - released, Near({1.7f, 0, 0}, 0.2f));
   EXPECT_THAT(Velocity(), Near({0, 0, 0}));
   EXPECT_EQ(Part<Animator>().StateName(), "IDLE");
 
@@ -176,7 +170,7 @@ TEST_F(Swimming, ADeadFishSinksAndOneRevivedInTheAirStopsSinking) {
   EXPECT_THAT(Velocity(), Near({0, -1, 0}, 0.05f));
 
   ASSERT_TRUE(Part<RoleJumpWaterBaseLogic>().Change2NotInWaterStatusWhenInWater(false));
-  Fish().SetPosition({kOpenWater.x, 1003, 0});
+  Body().SetPosition({kOpenWater.x, 1003, 0});
   Part<Animator>().SetTrigger("tResurrection");
   game.Step();
   ASSERT_FALSE(Part<RoleJumpWaterBaseLogic>().InWaterStatus());
@@ -191,7 +185,7 @@ TEST_F(Swimming, AFishThatFallsInUnsteeredKeepsTheHeadingThatItHadInTheAir) {
   game.LetGo();
   game.Advance(1.2s);
   ASSERT_TRUE(Part<RoleJumpWaterBaseLogic>().Change2NotInWaterStatusWhenInWater(false));
-  Fish().SetPosition({kOpenWater.x, 1002, 0});
+  Body().SetPosition({kOpenWater.x, 1002, 0});
   Model().SetRotation(LookRotation(-kUp));
 
   game.Advance(4s);

@@ -12,11 +12,11 @@
 #include "meta/soul/SoulLogicSystem.h"
 #include "meta/story/UISpecialStartShow.h"
 #include "meta/tutorial/FreshGuidingSystemFishGame.h"
+#include "play/GameFixture.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogic_MainRoleFish.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "support/Enemies.h"
-#include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/settlement/MainRoleThroughData.h"
 
@@ -29,16 +29,14 @@ constexpr int kRewardGold = 100;
 constexpr int kLastStep = 805;
 
 /// Someone who starts from an empty data folder, and taps whatever the tutorial points at.
-class NewPlayer : public testing::Test {
+class NewPlayer : public GameFixture {
  protected:
   NewPlayer() { game.LaunchAsNewPlayer(); }
 
   static FreshGuidingSystemFishGame& Tutorial() { return *FreshGuidingSystemFishGame::kInstance(); }
   static CardLogicSystem& Cards() { return *CardLogicSystem::kInstance(); }
-  static cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
   static int LastFinished() { return Save().stuffSaveData->iFreshGuidingStepFinished; }
   static size_t Eggs() { return DanLogicSystem::kInstance()->AllSaveDans().size(); }
-  static bool InARun() { return GameSceneManager::kInstance()->CurrentInGameScene(); }
   static std::string InOverlay(int step, const char* part) {
     return fmt::format("Tutorial/FreshGuid_{}/GuidingSection/{}", step, part);
   }
@@ -112,7 +110,6 @@ class NewPlayer : public testing::Test {
     EXPECT_EQ(Eggs(), 1u);  // the second run's
   }
 
-  Game game;
   std::set<int> photographed;
 };
 

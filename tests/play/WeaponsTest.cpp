@@ -15,11 +15,11 @@
 #include "meta/soul/SoulLogicSystem.h"
 #include "platform/input/Device.h"
 #include "platform/widgets/Text.h"
+#include "play/RunFixture.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogicBase.h"
 #include "support/Enemies.h"
-#include "support/Game.h"
 #include "support/Heard.h"
 #include "support/Near.h"
 #include "support/Screenshot.h"
@@ -27,40 +27,35 @@
 namespace fathom {
 namespace {
 
-constexpr Vec3 kOpenWater{1060, 992, 0};
 constexpr int kMineBlast = 1;
 
 /// The shipped level without its enemies, and a fish that may grow to any rank.
-class Weapons : public testing::Test {
+class Weapons : public RunFixture {
  protected:
   Weapons() {
     Device::SetMobile(true);
     game.Launch();
     SoulLogicSystem::kInstance()->MySoulPowerSaveData()->soulLv = 6;
-    game.StartRun();
-    EmptyTheSea();
-    game.Advance(0.3s);
-    Fish().SetPosition(kOpenWater);
+    NextRun();
+    Body().SetPosition(kOpenWater);
   }
 
-  static Object& Fish() { return *ClientApp::kInstance()->MainRoleFish(); }
-  static RoleLevelManager& Growth() { return *RoleLevelManager::KInstance(); }
   static Ref<BulletsBase> Shot() { return ClientApp::kInstance()->kFlyingBulletsSection()->FindBelow<BulletsBase>(); }
   static void Blast(Vec3 at, float hurt, float delay = -1) {
     EventManager::Call(E_CreateSingleBomb{kMineBlast, at, BombHurtRunningInfo{hurt}, delay});
   }
 
   void GrowTo(int rank) {
-    while (Growth().MainRoleRank() + 1 < rank) {
-      Growth().AddExp(Growth().CurrentRankUPExp());
+    while (Levels().MainRoleRank() + 1 < rank) {
+      FillTheBar();
       game.Step(25, 0.1s);
     }
-    ASSERT_TRUE(game.AdvanceUntil([] { return !Growth().AlchemyTimeIng(); }, 30s));
+    ASSERT_TRUE(game.AdvanceUntil([] { return !Levels().AlchemyTimeIng(); }, 30s));
   }
 
   /// Waits there until the camera has come and the torpedoes are awake.
   void GoTo(Vec3 place) {
-    Fish().SetPosition(place);
+    Body().SetPosition(place);
     game.Advance(1.5s);
   }
 
@@ -74,7 +69,6 @@ class Weapons : public testing::Test {
     game.Press("UIJoyOPButtons/Root/RushButton", Game::kThumb + 1);
   }
 
-  Game game;
   Heard<E_RoleBeAttacked> wounds;
   Heard<E_CameraShake> shakes;
 };
@@ -102,14 +96,14 @@ TEST_F(Weapons, AnArcherfishsShotBitesOnceAndAPauseHoldsIt) {
 TEST_F(Weapons, ALethalShotKillsTheFishButDoesNotSwallowIt) {
   SpawnBesideFish("Archerfish", {5.5f, 0});
   const Ref<BulletsBase> shot = AwaitShot();
-  HPLogicBase& health = *Fish().Find<HPLogicBase>();
+  HPLogicBase& health = *Body().Find<HPLogicBase>();
   health.ChangeCurrentHP(15 - health.CurrentHP_(), false, false);
   wounds.clear();
 
   ASSERT_TRUE(game.AdvanceUntil([&] { return shot->InPool(); }, 1s));
   EXPECT_EQ(wounds.size(), 1);
   EXPECT_TRUE(health.DeadAlready());
-  EXPECT_FALSE(Fish().Find<RoleEatAttackLogic>()->BeSwallowing());
+  EXPECT_FALSE(Body().Find<RoleEatAttackLogic>()->BeSwallowing());
 }
 
 TEST_F(Weapons, AWallStopsAShot) {
@@ -134,21 +128,21 @@ TEST_F(Weapons, AMineDriftsExceptInAPauseAndThrowsBackAFishOfItsRank) {
 
   ClientApp::kInstance()->PauseGame();
   const Vec3 held = mine.Position();
-  Fish().SetPosition(held - 2.5f * kRight);
+  Body().SetPosition(held - 2.5f * kRight);
   game.Advance(1s);
   EXPECT_THAT(mine.Position(), Near(held));
   EXPECT_TRUE(wounds.empty());
-  const float hp = Fish().Find<HPLogicBase>()->CurrentHP_();
+  const float hp = Body().Find<HPLogicBase>()->CurrentHP_();
   shakes.clear();
   ClientApp::kInstance()->ResumeGame();
 
   game.Advance(0.25s);
   Screenshot("weapons_blast");
-  EXPECT_NEAR(Fish().Find<HPLogicBase>()->CurrentHP_(), hp - 260, 20);
+  EXPECT_NEAR(Body().Find<HPLogicBase>()->CurrentHP_(), hp - 260, 20);
   game.Advance(2s);
   EXPECT_EQ(wounds.size(), 1);
   EXPECT_EQ(shakes.size(), 1);
-  EXPECT_NEAR(Fish().Position().x, held.x - 2.5f - 7.35f, 1);
+  EXPECT_NEAR(Body().Position().x, held.x - 2.5f - 7.35f, 1);
   EXPECT_FALSE(mine.IsActive()) << "it is spent";
 }
 
@@ -161,17 +155,17 @@ TEST_F(Weapons, AGreaterFishSwallowsATorpedoThatThenCannotGoOff) {
   Screenshot("weapons_torpedo");
   const Heard<E_BombSwallowed> meals;
   const Heard<E_AnnounceTargetsBeBombed> blasts;
-  const int exp = Growth().CurrentExp();
+  const int exp = Levels().CurrentExp();
   game.Steer({1, 0});
   ASSERT_TRUE(game.AdvanceUntil([&] { return !meals.empty(); }));
-  EXPECT_EQ(Growth().CurrentExp(), exp + 1100);
+  EXPECT_EQ(Levels().CurrentExp(), exp + 1100);
 
   const Ref<Object> passerBy = game.Spawn("components: {BombTargetBase: {TriggerBombR: 3}}");
   passerBy->SetPosition(torpedo.Position());
   game.LetGo();
   game.Advance(0.27s);
   EXPECT_LT(torpedo.LocalScale().x, 0.5f);
-  EXPECT_THAT(torpedo.Position(), Near(Fish().Find<RoleEatAttackLogic>()->kSwallowTarget2MyMousePos->Position(), 0.3f))
+  EXPECT_THAT(torpedo.Position(), Near(Body().Find<RoleEatAttackLogic>()->kSwallowTarget2MyMousePos->Position(), 0.3f))
       << "its drift must not pull it out of the mouth";
   game.Advance(1.5s);
   EXPECT_FALSE(torpedo.IsActive());
@@ -191,7 +185,7 @@ TEST_F(Weapons, AnEnemyKilledByBlastsIsPooledOnceAndItsAreaSpawnsAgain) {
     ++recycled;
     recycle();
   };
-  const int exp = Growth().CurrentExp();
+  const int exp = Levels().CurrentExp();
 
   Blast(sardine.Position() - kRight, 500);
   Blast(sardine.Position() - kRight, 500, 0.3f);
@@ -200,7 +194,7 @@ TEST_F(Weapons, AnEnemyKilledByBlastsIsPooledOnceAndItsAreaSpawnsAgain) {
   game.Advance(0.2s);
   EXPECT_EQ(recycled, 1);
   EXPECT_TRUE(area->CurrentAreaClearUp());
-  EXPECT_EQ(Growth().CurrentExp(), exp);
+  EXPECT_EQ(Levels().CurrentExp(), exp);
 
   area->OnRefresh(1);
   game.Advance(1s);
@@ -234,8 +228,8 @@ TEST_F(Weapons, ABlastReachesListedTargetsInItsRadiusButNotAFishInAlchemyTime) {
     objects.push_back(game.Spawn(fmt::format("components: {{BombTargetBase: {{{}}}}}", target.fields)));
     objects.back()->SetPosition(kOpenWater + target.offset);
   }
-  Growth().AddExp(Growth().CurrentRankUPExp());
-  ASSERT_TRUE(game.AdvanceUntil([] { return Growth().AlchemyTimeIng(); }));
+  FillTheBar();
+  ASSERT_TRUE(game.AdvanceUntil([] { return Levels().AlchemyTimeIng(); }));
 
   Blast(kOpenWater, 50);
   Blast(kOpenWater, 50);
@@ -253,7 +247,7 @@ TEST_F(Weapons, ARushBreaksAStoneAndSwimmingDoesNot) {
   game.Advance(1.5s);
   Screenshot("weapons_cairn");
   EXPECT_TRUE(stone->IsActive());
-  EXPECT_LT(Fish().Position().x, stone->Position().x);
+  EXPECT_LT(Body().Position().x, stone->Position().x);
 
   Rush({1, 0});
   game.Advance(0.2s);
@@ -285,7 +279,7 @@ TEST_F(Weapons, TheLargestFishRushesThroughEveryWall) {
     GoTo(door - 9.0f * way);
     Screenshot(fmt::format("weapons_{}", std::string_view(name).substr(0, 6)));
     Rush(way);
-    EXPECT_TRUE(game.AdvanceUntil([&] { return glm::dot(Fish().Position() - door, way) > 4; }, 3s)) << name;
+    EXPECT_TRUE(game.AdvanceUntil([&] { return glm::dot(Body().Position() - door, way) > 4; }, 3s)) << name;
     game.Release(Game::kThumb + 1);
     game.LetGo();
   }

@@ -28,7 +28,6 @@ struct TorpedoQuarry {
   Ref<RoleEatAttackLogic> roleEatAttackLogic;
 };
 
-
 }  // namespace
 
 FATHOM_REGISTER(BombObjectBase);

@@ -4,11 +4,11 @@
 
 #include "app/events/DropEvents.h"
 #include "foundation/effects/EffectsManager.h"
+#include "foundation/sound/PostSound.h"
 #include "foundation/utilities/UT_Helper.Random.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "foundation/sound/PostSound.h"
 
 namespace fathom {
 namespace {

@@ -22,7 +22,6 @@ constexpr float kArrivalDistance = 0.75f;
 constexpr float kStuckDistance = 2;  // a next point this near leads nowhere
 constexpr float kWaypointLift = 0.01f;
 
-
 PathFinderClient::cTmpPathUnit CastTurned(std::string_view layer, Vec3 start, Vec3 middle, float angle,
                                           float distance) {
   const Vec3 direction = Normalized(AboutAxis(angle, kUp) * middle);

@@ -4,7 +4,6 @@
 
 namespace fathom {
 
-
 /// The stick input along `direction`, turned in the plane of play.
 inline Vec2 TurnedBy(Vec3 direction, float degrees) {
   return Normalized(Vec2(AboutAxis(degrees, kForward) * direction));

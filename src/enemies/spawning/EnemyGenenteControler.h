@@ -61,7 +61,9 @@ class EnemyGenenteControler : public EventIDDestroierAndRecorder, public Singlet
   /// Sends every enemy in play back to the pool.
   void ClearUpAllEnemy();
   /// In the order they were spawned. Copy it before a walk that may kill or spawn.
-  const std::vector<Enemy>& AllEnemySceneRunningTimeInfoList() const { return EnemySceneRunningTimeInfoDic.GetListContents(); }
+  const std::vector<Enemy>& AllEnemySceneRunningTimeInfoList() const {
+    return EnemySceneRunningTimeInfoDic.GetListContents();
+  }
 
   /// Ids that are no listed enemy's, such as a torpedo's, are passed over.
   void ReceiveEnemyDeath(std::span<const int> victimSIDs, int attackerSID);

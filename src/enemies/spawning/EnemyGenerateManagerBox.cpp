@@ -15,7 +15,6 @@ int Count(const auto& list) { return static_cast<int>(list.size()); }
 
 bool HasIndex(const auto& list, int index) { return index >= 0 && index < Count(list); }
 
-
 }  // namespace
 
 FATHOM_REGISTER(EnemyDepotUnit);

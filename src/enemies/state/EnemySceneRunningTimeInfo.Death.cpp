@@ -5,8 +5,8 @@
 #include "app/events/RoleEvents.h"
 #include "combat/drops/DropItemsManager.h"
 #include "foundation/effects/EffectsManager.h"
-#include "platform/core/Random.h"
 #include "foundation/sound/PostSound.h"
+#include "platform/core/Random.h"
 
 namespace fathom {
 

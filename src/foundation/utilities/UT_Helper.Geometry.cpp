@@ -7,7 +7,6 @@
 namespace fathom::UT_Helper {
 namespace {
 
-
 template <class Number>
 Number KeepInside(Number value, Number min, Number max, Number margin) {
   margin = std::abs(margin);

@@ -9,7 +9,6 @@
 
 namespace fathom {
 
-
 void ShowCardFace(const CardLogicRunningInfo& card, Image& ground, Image& portrait, Image& frame) {
   const int quality = static_cast<int>(card.CurrentCardType());
   UICardDataShow::ChangeBGPJPicture(ground, quality);

@@ -11,7 +11,6 @@ namespace fathom {
 
 class Image;
 
-
 /// A card's three layers. Its quality chooses the ground and the frame.
 void ShowCardFace(const CardLogicRunningInfo& card, Image& ground, Image& portrait, Image& frame);
 

@@ -14,8 +14,8 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
-#include "ui/framework/Pop.h"
 #include "ui/framework/NamedSprite.h"
+#include "ui/framework/Pop.h"
 
 namespace fathom {
 namespace {

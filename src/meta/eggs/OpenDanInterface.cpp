@@ -49,7 +49,6 @@ constexpr Fanfare kFanfares[] = {
     {SoundEffectDreb::E6, "FX_OpenCard_Level05"}, {SoundEffectDreb::E6, "FX_OpenCard_Level05"},
 };
 
-
 std::string Times(int count) { return fmt::format("×{}", count); }
 
 OpenDanUnit GoldReward(int gold) { return {.Num = gold, .Name = "金晶", .IconSprite = SpriteNamed("UI_Img_jinjing")}; }

@@ -11,8 +11,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
-#include "ui/framework/Pop.h"
 #include "ui/framework/NamedSprite.h"
+#include "ui/framework/Pop.h"
 
 namespace fathom {
 namespace {

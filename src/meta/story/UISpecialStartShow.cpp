@@ -18,7 +18,6 @@ constexpr float kLastLineHold = 1 / 1.25f;   // of a line's fade-in
 constexpr float kBackgroundFadeTime = 2.5f;  // of the lines' fade-out
 constexpr float kBackgroundEndAlpha = 0.989f;
 
-
 }  // namespace
 
 FATHOM_REGISTER(UISpecialStartShow);

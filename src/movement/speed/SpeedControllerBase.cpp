@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kLastSpeedMemory = 0.125;  // real seconds for which an inactive controller still knows its last speed
 
-
 }  // namespace
 
 FATHOM_REGISTER(SpeedControllerBase);

@@ -17,7 +17,6 @@ class Signal {
     std::erase_if(listeners_, [&](const Listener& listener) { return listener.owner.Get() == &owner; });
   }
 
-
   /// Tells those who were listening when it was called.
   void Emit(Args... args) {
     std::erase_if(listeners_, [](const Listener& listener) { return !listener.owner.IsAlive(); });

@@ -57,7 +57,6 @@ void SphereCollider::Describe(Schema<SphereCollider>& schema) {
   schema.Field("radius", &SphereCollider::radius_);
 }
 
-
 geometry::Convex SphereCollider::Hull() const {
   const WorldPose& pose = GetObject().World();
   const auto squaredScale = [&](int axis) { return glm::dot(pose.axes[axis], pose.axes[axis]); };

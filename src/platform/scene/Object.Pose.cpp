@@ -62,7 +62,6 @@ void Object::LookAt(Vec3 point, Vec3 up) {
 
 Vec3 Object::ToWorld(Vec3 localPoint) const { return Vec3(World().position + World().axes * glm::dvec3(localPoint)); }
 
-
 void Object::RefreshWorld() const {
   worldIsStale_ = false;
   if (!parent_) return;

@@ -89,7 +89,9 @@ bool RoleAttackedTargetUnitAgent::IfColliderContainAtleastOneOfMyAttackedPositio
 
 Ref<Agent> RoleAttackedTargetUnitAgent::skMainRoleAttackedTargetUnitAgent() { return Global<AllAgents>().player; }
 
-const Agent::Registry& RoleAttackedTargetUnitAgent::GetAllAgents() { return Global<AllAgents>().RoleAttackedTargetUnitSC; }
+const Agent::Registry& RoleAttackedTargetUnitAgent::GetAllAgents() {
+  return Global<AllAgents>().RoleAttackedTargetUnitSC;
+}
 
 Ref<Agent> RoleAttackedTargetUnitAgent::FindAgent(int sid) {
   const Ref<Agent>* agent = GetAllAgents().Find(sid);

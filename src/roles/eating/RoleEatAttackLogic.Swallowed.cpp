@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kParkedBelow = RoleEatAttackLogic::cfDeepDarkPosSingle + 100;
 
-
 }  // namespace
 
 void RoleEatAttackLogic::BeEatCreated() {

@@ -1,10 +1,10 @@
 #include "roles/effects/TransEffectHosterCommon.h"
 
+#include "foundation/sound/PostSound.h"
 #include "movement/input/InputControlerJSInterfaceBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
-#include "foundation/sound/PostSound.h"
 
 namespace fathom {
 namespace {
@@ -90,9 +90,7 @@ void TransEffectHosterCommon::OnLateFrameUpdate() {
   if (PhagotrophyEffectID > 0) OnLoopPhagotrophyEffect();
 }
 
-void TransEffectHosterCommon::PlaySoundHere(const std::string& name) const {
-  PostSound(name, GetObject().Position());
-}
+void TransEffectHosterCommon::PlaySoundHere(const std::string& name) const { PostSound(name, GetObject().Position()); }
 
 bool TransEffectHosterCommon::InWater() const {
   return kRoleJumpWaterBaseLogic && kRoleJumpWaterBaseLogic->InWaterStatus();

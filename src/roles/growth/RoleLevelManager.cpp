@@ -9,6 +9,7 @@
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
 #include "foundation/containers/Rows.h"
+#include "foundation/sound/PostSound.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
 #include "meta/soul/SoulLogicSystem.h"
@@ -17,7 +18,6 @@
 #include "platform/tween/Tween.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "roles/stats/ValueLogicSystem.h"
-#include "foundation/sound/PostSound.h"
 
 namespace fathom {
 namespace {
@@ -214,9 +214,7 @@ void RoleLevelManager::EndAlchemyTime() {
   Log::Warning("结束炼金时间");
 }
 
-void RoleLevelManager::PlaySoundEffect(const std::string& name) {
-  PostSound(name);
-}
+void RoleLevelManager::PlaySoundEffect(const std::string& name) { PostSound(name); }
 
 void RoleLevelManager::PlayAlchemTimeBgm(const std::string& name) {
   StopAlchemTimeBgm();

@@ -140,9 +140,7 @@ void Flicker::RefreshStickEntries() {
   }
 }
 
-Ref<Object> Flicker::FindRandomDstTrans() const {
-  return Random::Pick(kStickDstTranss);
-}
+Ref<Object> Flicker::FindRandomDstTrans() const { return Random::Pick(kStickDstTranss); }
 
 void Flicker::cStickTargetInfo::OnLoopSet() const {
   if (TarT) SrcT->GetObject().SetPosition(Lerp(SrcT->MyPosition(), TarT->Position(), kStickStep));

@@ -99,7 +99,6 @@ void MainRoleSceneRunningTimeInfo::CloseEndangeredEffect() {
   MyMainPlayerTransEffectHostsLogic->StopLowHPSoundEffect();
 }
 
-
 void MainRoleSceneRunningTimeInfo::OnEatEnemies(const E_EnemiesEaten& meal) {
   if (!MyHPLogic || meal.enemySceneRunningTimeInfos.empty()) return;
   float heal = 0;

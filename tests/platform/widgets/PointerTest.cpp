@@ -155,8 +155,8 @@ TEST_F(Pointing, ATextFieldEditsWholeCharactersAndHoldsTheKeysOnlyWhileFocused) 
   Tap("Code");
   EXPECT_TRUE(Input::IsTyping());
   for (const InputEvent& event :
-       std::vector<InputEvent>{TextInput{"a鲲\nb"}, KeyInput{Key::kLeft}, KeyInput{Key::kBackspace}, TextInput{"海底鱼"},
-                               KeyInput{Key::kEnter}}) {
+       std::vector<InputEvent>{TextInput{"a鲲\nb"}, KeyInput{Key::kLeft}, KeyInput{Key::kBackspace},
+                               TextInput{"海底鱼"}, KeyInput{Key::kEnter}}) {
     Send(event);
   }
   EXPECT_EQ(Heard(), "a海底b ");

@@ -4,11 +4,11 @@
 
 #include "enemies/ai/AIControllerBridge.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
+#include "foundation/utilities/UT_Helper.Random.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Random.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/health/HPLogicBase.h"
-#include "foundation/utilities/UT_Helper.Random.h"
-#include "platform/core/Random.h"
 
 namespace fathom {
 

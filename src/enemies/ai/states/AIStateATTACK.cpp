@@ -5,12 +5,12 @@
 #include "app/events/RoleEvents.h"
 #include "enemies/ai/AIControllerBridge.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
+#include "foundation/utilities/UT_Helper.Random.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
-#include "foundation/utilities/UT_Helper.Random.h"
-#include "platform/core/Random.h"
 
 namespace fathom {
 
@@ -75,7 +75,8 @@ void AIStateATTACK::EndFight() {
 // The target.
 
 float AIStateATTACK::MaxAttackDistance() const {
-  return kAttackChargeParemeters.GetMaxChargeDistance() * UT_Helper::GetRandomValueInVector2Range(kMaxDistanceByForInvalidTarget);
+  return kAttackChargeParemeters.GetMaxChargeDistance() *
+         UT_Helper::GetRandomValueInVector2Range(kMaxDistanceByForInvalidTarget);
 }
 
 void AIStateATTACK::OnLoopSetTarget2InvalidByDistance(float delta) {

@@ -11,10 +11,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
-#include "platform/core/Random.h"
 
 namespace fathom {
 namespace {

@@ -3,10 +3,10 @@
 #include "enemies/ai/AIControllerBridge.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "enemies/steering/EnemyJoyControlerBase.h"
-#include "platform/content/Schema.h"
-#include "platform/core/Time.h"
 #include "foundation/utilities/UT_Helper.Random.h"
+#include "platform/content/Schema.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 
 namespace fathom {
 

@@ -7,9 +7,9 @@
 #include "enemies/ai/TurnedBy.h"
 #include "enemies/steering/EnemyJoyControlerBase.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "roles/eating/RoleEatAttackLogic.h"
-#include "platform/core/Random.h"
 
 namespace fathom {
 namespace {

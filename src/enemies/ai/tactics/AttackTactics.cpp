@@ -5,12 +5,12 @@
 #include "enemies/ai/AIControllerBridge.h"
 #include "enemies/ai/TurnedBy.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
+#include "foundation/utilities/UT_Helper.Random.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Random.h"
 #include "roles/eating/RoleAttackedTargetUnitAgent.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/health/HPLogicBase.h"
-#include "foundation/utilities/UT_Helper.Random.h"
-#include "platform/core/Random.h"
 
 namespace fathom {
 namespace {
@@ -168,7 +168,8 @@ std::span<const AutoJoyInputSystem::FixedStep> cAttackColdDownActionIni::Generat
   kTempCache.clear();
   if (!enemy.MyWouldAttackTarget || seconds <= 0) return kTempCache;
   for (int move = 0; move < iMoveNum; ++move) {
-    const Vec2 away = TurnedBy(enemy.DirWouldAttackTarget2Me(), UT_Helper::GetRandomValueInVector2Range(kMoveDirRandomEure));
+    const Vec2 away =
+        TurnedBy(enemy.DirWouldAttackTarget2Me(), UT_Helper::GetRandomValueInVector2Range(kMoveDirRandomEure));
     kTempCache.emplace_back(away * Random::Within(kMoveJoyLengthRange), seconds / static_cast<float>(iMoveNum));
   }
   return kTempCache;

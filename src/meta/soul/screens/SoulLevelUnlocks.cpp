@@ -6,8 +6,8 @@
 #include "meta/soul/screens/HiddenItems.h"
 #include "platform/content/Schema.h"
 #include "platform/widgets/Image.h"
-#include "ui/framework/UIFunctionManager.h"
 #include "ui/framework/NamedSprite.h"
+#include "ui/framework/UIFunctionManager.h"
 
 namespace fathom {
 

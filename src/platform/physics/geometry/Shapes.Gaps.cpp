@@ -6,7 +6,6 @@
 namespace fathom::geometry {
 namespace {
 
-
 /// Picks the widest of the gaps offered or, while all are overlaps, the one that is left by the shortest free move.
 class BestGap {
  public:

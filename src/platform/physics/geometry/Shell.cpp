@@ -5,7 +5,6 @@
 namespace fathom::geometry {
 namespace {
 
-
 bool Leaves(const Segment& segment, const Crossing& crossing) {
   return glm::dot(segment.direction, crossing.normal) > 0;
 }
