@@ -22,11 +22,13 @@ class FishGameLogicHitTriggerSystemTriggerCollectGamePlay : public FishGameLogic
   void OnTriggeredByThisTrigger(Agent& agent) override;
 };
 
+/// A gem, which only the player can pick up.
 class FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GEM final
     : public FishGameLogicHitTriggerSystemTriggerCollectGamePlay {
   std::span<const int> MyFliterValidTypeForAgent() const override { return OnlyThePlayer(); }
 };
 
+/// One keepsake of a set.
 class FishGameLogicHitTriggerSystemTriggerCollectGamePlay_DifferentThing final
     : public FishGameLogicHitTriggerSystemTriggerCollectGamePlay {
   std::span<const int> MyFliterValidTypeForAgent() const override { return OnlyThePlayer(); }

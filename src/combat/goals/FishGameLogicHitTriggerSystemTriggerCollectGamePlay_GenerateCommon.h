@@ -62,6 +62,7 @@ class FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateCommon
   std::vector<Ref<Object>> kListPrePointedPrefab;
 };
 
+/// Starts the goal of gathering gems.
 class FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateGEM final
     : public FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateCommon {
   std::span<const int> MyFliterValidTypeForAgent() const override { return OnlyThePlayer(); }
@@ -70,6 +71,7 @@ class FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateGEM final
   Goal CreateCollectionGamePlay(int need) const override;
 };
 
+/// Starts the goal of finding one of each keepsake.
 class FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateDifferentThing final
     : public FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateCommon {
   std::span<const int> MyFliterValidTypeForAgent() const override { return OnlyThePlayer(); }
