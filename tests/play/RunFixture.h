@@ -20,8 +20,6 @@ class RunFixture : public GameFixture {
   static constexpr int kCrystal = 2;
   static constexpr int kShell = 101;
 
-  static constexpr Vec3 kOpenWater{1060, 992, 0};
-
   void Begin() {
     game.Launch();
     NextRun();

@@ -20,7 +20,6 @@ namespace {
 
 enum Card { kKun = 10001, kDakouWa, kFlicker, kHLuo, kJuNian, kRanYi };
 
-constexpr Vec3 kOpenWater{1060, 992, 0};
 constexpr std::string_view kSkillButton = "UIJoyOPButtons/Root/SkillButtonSection/SkillButtonZi";
 
 /// One of the shipped fish in open water, facing right, among fish that keep still.

@@ -10,6 +10,9 @@ class EnemyGeneratePattarn;
 
 // For tests on the shipped level, once a run has started. Kinds go by their template's name, such as "Shark".
 
+/// In the shallows, clear of rock and of the surface.
+inline constexpr Vec3 kOpenWater{1060, 992, 0};
+
 /// Sends every enemy back to the pool, and keeps the level's areas from filling again.
 void EmptyTheSea();
 
