@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/events/BusLoad.h"
 #include "platform/core/Global.h"
 #include "platform/core/Random.h"
 
@@ -96,5 +97,7 @@ void EventManager::Remove(EventID id) {
 void EventManager::Remove(std::span<const EventID> ids) {
   for (const EventID id : ids) Remove(id);
 }
+
+std::size_t BusHandlerCount() { return Global<Bus>().mEvent_id.size(); }
 
 }  // namespace fathom

@@ -17,6 +17,7 @@ class TweenRunner {
 
   /// Steps of sequences count too.
   std::size_t Count() const { return timelines_.size(); }
+  const std::vector<std::shared_ptr<Timeline>>& All() const { return timelines_; }
 
  private:
   std::vector<std::shared_ptr<Timeline>> timelines_;
