@@ -77,6 +77,29 @@ TEST_F(Leaping, AnEnemyThatLeapsComesBackToSwim) {
   EXPECT_FALSE(mixer.CurrentUsingGravity());
 }
 
+TEST_F(Leaping, AnEnemySwallowedInTheAirIsBornAgainSwimming) {
+  const Ref<EnemySceneRunningTimeInfo> enemy = SpawnBesideFish("Sardine", {12, 0});
+  Object& body = enemy->GetObject();
+  RoleJumpWaterBaseLogic& water = *body.Find<RoleJumpWaterBaseLogic>();
+  game.Step(2);
+  water.Change2NotInWaterStatusWhenInWater(false);
+  body.SetPosition({1031, 1008, 0});
+  Fish().SetPosition({1030, 1008, 0});
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !body.IsActive(); }, 3s));
+  ASSERT_FALSE(water.InWaterStatus());
+
+  // The pool hands out its other sardines first.
+  Fish().SetPosition({1030, 997, 0});
+  for (int births = 0; !body.IsActive(); ++births) {
+    ASSERT_LT(births, 500);
+    SpawnBesideFish("Sardine", {12, 1.5f});
+  }
+  game.Advance(0.3s);
+
+  EXPECT_TRUE(water.InWaterStatus());
+  EXPECT_FALSE(body.Find<RolePhyHelper>()->CurrentUsingGravity());
+}
+
 TEST_F(Leaping, AFlatLeapArcsOnward) {
   game.Steer({0.72f, 0.69f});
   game.HoldKey(Key::kLeftShift);

@@ -157,7 +157,11 @@ void RoleJumpWaterBaseLogic::OnCreated() {
   kMyInGroundTransChecker = role.FindChild("InGroundTransChecker");
 }
 
-void RoleJumpWaterBaseLogic::OnEnabled() { SimGravitySpeedValid = false; }
+void RoleJumpWaterBaseLogic::OnEnabled() {
+  SimGravitySpeedValid = false;
+  // An enemy whose last life ended in the air is born under water all the same.
+  if (bInitOnAfterFirstStart && ChangesByItself() && !IsMainRoleFish()) Change2InWaterStatusWhenNotInWater();
+}
 
 void RoleJumpWaterBaseLogic::OnStarted() {
   if (WalksOnFloor()) StartWalkingOnFloor();
