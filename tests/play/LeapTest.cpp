@@ -113,7 +113,7 @@ TEST_F(Leaping, AFlatLeapArcsOnward) {
   EXPECT_GT(Body().Position().x, takeOff + 8);
 }
 
-TEST_F(Leaping, OnlyAFastCrossingSplashes) {
+TEST_F(Leaping, OnlyAFastCrossingSplashesAndEveryLeapEndsInOne) {
   const auto splashes = [](std::string_view name) {
     return std::ranges::count_if(Scene::FindComponents<EffectsManager::Bridge>(),
                                  [&](const auto& effect) { return effect->GetObject().Name().starts_with(name); });
@@ -123,10 +123,15 @@ TEST_F(Leaping, OnlyAFastCrossingSplashes) {
   Body().Find<RolePhyHelper>()->AddSinglePSF(
       &Body(), [&] { return kUp * rise; }, sid, "lift");
 
+  Fish().Find<RoleJumpWaterBaseLogic>()->Change2NotInWaterStatusWhenInWater(false);
+  Fish().SetPosition({1030, 1002, 0});
+  ASSERT_TRUE(Hears("out in "));
+  EXPECT_EQ(splashes("FX_Splash_In"), 0) << "a short drop";
+
   const struct {
     float rise;
-    int out, in;
-  } cases[] = {{10, 0, 0}, {10.5f, 1, 0}, {14, 1, 1}};
+    int out;
+  } cases[] = {{10, 0}, {10.5f, 1}};
   for (const auto& leap : cases) {
     SCOPED_TRACE(leap.rise);
     heard.clear();
@@ -136,8 +141,8 @@ TEST_F(Leaping, OnlyAFastCrossingSplashes) {
     EXPECT_EQ(splashes("FX_Splash_Out") - before, leap.out);
     rise = 0;
     ASSERT_TRUE(Hears("out in "));
-    EXPECT_EQ(splashes("FX_Splash_In"), leap.in);
-    game.Advance(2s);
+    EXPECT_EQ(splashes("FX_Splash_In"), 1);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return splashes("FX_Splash_In") == 0; }));
   }
 }
 

@@ -280,6 +280,13 @@ TEST_F(PlayerFish, IsRevivedFiveTimesAndEachTimeUntouchableForThreeSeconds) {
   EXPECT_EQ(deaths.back().ResurrectionExpend, MainRoleSceneRunningTimeInfo::kPriceless);
 }
 
+TEST_F(PlayerFish, ItsDeathIsHeard) {
+  Start();
+  Die();
+  game.Advance(0.3s);
+  EXPECT_TRUE(Playing("death"));
+}
+
 TEST_F(PlayerFish, GivingUpAtLowHPEndsTheHeartbeatAndDissolvesIt) {
   Start();
   Fish().MyHPLogic->SetCurrentHP2(50, true);
