@@ -83,7 +83,7 @@ TEST_F(PlayerFish, EveryCardHasItsFishAndItsAffixesDoWhatTheySay) {
       {"吞噬回复的生命提高", &InRunValues::UHeal}, {"游速提高", &InRunValues::USPD},
       {"冲刺速度提高", &InRunValues::fUSPDM},      {"能量上限提高", &InRunValues::USP},
       {"能量恢复加快", &InRunValues::UReSP},       {"冲刺的能量消耗降低", &InRunValues::USPW},
-      {"吞噬获得的修为提高", &InRunValues::UEXPF}, {"炼金时间延长", &InRunValues::UGRT}};
+      {"吞噬获得的修为提高", &InRunValues::UEXPF}, {"炼丹时刻延长", &InRunValues::UGRT}};
   const auto textOf = [&](int affix) {
     bonuses = {};
     affixes.EnableMainRoleAdditionAffixUnit(affix);
