@@ -84,12 +84,12 @@ TEST_F(Leaping, AnEnemySwallowedInTheAirIsBornAgainSwimming) {
   game.Step(2);
   water.Change2NotInWaterStatusWhenInWater(false);
   body.SetPosition({1031, 1008, 0});
-  Fish().SetPosition({1030, 1008, 0});
+  Body().SetPosition({1030, 1008, 0});
   ASSERT_TRUE(game.AdvanceUntil([&] { return !body.IsActive(); }, 3s));
   ASSERT_FALSE(water.InWaterStatus());
 
   // The pool hands out its other sardines first.
-  Fish().SetPosition({1030, 997, 0});
+  Body().SetPosition({1030, 997, 0});
   for (int births = 0; !body.IsActive(); ++births) {
     ASSERT_LT(births, 500);
     SpawnBesideFish("Sardine", {12, 1.5f});
@@ -123,8 +123,8 @@ TEST_F(Leaping, OnlyAFastCrossingSplashesAndEveryLeapEndsInOne) {
   Body().Find<RolePhyHelper>()->AddSinglePSF(
       &Body(), [&] { return kUp * rise; }, sid, "lift");
 
-  Fish().Find<RoleJumpWaterBaseLogic>()->Change2NotInWaterStatusWhenInWater(false);
-  Fish().SetPosition({1030, 1002, 0});
+  Body().Find<RoleJumpWaterBaseLogic>()->Change2NotInWaterStatusWhenInWater(false);
+  Body().SetPosition({1030, 1002, 0});
   ASSERT_TRUE(Hears("out in "));
   EXPECT_EQ(splashes("FX_Splash_In"), 0) << "a short drop";
 
