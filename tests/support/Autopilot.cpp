@@ -138,6 +138,7 @@ void Autopilot::Roam(const MainRoleSceneRunningTimeInfo& fish) {
   if (view_.enemies > 0) outclassed_ += (view_.meanRank - ownRank - outclassed_) * kMemory;
 
   if (!view_.meals.empty()) lastMealSeen_ = frame_;
+  if (view_.enemies > 0 && view_.meanRank > ownRank && outclassed_ > 0.5f) sweep_ = {-1, 0};
 
   const float room = 2 * kRockRange * length_;
   if (Clearance(sweep_, room) < room && Clearance(-sweep_, room) >= room) sweep_ = -sweep_;

@@ -77,7 +77,7 @@ class Autopilot {
   int nextTurn_ = 0;      // the frame at which it picks another way to roam
   float outclassed_ = 0;  // by how many ranks the fish that it has lately seen were above its own
   Vec2 roam_{1, 0};
-  Vec2 sweep_{1, 0};      // east or west, whichever rock has not lately barred
+  Vec2 sweep_{1, 0};      // east or west: away from the last rock or the last bigger fish
   int lastMealSeen_ = 0;  // a frame
   Vec2 stick_{1, 0};
   int skillUntil_ = 0;
