@@ -82,6 +82,8 @@ def main():
         folder.mkdir()
         (folder / "preferences.json").write_text(json.dumps({"PlayedStartShow": 1}))
         environment = {**os.environ, "XDG_DATA_HOME": data, "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        # The desktop's own libraries keep memory until exit. The game's leaks show in the tests that need no window.
+        environment["ASAN_OPTIONS"] = "detect_leaks=0"
         game = subprocess.Popen([sys.argv[1]], cwd="/", env=environment, stderr=subprocess.PIPE, encoding="utf-8")
         try:
             play(game)
