@@ -188,6 +188,54 @@ INSTANTIATE_TEST_SUITE_P(Chapters, QuittingNewPlayer,
                                          Quits{{705, 705}, {800, 800}, {801, 800}, {802, 800}},
                                          Quits{{803, 800}, {804, 805}, {805, 805}}));
 
+/// A step that ends by itself leaves the next to the player, who may come to its screen for some other egg or card.
+struct Astray {
+  int endsByItself;
+  std::vector<std::string> elsewhere;  // taps, from where that step was
+  std::vector<std::string> there;      // and then to what the next step points at
+  int next;
+};
+void PrintTo(const Astray& astray, std::ostream* out) { *out << "after " << astray.endsByItself; }
+class AstrayNewPlayer : public NewPlayer, public testing::WithParamInterface<Astray> {};
+
+TEST_P(AstrayNewPlayer, MeetsTheNextStepOnlyWhereItPoints) {
+  constexpr int kSlowEgg = 12;  // half an hour
+  const Astray& astray = GetParam();
+  PlayUpTo(astray.endsByItself);
+  if (astray.endsByItself == 600) {  // a second egg to stray to
+    DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);
+    GameEnterUIMgr::Instance()->AllDataRefresh();
+  }
+  Await("the step to end", [&] { return LastFinished() == astray.endsByItself; });
+
+  for (const std::string& widget : astray.elsewhere) {
+    game.Tap(widget);
+    game.Advance(1s);
+  }
+  EXPECT_EQ(OpenStep(), 0) << "over " << astray.elsewhere.back();
+  for (const std::string& widget : astray.there) TapOnceItShows(widget);
+  ASSERT_EQ(NextStep(), astray.next);
+
+  PlayUpTo(kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+  EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2);
+}
+
+const std::string kCards = "Lobby/Root/Cards/View/Page/";
+INSTANTIATE_TEST_SUITE_P(Steps, AstrayNewPlayer,
+                         testing::Values(Astray{600,
+                                                {"Lobby/Root/Main/Eggs/Nest2/Egg"},
+                                                {"Lobby/Root/Popups/Egg/Panel/Close", "Lobby/Root/Main/Eggs/Nest1/Egg"},
+                                                601},
+                                         Astray{701, {kCards + "Set/Battle"}, {kCards + "Collection/Spare/Tile1"}, 702},
+                                         Astray{801, {kCards + "Set/Assists/Slot1"}, {kCards + "Set/Battle"}, 802},
+                                         Astray{802,
+                                                {kCards + "Collection/NotOwned/Tile1"},
+                                                {"Lobby/Root/Cards/Details/Panel/Close",
+                                                 kCards + "Set/Hand/Picked/Actions/LevelUp"},
+                                                803}));
+
 TEST_F(NewPlayer, EarlyAndStrayPressesDoNothingAndAStepEndsByItself) {
   PlayUpTo(500);
   const Vec2 start = game.CenterOf("Lobby/Root/Main/Start");

@@ -85,6 +85,8 @@ void DanNewBase::ShowEgg() {
   if (!started) Show(*OpenButton, false);
 }
 
+bool DanNewBase::IsInDetail() const { return detail_ && detail_->Shows(*this); }
+
 Image& DanNewBase::EggPicture() const { return *DanImageButton->GetObject().Find<Image>(); }
 
 bool DanNewBase::HasStarted() const { return danSaveUnit && danDataUnit && danSaveUnit->bStartIncubation; }

@@ -35,6 +35,8 @@ class DanNewBase : public Component {
   /// Seconds until the egg is ready; `kNotStarted` for an empty nest or an egg that waits.
   std::int64_t MyResidueTime() const;
   bool HasStarted() const;
+  /// Whether the egg's close look is showing it.
+  bool IsInDetail() const;
   Image& EggPicture() const;
 
   /// Works the price of opening now out afresh.

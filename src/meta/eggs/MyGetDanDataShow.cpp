@@ -58,6 +58,10 @@ void MyGetDanDataShow::OpenOrCloseSelf(bool open) {
   GetObject().SetActive(open);
 }
 
+bool MyGetDanDataShow::Shows(const DanNewBase& slot) const {
+  return GetObject().IsActive() && danNewBase.Get() == &slot;
+}
+
 bool MyGetDanDataShow::HasEgg() const { return danNewBase && danNewBase->danSaveUnit && danNewBase->danDataUnit; }
 
 void MyGetDanDataShow::DataRefresh() {

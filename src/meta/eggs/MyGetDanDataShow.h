@@ -19,6 +19,8 @@ class MyGetDanDataShow : public Component {
   void ClickDanOpenSelf(Ref<DanNewBase> slot);
   void OpenOrCloseSelf(bool open);
   void DataRefresh();
+  /// Whether it is showing, and showing that nest's egg.
+  bool Shows(const DanNewBase& slot) const;
 
   // The three buttons.
   void StartIncubation();

@@ -276,6 +276,8 @@ bool GameEnterUIMgr::TheFirstDanIsOpenAndEgging() const {
   return egg && egg->bStartIncubation;
 }
 
+bool GameEnterUIMgr::TheFirstDanIsInDetail() const { return !danNewBases.empty() && danNewBases.front()->IsInDetail(); }
+
 bool GameEnterUIMgr::TheFirstDanIsOpenAndEggingFinished(float withinSeconds) const {
   return !danNewBases.empty() && static_cast<float>(danNewBases.front()->MyResidueTime()) <= withinSeconds;
 }

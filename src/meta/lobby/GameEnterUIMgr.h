@@ -59,6 +59,7 @@ class GameEnterUIMgr : public Component, public Singleton<GameEnterUIMgr> {
   bool TheFirstDanIsOpen() const;  // it is held, and not yet incubating
   bool TheFirstDanIsOpenAndEgging() const;
   bool TheFirstDanIsOpenAndEggingFinished(float withinSeconds) const;
+  bool TheFirstDanIsInDetail() const;  // the egg popup shows it
   bool ExistAtLeastOneCardForSwitch() const;
   void SetUICardCenterMoveY(float y);
 

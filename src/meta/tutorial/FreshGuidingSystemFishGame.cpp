@@ -140,7 +140,8 @@ bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) c
   switch (step) {
     case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgg: return lobby->TheFirstDanIsOpen();
     case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgging:
-      return !lobby->TheFirstDanIsOpenAndEgging() && lobby->TheFirstDanIsOpen();
+      // Only over the first egg: the steps after it follow that one.
+      return !lobby->TheFirstDanIsOpenAndEgging() && lobby->TheFirstDanIsOpen() && lobby->TheFirstDanIsInDetail();
     case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEggingFinish:
       return lobby->TheFirstDanIsOpenAndEggingFinished(fOpen610BeforeTimeCountDownFinishedSeconds);
     case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickBreakEgg: return !lobby->TheFirstDanIsOpenAndEggingFinished(0);
