@@ -51,8 +51,9 @@ class Component : public Referable {
 
   // For the platform's own components, once created. They should only take note: the tree may be in mid-change.
 
-  /// The object's world pose has changed. It isn't told again until someone has read that pose.
-  virtual void OnPoseChanged() {}
+  /// The object's world pose has changed. It isn't told again until someone has read that pose. A class that doesn't
+  /// override this isn't asked again.
+  virtual void OnPoseChanged() { deafToPose_ = true; }
   /// The object has a new parent, or a new place among its siblings.
   virtual void OnParentChanged() {}
   /// The object, or one above it, has a new parent.
@@ -83,6 +84,7 @@ class Component : public Referable {
   bool created_ = false;
   bool started_ = false;
   bool dying_ = false;
+  bool deafToPose_ = false;
 };
 
 template <class T>

@@ -75,9 +75,16 @@ void Object::InvalidateWorld() {
   if (worldIsStale_) return;
   worldIsStale_ = true;
   for (const auto& child : children_) child->InvalidateWorld();
+  if (componentsHearPose_) TellPoseChanged();
+}
+
+void Object::TellPoseChanged() {
+  bool anyHears = false;
   for (const auto& component : components_) {
     if (component->created_) component->OnPoseChanged();
+    anyHears |= !component->deafToPose_;
   }
+  componentsHearPose_ = anyHears;
 }
 
 void Object::SetWorldPose(const WorldPose& pose) {

@@ -126,6 +126,7 @@ std::unique_ptr<Object> Object::Detach() {
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  componentsHearPose_ = true;
   return *components_.emplace_back(std::move(component));
 }
 

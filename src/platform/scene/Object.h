@@ -172,6 +172,7 @@ class Object final : public Referable {
 
   void RefreshWorld() const;
   void InvalidateWorld();
+  void TellPoseChanged();
   void SetWorldPose(const WorldPose& pose);
 
   template <class T>
@@ -183,6 +184,7 @@ class Object final : public Referable {
   bool persistent_ = false;
   bool dying_ = false;
   mutable bool worldIsStale_ = true;  // then so is that of everything below
+  bool componentsHearPose_ = true;    // false once every component has shown that it doesn't listen
   int layer_ = 0;
   mutable WorldPose world_;
   glm::dvec3 localPosition_;
