@@ -47,19 +47,8 @@ class Heap {
 
   /// Null when memory has run out.
   void* Take(std::size_t bytes) {
-    if (bytes > kLargest || !start_) return std::malloc(bytes ? bytes : 1);
-    const std::size_t sizeIndex = bytes ? (bytes - 1) / kGrain : 0;
-    std::scoped_lock lock(mutex_);
-    Size& size = sizes_[sizeIndex];
-    if (FreeBlock* block = size.freed) {
-      size.freed = block->next;
-      return block;
-    }
-    const std::size_t blockBytes = (sizeIndex + 1) * kGrain;
-    if (size.next + blockBytes > size.end && !StartRun(size, sizeIndex)) return std::malloc(bytes);
-    void* block = size.next;
-    size.next += blockBytes;
-    return block;
+    void* block = bytes <= kLargest && start_ ? TakeSmall(bytes ? (bytes - 1) / kGrain : 0) : nullptr;
+    return block ? block : std::malloc(bytes ? bytes : 1);  // also once the reach is used up
   }
 
   void Give(void* memory) {
@@ -76,6 +65,21 @@ class Heap {
     if (reserved == MAP_FAILED) return;        // then malloc serves everything
     madvise(reserved, kReach, MADV_HUGEPAGE);  // a hint, which a system without large pages ignores
     start_ = static_cast<std::byte*>(reserved);
+  }
+
+  /// Null when this size's runs have used up the reach.
+  void* TakeSmall(std::size_t sizeIndex) {
+    std::scoped_lock lock(mutex_);
+    Size& size = sizes_[sizeIndex];
+    if (FreeBlock* block = size.freed) {
+      size.freed = block->next;
+      return block;
+    }
+    const std::size_t blockBytes = (sizeIndex + 1) * kGrain;
+    if (static_cast<std::size_t>(size.end - size.next) < blockBytes && !StartRun(size, sizeIndex)) return nullptr;
+    void* block = size.next;
+    size.next += blockBytes;
+    return block;
   }
 
   bool StartRun(Size& size, std::size_t sizeIndex) {

@@ -58,6 +58,19 @@ Fish:
   EXPECT_EQ(head.Size(), Vec3(6));
 }
 
+TEST_F(Colliders, OneAddedToAnObjectThatNobodyListenedToFollowsItsMoves) {
+  stage.Play("Rock: {}");
+  Object& rock = stage.At("Rock");
+  rock.SetPosition({0, 5, 0});
+  rock.Position();
+  rock.SetPosition({0, 6, 0});  // by now it has asked its components, and none listened
+  rock.Add<SphereCollider>();
+  EXPECT_EQ(Pierced(), "");
+
+  rock.SetPosition({5, 0, 0});
+  EXPECT_EQ(Pierced(), "Rock");
+}
+
 TEST_F(Colliders, RaysEnterShapesFromOutsideOrFromTheirSurface) {
   const struct {
     const char* what;
