@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "app/ClientApp.h"
+#include "app/GameSceneManager.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/MusicBGMPlayer.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Templates.h"
+#include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "roles/effects/TransEffectHosterCommon.h"
+#include "roles/health/HPLogic_MainRoleFish.h"
+#include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
@@ -59,6 +66,59 @@ TEST(ShippedSounds, WithSoundSwitchedOffOnlyTheMusicIsLeft) {
     if (&host == music.Get() || waitsInPool) continue;
     EXPECT_EQ(source->Volume(), 0) << host.Path();
   }
+}
+
+std::vector<Ref<SoundSource>> PlayingHosts() {
+  std::vector<Ref<SoundSource>> playing;
+  for (const auto& source :
+       SoundEffectsManager::kInstance()->MyUsingObjectTransSectionTrans()->FindAllBelow<SoundSource>()) {
+    if (source->IsPlaying()) playing.push_back(source);
+  }
+  return playing;
+}
+
+/// Taps the widget, and gives how long each pooled sound that was playing then went on playing: in seconds of real
+/// time from the tap, by the name of its clip.
+std::map<std::string, double> HeardAfterTapping(Game& game, std::string_view widget) {
+  std::vector<Ref<SoundSource>> playing = PlayingHosts();
+  const double start = Time::Real();
+  game.Tap(widget);
+  std::ranges::copy(PlayingHosts(), std::back_inserter(playing));
+  std::map<std::string, double> heard;
+  for (const Ref<SoundSource>& source : playing) heard[std::string(source->Clip()->Name())] = 0;
+  const auto followed = [&] {
+    for (const Ref<SoundSource>& source : playing) {
+      double& stopped = heard[std::string(source->Clip()->Name())];
+      if (stopped == 0 && !source->IsPlaying()) stopped = Time::Real() - start;
+    }
+    return std::ranges::none_of(heard, [](const auto& clip) { return clip.second == 0; });
+  };
+  EXPECT_TRUE(followed() || game.AdvanceUntil(followed));
+  return heard;
+}
+
+TEST(ShippedSounds, ATapIsHeardToItsEndThroughTheLoadItAsksFor) {
+  constexpr double kFewFrames = 0.1;  // a tap takes a press and a release
+  const auto length = [](const std::string& name) {
+    return SoundEffectsManager::kInstance()->GetSrcAudioClip(name)->Length();
+  };
+  Game game;
+  game.Launch();
+  const std::map<std::string, double> dive = HeardAfterTapping(game, "Lobby/Root/Main/Start");
+  EXPECT_TRUE(GameSceneManager::kInstance()->CurrentInGameScene());
+  EXPECT_NEAR(dive.at("ui_start"), length("ui_start"), kFewFrames);
+
+  game.Advance(1s);
+  MainRoleSceneRunningTimeInfo::MainRoleInfo()->MyHPLogic->KillMySelf();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.CanTap("UIResurrection/Root/Panel/GiveUp"); }));
+  game.Tap("UIResurrection/Root/Panel/GiveUp");
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.CanTap("UISettlement/Root/Panel/Buttons/Return"); }, 15s));
+  game.Advance(3s);
+  SoundEffectsManager::PlaySoundEffect_NamePos("collect", {});  // of the level, so it ends with it
+  const std::map<std::string, double> home = HeardAfterTapping(game, "UISettlement/Root/Panel/Buttons/Return");
+  EXPECT_TRUE(GameSceneManager::kInstance()->CurrentInLobbyScene());
+  EXPECT_NEAR(home.at("ui_open"), length("ui_open"), kFewFrames);
+  EXPECT_LT(home.at("collect"), kFewFrames);
 }
 
 TEST(ShippedEffects, AllShowByNameAndReturnToTheirPool) {

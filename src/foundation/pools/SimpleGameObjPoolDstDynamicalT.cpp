@@ -50,12 +50,15 @@ void TimedPool::OnUpdateAllUsingHelper() {
   std::erase_if(MyUsingEffects, [](const auto& helper) { return !helper || !helper->SelfActived(); });
 }
 
-void TimedPool::ReturnAllInUse(std::string_view goneWarning) {
+void TimedPool::ReturnAllInUse(std::string_view goneWarning,
+                               const std::function<bool(const ObjectPoolUnitReturnHelper&)>& keep) {
   for (const Ref<ObjectPoolUnitReturnHelper>& helper : std::exchange(MyUsingEffects, {})) {
-    if (helper) {
-      helper->ForceReturnSelfRightNow();
-    } else {
+    if (!helper) {
       Log::Warning("{}", goneWarning);
+    } else if (keep && keep(*helper)) {
+      MyUsingEffects.push_back(helper);
+    } else {
+      helper->ForceReturnSelfRightNow();
     }
   }
 }

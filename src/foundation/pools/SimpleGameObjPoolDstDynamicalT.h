@@ -24,8 +24,9 @@ class TimedPool : public AuthoredPool {
   void OnStarted() override;
   virtual void OnUpdateAllUsingHelper();
 
-  /// Takes every clone back. One that was destroyed while in use gives the warning.
-  void ReturnAllInUse(std::string_view goneWarning);
+  /// Takes every clone back but those that `keep` names. One that was destroyed while in use gives the warning.
+  void ReturnAllInUse(std::string_view goneWarning,
+                      const std::function<bool(const ObjectPoolUnitReturnHelper&)>& keep = nullptr);
 
   /// The clone's time-scale follower, which is added if it is missing.
   template <class Follower>

@@ -21,8 +21,13 @@ class ObjectPoolUnitReturnHelper_SoundEffect : public ObjectPoolUnitReturnHelper
 
   Ref<SoundSource> MyUsingAudioSrc() const { return source_; }
 
+  /// A one-shot that a touch started plays on through the level load that the touch may have asked for.
+  bool OutlivesLevelLoad() const { return outlivesLevelLoad_; }
+  void SetOutlivesLevelLoad(bool outlives) { outlivesLevelLoad_ = outlives; }
+
  private:
   Ref<SoundSource> source_;
+  bool outlivesLevelLoad_ = false;
 };
 
 }  // namespace fathom

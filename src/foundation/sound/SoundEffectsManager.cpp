@@ -7,8 +7,10 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/widgets/Interface.h"
 
 namespace fathom {
 namespace {
@@ -55,6 +57,7 @@ PlayingSound SoundEffectsManager::PlaySingleSoundEffect(std::string_view name, V
 
   OnSuccessfullyTriggered(host);
   host->SetMyParemeters(clip, volume > 0 ? volume : save->MyGameSaveData->fSoundEffectVolume, 1.0f, loop);
+  host->SetOutlivesLevelLoad(!loop && Global<Interface>().RoutingInput());
   host->GetObject().SetParent(MyUsingObjectTransSectionTrans());
   host->GetObject().SetPosition(position);
   host->ActivateSelf(life < 0 ? clip->Length() + kLifeAfterClip : life);
@@ -146,6 +149,11 @@ void SoundEffectsManager::OnVolumeChanged(const E_AnnounceChangedSystemSoundVolu
   }
 }
 
-void SoundEffectsManager::OnBeforeCallLoadGameLevel() { ReturnAllInUse("sound UNIT 不应该存在空的~"); }
+void SoundEffectsManager::OnBeforeCallLoadGameLevel() {
+  ReturnAllInUse("sound UNIT 不应该存在空的~", [](const ObjectPoolUnitReturnHelper& helper) {
+    const auto* host = dynamic_cast<const Bridge*>(&helper);
+    return host && host->OutlivesLevelLoad();
+  });
+}
 
 }  // namespace fathom

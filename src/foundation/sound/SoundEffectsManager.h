@@ -12,7 +12,8 @@ struct E_AnnounceChangedSystemSoundVolume;
 struct E_PlaySingleSoundEffect;
 
 /// Plays short sounds by the name of their clip, on pooled hosts. They are flat: their place isn't heard. Nothing plays
-/// before the save has loaded, a burst of one name plays once, and a level load silences everything.
+/// before the save has loaded, a burst of one name plays once, and a level load silences everything but the
+/// one-shots that a touch started, since the touch is often what loads the level.
 class SoundEffectsManager : public SimpleGameObjPoolDstDynamicalT<ObjectPoolUnitReturnHelper_SoundEffect>,
                             public Singleton<SoundEffectsManager> {
  public:

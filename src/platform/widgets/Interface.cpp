@@ -81,6 +81,7 @@ Interface::Interface() {
 }
 
 void Interface::RouteInput() {
+  routing_ = true;  // every handler that it reaches is guarded, so nothing leaves the loop early
   for (const InputEvent& event : Input::Events()) {
     if (const auto* pointer = std::get_if<PointerInput>(&event)) {
       pointers_.Take(*pointer);
@@ -88,6 +89,7 @@ void Interface::RouteInput() {
       focused_->Take(event);
     }
   }
+  routing_ = false;
 }
 
 void Interface::LayOut() {
