@@ -1,4 +1,4 @@
-"""The four seconds that open alchemy time."""
+"""Alchemy time: a gong and a climbing zither, four seconds that go round until it ends."""
 
 from _instruments import drum, gong, note, play, zither
 from synth import loop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "roles/effects/TransEffectHosterCommon.h"
+#include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogic_MainRoleFish.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "support/Enemies.h"
@@ -121,6 +123,59 @@ TEST(ShippedSounds, ATapIsHeardToItsEndThroughTheLoadItAsksFor) {
   EXPECT_LT(home.at("collect"), kFewFrames);
 }
 
+/// The names of the pooled sounds that are looping.
+std::string Loops() {
+  std::string names;
+  for (const auto& source :
+       SoundEffectsManager::kInstance()->MyUsingObjectTransSectionTrans()->FindAllBelow<SoundSource>()) {
+    if (source->Loops()) names += source->Clip()->Name();
+  }
+  return names;
+}
+
+/// The pieces of music that can be heard now.
+std::set<std::string> MusicHeard() {
+  std::set<std::string> heard;
+  for (const Ref<SoundSource>& source : Scene::FindComponents<SoundSource>()) {
+    const Ref<SoundClip> clip = source->Clip();
+    const bool music = clip && MusicBGMPlayer::kInstance()->GetSrcAudioClip(clip->Name()) == clip;
+    if (music && source->IsPlaying() && source->Volume() > 0) heard.emplace(clip->Name());
+  }
+  return heard;
+}
+
+TEST(ShippedSounds, TheMusicSwitchGovernsAlchemyTimeAndOnePiecePlaysAtATime) {
+  for (const bool musicOn : {false, true}) {
+    Game game;
+    game.Launch();
+    game.StartRun();
+    EmptyTheSea();
+    game.Advance(4s);  // the lobby's music has faded
+    game.Tap("UIHUD/Root/Pause");
+    game.Tap(musicOn ? "UIOnPause/Root/Panel/Music/Open" : "UIOnPause/Root/Panel/Music/Close");
+    game.Tap("UIOnPause/Root/Panel/Resume");
+    RoleLevelManager& levels = *RoleLevelManager::KInstance();
+    levels.AddExp(levels.CurrentRankUPExp());
+
+    std::set<std::string> loopsHeard;
+    std::set<std::string> musicHeard;
+    size_t mostPieces = 0;
+    ASSERT_TRUE(game.AdvanceUntil([&] { return levels.AlchemyTimeIng(); }));
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] {
+          const std::set<std::string> pieces = MusicHeard();
+          mostPieces = std::max(mostPieces, pieces.size());
+          musicHeard.insert(pieces.begin(), pieces.end());
+          loopsHeard.insert(Loops());
+          return !levels.AlchemyTimeIng();
+        },
+        30s));
+    EXPECT_EQ(musicHeard, musicOn ? std::set<std::string>{"music_fight"} : std::set<std::string>{});
+    EXPECT_EQ(mostPieces, musicOn ? 1u : 0u);
+    EXPECT_TRUE(loopsHeard.contains("alchemy_start")) << "alchemy time keeps a sound of its own";
+  }
+}
+
 TEST(ShippedEffects, AllShowByNameAndReturnToTheirPool) {
   Game game;
   game.Launch();
@@ -138,16 +193,6 @@ TEST(ShippedEffects, AllShowByNameAndReturnToTheirPool) {
   }
   game.Advance(4s);
   for (const Ref<Object>& effect : shown) EXPECT_EQ(effect->Parent()->Name(), "EffectsObjectPool") << effect->Name();
-}
-
-/// The names of the pooled sounds that are looping.
-std::string Loops() {
-  std::string names;
-  for (const auto& source :
-       SoundEffectsManager::kInstance()->MyUsingObjectTransSectionTrans()->FindAllBelow<SoundSource>()) {
-    if (source->Loops()) names += source->Clip()->Name();
-  }
-  return names;
 }
 
 TEST(ShippedEffects, FollowHowTheFishSwims) {
