@@ -244,6 +244,8 @@ TEST_F(EndOfRun, EveryRunStartsAfreshWhereverTheLastWasSkipped) {
   GiveUp();
   Await(InSettlement("Nest/Badge"));
   EXPECT_EQ(SpriteOf(InSettlement("Nest/Badge/Realm")), "UI_Img_Wb_lianqi") << "the count starts over";
+  Await(InSettlement("Buttons"));
+  Screenshot("settlement_only_an_egg");
 }
 
 TEST_F(EndOfRun, ALongClimbIsHurriedAndFullNestsGetNoEgg) {

@@ -170,7 +170,7 @@ TEST_F(Hud, ARankUpPlaysItsTipAndThenAlchemyTimeRunsDown) {
   Screenshot("hud_rank_tip_enters");
   game.Advance(1.3s);
   Screenshot("hud_rank_tip");
-  EXPECT_EQ(TextOf("UIHUD/Root/RankTip/Bonus"), "结算加成 ×1.2");
+  EXPECT_EQ(TextOf("UIHUD/Root/RankTip/Bonus"), "结算加成 x1.2");
   EXPECT_EQ(SpriteOf(kEmblem), "UI_Img_Wb_lianqi");
 
   Collect(kGold, 7);

@@ -205,7 +205,8 @@ TEST_F(Soul, StageAwardsPayOnceEachInOrder) {
 
   game.Tap(kTrack + "Stage/Plate/Receive");
   game.Tap(kPopup + "/Offer/Continue");
-  EXPECT_EQ(TextOf(kPopup + "/Received/Gold/Amount"), "x200");
+  const std::string gold200 = TextOf(kPopup + "/Received/Gold/Amount");
+  EXPECT_EQ(gold200, "x200");
   Screenshot("soul_award_gold");
   game.Get<UISoulRewardInfomation>(kPopup).OnClickContine();
   EXPECT_EQ(Gold(), gold + 200);
@@ -217,6 +218,7 @@ TEST_F(Soul, StageAwardsPayOnceEachInOrder) {
   Screenshot("soul_award_offer");
   game.Tap(kPopup + "/Offer/Continue");
   EXPECT_FALSE(Showing(kPopup + "/Received/Gold"));
+  EXPECT_EQ(TextOf(kPopup + "/Received/Card/Times"), gold200.substr(0, 1)) << "one sign for a count, gold or card";
   Screenshot("soul_award_card");
   game.Tap(kPopup + "/Received/Done");
   EXPECT_GT(CardLogicSystem::kInstance()->GetCardNum(10003), 0);

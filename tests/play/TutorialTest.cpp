@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kKun = 10001;
 constexpr int kFrog = 10002;
-constexpr int kRewardGold = 100;
+constexpr int kRewardGold = 60;
 constexpr int kLastStep = 805;
 
 /// Someone who starts from an empty data folder, and taps whatever the tutorial points at.
@@ -114,7 +114,7 @@ class NewPlayer : public GameFixture {
 };
 
 TEST_F(NewPlayer, FirstHour) {
-  photographed = {500, 702, 703, 804};
+  photographed = {500, 601, 615, 702, 703, 804};
   const auto follow = [&](std::initializer_list<int> steps) {
     for (const int step : steps) {
       ASSERT_EQ(NextStep(), step);
@@ -139,9 +139,18 @@ TEST_F(NewPlayer, FirstHour) {
   EXPECT_EQ(Eggs(), 1u);
 
   const int goldOfTheRun = Save().PlayerGoldsNum();
-  follow({600, 601, 610, 615});
+  follow({600});
+  ASSERT_EQ(NextStep(), 601);
+  const std::string promised = TextOf("Lobby/Root/Popups/Egg/Panel/Facts/Gold/Value");  // such as "40—60"
+  TapTheOpenStep();
+  follow({610, 615});
   EXPECT_EQ(Eggs(), 0u);
-  EXPECT_EQ(Save().PlayerGoldsNum(), goldOfTheRun + kRewardGold);
+  const int paid = Save().PlayerGoldsNum() - goldOfTheRun;
+  EXPECT_EQ(paid, kRewardGold);
+  const size_t dash = promised.find("—");
+  ASSERT_NE(dash, std::string::npos) << promised;
+  EXPECT_GE(paid, std::stoi(promised.substr(0, dash))) << "the egg promised " << promised;
+  EXPECT_LE(paid, std::stoi(promised.substr(dash + std::string_view("—").size()))) << "the egg promised " << promised;
 
   follow({700, 701, 702, 703, 704, 705});
   Await("the second run", InARun);
