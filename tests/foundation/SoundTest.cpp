@@ -6,6 +6,8 @@
 #include "foundation/sound/MusicBGMPlayer.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/content/Schema.h"
+#include "platform/input/Input.h"
 #include "support/SaveServices.h"
 
 namespace fathom {
@@ -76,6 +78,46 @@ TEST_F(Sound, AOneShotGoesBackASecondAfterItsClipAndALoopAtALevelLoad) {
   EXPECT_TRUE(source->IsPlaying());
   EventManager::Call(E_BeforeCallLoadGameLevel{3});
   EXPECT_FALSE(source->IsPlaying());
+}
+
+/// Plays a one-shot and a loop when it is tapped.
+class SoundsAtATap : public Component {
+ public:
+  static void Describe(Schema<SoundsAtATap>& schema) { schema.Operation("Play", &SoundsAtATap::Play); }
+
+  PlayingSound oneShot;
+  PlayingSound loop;
+
+ private:
+  void Play() {
+    oneShot = SoundEffectsManager::kInstance()->PlaySingleSoundEffect("swim_loop", {});
+    loop = SoundEffectsManager::kInstance()->PlaySingleSoundEffect("bite", {}, true);
+  }
+};
+FATHOM_REGISTER(SoundsAtATap);
+
+TEST_F(Sound, ALevelLoadSparesOnlyTheOneShotsOfATap) {
+  LoadSave();
+  const SoundsAtATap& tapped = *stage
+                                    .Spawn(R"(
+    components: {Canvas: {}}
+    children: {Button: {components: {Image: {}, SoundsAtATap: {}, Button: {onClick: Play}}}})")
+                                    ->FindDescendant("Button")
+                                    ->Find<SoundsAtATap>();
+  stage.Step();
+  for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp}) {
+    Input::Push(PointerInput{kind, {540, 960}, 0});
+    stage.Step();
+  }
+  ASSERT_TRUE(tapped.oneShot && tapped.loop);
+  stage.Advance(0.1s);  // past the throttle
+  const PlayingSound untapped = Play("bite");
+
+  EventManager::Call(E_BeforeCallLoadGameLevel{3});
+  EXPECT_TRUE(tapped.oneShot.Source()->IsPlaying());
+  EXPECT_FALSE(tapped.loop || untapped);
+  stage.Advance(Seconds(tapped.oneShot.Source()->Clip()->Length()));
+  EXPECT_FALSE(tapped.oneShot.Source()->IsPlaying());
 }
 
 TEST_F(Sound, ALateStopLeavesTheHostsNextSoundPlaying) {
