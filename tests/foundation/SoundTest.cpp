@@ -89,6 +89,7 @@ class SoundsAtATap : public Component {
   PlayingSound loop;
 
  private:
+  // The one-shot's clip is a long one, so that it is still playing when the level loads.
   void Play() {
     oneShot = SoundEffectsManager::kInstance()->PlaySingleSoundEffect("swim_loop", {});
     loop = SoundEffectsManager::kInstance()->PlaySingleSoundEffect("bite", {}, true);

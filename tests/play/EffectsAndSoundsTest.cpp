@@ -107,7 +107,7 @@ TEST(ShippedSounds, ATapIsHeardToItsEndThroughTheLoadItAsksFor) {
   Game game;
   game.Launch();
   const std::map<std::string, double> dive = HeardAfterTapping(game, "Lobby/Root/Main/Start");
-  EXPECT_TRUE(GameSceneManager::kInstance()->CurrentInGameScene());
+  ASSERT_TRUE(GameSceneManager::kInstance()->CurrentInGameScene());
   EXPECT_NEAR(dive.at("ui_start"), length("ui_start"), kFewFrames);
 
   game.Advance(1s);

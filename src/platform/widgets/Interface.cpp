@@ -81,7 +81,11 @@ Interface::Interface() {
 }
 
 void Interface::RouteInput() {
-  routing_ = true;  // every handler that it reaches is guarded, so nothing leaves the loop early
+  routing_ = true;
+  struct Done {
+    bool& routing;
+    ~Done() { routing = false; }
+  } done{routing_};
   for (const InputEvent& event : Input::Events()) {
     if (const auto* pointer = std::get_if<PointerInput>(&event)) {
       pointers_.Take(*pointer);
@@ -89,7 +93,6 @@ void Interface::RouteInput() {
       focused_->Take(event);
     }
   }
-  routing_ = false;
 }
 
 void Interface::LayOut() {
