@@ -118,7 +118,8 @@ TEST_F(EndOfRun, ARevivalAtTheRankCapCostsATenthOfThatRanksBar) {
   SetSavedCrystals(10);
   DieAndWait();
   game.Tap(InRevival("Offers/Pay"));
-  game.Step();
+  game.Advance(0.5s);
+  Screenshot("revival_at_the_rank_cap");
 
   EXPECT_EQ(Levels().MaxRepair(), cultivation - 1800);
   EXPECT_EQ(TextOf("UIHUD/Root/Cultivation/Value"), std::to_string(cultivation - 1800));

@@ -354,6 +354,7 @@ TEST_F(Hunting, RanYiStillFillsItsBarAtTheRankCap) {
   levels.AddExp(450);
   game.Advance(0.3s);
   EXPECT_EQ(levels.CurrentExp(), 0) << "the last bar takes nothing";
+  Screenshot("skill_heal_at_the_rank_cap");
   Health().SetCurrentHP2(100, true);
   game.Tap(kSkillButton);
   EXPECT_GT(Health().CurrentHP_(), 100);
