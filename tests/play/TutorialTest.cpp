@@ -79,7 +79,6 @@ class NewPlayer : public GameFixture {
   }
 
   void AwaitClickDelay() {
-    game.Step();  // an overlay shown again shows its block on its first frame
     const std::string block = InOverlay(OpenStep(), "ForDelayClickCheckBlockImage");
     Await(
         "the click delay", [&] { return !Scene::Find(block); }, 4s);
