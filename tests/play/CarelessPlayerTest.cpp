@@ -13,6 +13,7 @@
 #include "foundation/PublicConst.h"
 #include "foundation/events/BusLoad.h"
 #include "meta/cards/CardLogicSystem.h"
+#include "meta/tutorial/FreshGuidingSystemFishGame.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/TweenRunner.h"
 #include "support/Screenshot.h"
@@ -26,12 +27,13 @@ struct Plan {
   int launches = 2;
   int rounds = 4;  // of the last launch
   int moves = 25;  // in each run and each visit to the lobby
+  bool atLength = false;
 };
 
 Plan ChosenPlan() {
   const char* seeds = std::getenv("FATHOM_SEEDS");
   if (!seeds) return {};
-  Plan plan{.launches = 4, .rounds = 8, .moves = 60};
+  Plan plan{.launches = 4, .rounds = 8, .moves = 60, .atLength = true};
   if (std::sscanf(seeds, "%d-%d", &plan.firstSeed, &plan.lastSeed) < 2) plan.lastSeed = plan.firstSeed;
   return plan;
 }
@@ -91,10 +93,12 @@ class ACarelessPlayer : public testing::TestWithParam<int> {
     }
   }
 
+  /// With the story and the tutorial to come.
+  bool IsNew() const { return GetParam() % 3 == 1; }
+
   void PlayShortSittings() {
-    const bool isNew = GetParam() % 3 == 1;  // with the story and the tutorial to come
-    player.Relaunch(/*skipIntroduction=*/!isNew);
-    if (!isNew && GetParam() % 6 != 2) MakeAVeteran();
+    player.Relaunch(/*skipIntroduction=*/!IsNew());
+    if (!IsNew() && GetParam() % 6 != 2) MakeAVeteran();
     for (int launch = 1; launch < plan.launches; ++launch) {
       player.Fool(plan.moves);
       if (player.Dice(3)) player.GetIntoTheSea();
@@ -130,6 +134,11 @@ TEST_P(ACarelessPlayer, BreaksNothing) {
   try {
     PlayShortSittings();
     PlayALongSitting();
+    // Whatever it did first, a new player who plays this long has been led to the tutorial's end.
+    if (plan.atLength && IsNew()) {
+      const auto tutorial = FreshGuidingSystemFishGame::kInstance();
+      EXPECT_TRUE(tutorial && tutorial->AllFinished()) << player.Diary();
+    }
   } catch (const std::exception& error) {
     ADD_FAILURE() << player.Diary() << error.what();
     Screenshot(fmt::format("careless_{}", GetParam()));

@@ -107,6 +107,24 @@ TEST_F(EndOfRun, ARevivalIsPaidWithTheRunsCrystalsFirst) {
   EXPECT_EQ(Settlements(), 0) << "no countdown is left running";
 }
 
+// A new player's soul level stops a run at the third rank, whose bar is 18000.
+TEST_F(EndOfRun, ARevivalAtTheRankCapCostsATenthOfThatRanksBar) {
+  ASSERT_EQ(Levels().MainRoleCanUpMaxLv(), 3);
+  while (!Levels().IfRankMax()) {
+    FillTheBar();
+    game.Advance(1.6s);
+  }
+  const int64_t cultivation = Levels().MaxRepair();
+  SetSavedCrystals(10);
+  DieAndWait();
+  game.Tap(InRevival("Offers/Pay"));
+  game.Advance(0.5s);
+  Screenshot("revival_at_the_rank_cap");
+
+  EXPECT_EQ(Levels().MaxRepair(), cultivation - 1800);
+  EXPECT_EQ(TextOf("UIHUD/Root/Cultivation/Value"), std::to_string(cultivation - 1800));
+}
+
 TEST_F(EndOfRun, WithoutTheCrystalsTheCountdownEndsInTheSettlement) {
   SetSavedCrystals(1);
   Collect(kCrystal, 3);

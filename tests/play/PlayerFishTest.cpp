@@ -21,6 +21,7 @@
 #include "support/DummyFish.h"
 #include "support/Enemies.h"
 #include "support/Heard.h"
+#include "ui/cameras/CameraEffectOfCenter.h"
 
 namespace fathom {
 namespace {
@@ -312,6 +313,29 @@ TEST_F(PlayerFish, GrowsThroughNineRanksAndNoFurtherWhateverTheSoulAllows) {
 
   EXPECT_EQ(Fish().MyRankLv(), 9);
   EXPECT_TRUE(Fish().GetObject().FindDescendant("Body3")->IsActive());
+}
+
+TEST_F(PlayerFish, EachRankUpClosesUpOnTheRealmItReaches) {
+  SoulLogicSystem::MySoulPowerSaveData()->soulLv = 99;
+  Start();
+  const Object& camera = CameraEffectOfCenter::kInstance()->GetObject();
+  std::vector<float> nearest;  // of each close-up, realm by realm
+  std::vector<int> stillHeld;  // realms whose close-up still holds 1.35 s after the rank-up
+  while (!Levels().IfRankMax()) {
+    FillTheBar();
+    game.Advance(0.35s);
+    nearest.push_back(camera.LocalPosition().z);
+    Screenshot(fmt::format("close_up_realm_{}", Fish().MyRankLv()));
+    game.Advance(1s);
+    if (camera.LocalPosition().z == nearest.back()) stillHeld.push_back(Fish().MyRankLv());
+    game.Advance(0.25s);
+  }
+
+  ASSERT_EQ(nearest.size(), 8u);
+  EXPECT_TRUE(std::ranges::adjacent_find(nearest, std::greater_equal()) == nearest.end())
+      << "each realm comes nearer: " << testing::PrintToString(nearest);
+  EXPECT_EQ(stillHeld, std::vector{9});
+  EXPECT_EQ(game.log.Count("未找到等级对应相机偏移配置"), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
 #include "meta/cards/CardLogicSystem.h"
+#include "platform/widgets/Text.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/hosters/AnimationEventHosterFishRoleMain.h"
 #include "roles/skills/CharacterSkills.h"
@@ -313,6 +314,50 @@ TEST_F(Hunting, RanYiHealsOnceItsMealsHaveFilledTheBar) {
   Fish().SetProtection(Protection::kRevival, true);
   game.Advance(2s);
   EXPECT_FALSE(Fish().HasProtection(Protection::kSkill) || Fish().CouldBeAttack());
+}
+
+TEST_F(Hunting, RanYiWaitsOutItsCountEvenWithAFullBar) {
+  Start(kRanYi);
+  RoleLevelManager::KInstance()->AddExp(450);
+  game.Advance(0.3s);
+  game.Tap(kSkillButton);
+  RoleLevelManager::KInstance()->AddExp(450);
+  game.Advance(3s);
+  Health().SetCurrentHP2(100, true);
+  ASSERT_EQ(Fish().GetObject().Find<SkillMainUserRanYiFish>()->CurrentSkillPower(), 400);
+
+  game.TapAt(game.CenterOf(kSkillButton));
+  game.Advance(0.3s);
+  Screenshot("skill_heal_counting");
+  EXPECT_EQ(game.Get<Text>(std::string(kSkillButton) + "/ColdDownTxt").GetText(), "17");
+  EXPECT_LE(Health().CurrentHP_(), 100);
+
+  Health().SetCurrentHP2(Health().iIniMaxHP, true);  // lest hunger end the run while the count runs out
+  game.Advance(17s);
+  Health().SetCurrentHP2(100, true);
+  game.Tap(kSkillButton);
+  EXPECT_GT(Health().CurrentHP_(), 100);
+}
+
+// A new player's soul level stops a run at the third rank.
+TEST_F(Hunting, RanYiStillFillsItsBarAtTheRankCap) {
+  Start(kRanYi);
+  RoleLevelManager& levels = *RoleLevelManager::KInstance();
+  ASSERT_EQ(levels.MainRoleCanUpMaxLv(), 3);
+  while (!levels.IfRankMax()) {
+    levels.AddExp(levels.CurrentRankUPExp());
+    game.Advance(1.6s);
+  }
+  game.Tap(kSkillButton);
+  game.Advance(20s);
+
+  levels.AddExp(450);
+  game.Advance(0.3s);
+  EXPECT_EQ(levels.CurrentExp(), 0) << "the last bar takes nothing";
+  Screenshot("skill_heal_at_the_rank_cap");
+  Health().SetCurrentHP2(100, true);
+  game.Tap(kSkillButton);
+  EXPECT_GT(Health().CurrentHP_(), 100);
 }
 
 class EatingSkills : public Hunting, public testing::WithParamInterface<Card> {};

@@ -90,7 +90,7 @@ class NewPlayer : public GameFixture {
     AwaitClickDelay();
     if (photographed.contains(step)) Screenshot(fmt::format("tutorial_{}", step));
     game.PressAt(game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
-    if (LastFinished() != step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
+    if (LastFinished() < step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
     game.Advance(0.15s);
     game.Release();
   }
@@ -244,6 +244,61 @@ INSTANTIATE_TEST_SUITE_P(Steps, AstrayNewPlayer,
                                                 {"Lobby/Root/Cards/Details/Panel/Close",
                                                  kCards + "Set/Hand/Picked/Actions/LevelUp"},
                                                 803}));
+
+TEST_F(NewPlayer, WhoLevelledTheBattleCardEarlyIsLedToTheEnd) {
+  photographed = {805};
+  PlayUpTo(703);
+  TapTheOpenStep();  // the pause after it leaves time to level the battle card through its details
+  for (const std::string& widget : {kCards + "Set/Battle", kCards + "Set/Hand/Picked/Actions/LevelUp",
+                                    std::string("Lobby/Root/Cards/Details/Panel/Buttons/LevelUp")}) {
+    TapOnceItShows(widget);
+  }
+  const std::string result = "Lobby/Root/Cards/Details/Result";
+  while (Showing(result)) {  // the second tap closes the details too
+    game.Advance(0.5s);
+    game.Tap(result);
+  }
+  ASSERT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2);
+
+  std::vector<int> met;
+  while (!Tutorial().AllFinished()) {
+    met.push_back(NextStep());
+    TapTheOpenStep();
+  }
+  EXPECT_EQ(met, (std::vector{704, 705, 800, 805})) << "nothing is left that the card could be levelled with";
+}
+
+/// A press that slides off the widget ends the step, but the widget does nothing.
+struct SlidOff {
+  int step;
+  std::vector<std::string> away;  // taps, to where the step's lesson starts
+  int next;
+};
+void PrintTo(const SlidOff& slid, std::ostream* out) { *out << "off " << slid.step; }
+class SlidingNewPlayer : public NewPlayer, public testing::WithParamInterface<SlidOff> {};
+
+TEST_P(SlidingNewPlayer, IsLedBackToWhereTheLessonStarts) {
+  const SlidOff& slid = GetParam();
+  PlayUpTo(slid.step);
+  AwaitClickDelay();
+  const Vec2 pointedAt = game.CenterOf(InOverlay(slid.step, "AlphaBlack_Center/ClickArea"));
+  game.PressAt(pointedAt);
+  ASSERT_EQ(LastFinished(), slid.step);
+  game.MoveTo(pointedAt + Vec2(320, 0));
+  game.Release();
+  for (const std::string& widget : slid.away) TapOnceItShows(widget);
+  ASSERT_EQ(NextStep(), slid.next);
+
+  PlayUpTo(kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SlidingNewPlayer,
+                         testing::Values(SlidOff{601, {"Lobby/Root/Popups/Egg/Panel/Close"}, 600},
+                                         SlidOff{702, {"Lobby/Root/Dock/Main/Button"}, 700},
+                                         SlidOff{801, {"Lobby/Root/Dock/Main/Button"}, 800},
+                                         SlidOff{803, {"Lobby/Root/Cards/Details/Panel/Close"}, 805}));
 
 TEST_F(NewPlayer, EarlyAndStrayPressesDoNothingAndAStepEndsByItself) {
   PlayUpTo(500);

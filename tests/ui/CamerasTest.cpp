@@ -69,10 +69,10 @@ TEST_F(Rig, EveryShakeMovesTheCameraAndEvenOverlappingOnesEndAtRest) {
 
 TEST_F(Rig, ARankWithoutACloseUpBorrowsTheFirst) {
   CameraEffectOfCenter& effects = *CameraEffectOfCenter::kInstance();
-  for (int rank = 2; rank <= 9; ++rank) EXPECT_EQ(effects.GetLvUpData(rank)->LV, rank);
+  for (int rank = 1; rank <= 8; ++rank) EXPECT_EQ(effects.GetLvUpData(rank)->LV, rank);
 
   const LvForCameraShowTime& closeUp = *effects.GetLvUpData(42);
-  EXPECT_EQ(closeUp.LV, 2);
+  EXPECT_EQ(closeUp.LV, 1);
   effects.ShowTime(closeUp);
   game.Advance(0.6s);
   EXPECT_EQ(Eye().GetObject().LocalPosition(), closeUp.pos);

@@ -5,12 +5,17 @@
 #include "app/GameSceneManager.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/StuffThingData.h"
+#include "app/save/cGameSaveData.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
+#include "meta/cards/CardLogicRunningInfo.h"
+#include "meta/cards/CardLogicSystem.h"
+#include "meta/cards/CardSaveData.h"
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/tutorial/UIFreshGuidingUnitHoster.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/framework/UIFunctionManager.h"
@@ -22,6 +27,9 @@ namespace {
 
 constexpr float kScrollToSpareCards = 700;  // of a screen 1920 high
 constexpr float kLongestRemovalDelay = 1;   // seconds
+// Seconds before a lesson starts again. A press ends a step and its widget acts on the release, so the screen that the
+// step led away from stays up for a moment after every step.
+constexpr float kStrayedLongEnough = 1;
 
 /// None until the save has loaded.
 std::shared_ptr<StuffThingData> Progress() {
@@ -33,6 +41,16 @@ void SaveNow() { SaveLoadData::kInstance()->SaveGameSaveData(false); }
 
 bool IsShowing(Ref<UIWindow> window) { return window && window->SelfActived(); }
 bool AWaitingScreenIsShowing() { return IsShowing(UILoading::Instance()) || IsShowing(UIUpdating::Instance()); }
+
+/// It holds the copies and the gold for its next level.
+bool TheBattleCardCanLevelUp() {
+  const CardLogicSystem& cards = *CardLogicSystem::kInstance();
+  const auto set = cards.FindCardCombination(cards.CurrentCardCombinaIdnex());
+  const Ref<CardLogicRunningInfo> card = set ? cards.FindCardLogicRunningInfo(set->mainCardID) : nullptr;
+  if (!card || !card->MyCardSaveData || card->CardMaxLv()) return false;
+  const Vec2Int cost = cards.GetCardLevelUpConsume(set->mainCardID);
+  return card->CardNum() >= cost.x && SaveLoadData::LiveSave()->PlayerGoldsNum() >= cost.y;
+}
 
 }  // namespace
 
@@ -101,9 +119,14 @@ void FreshGuidingSystemFishGame::OnLateFrameUpdate() {
   if (!ChargeOnceLUAfterLoadSaveFinished) OnChargeOnceLUAfterLoadSaveFinished();
   if (NeedWaitWhileDelayNextFresh()) return;
 
-  const cFreshGuidingUnit* step = CurrentOpenUIFreshGuidingUnitHoster();
-  if (!step) step = CurrentNeedChargeGuidingUnitOfFishGame();
-  if (step) OnLoopCheck(*step);
+  if (const cFreshGuidingUnit* open = CurrentOpenUIFreshGuidingUnitHoster()) {
+    OnLoopCheck(*open);
+  } else if (const cFreshGuidingUnit* next = CurrentNeedChargeGuidingUnitOfFishGame()) {
+    const E_FG_FRESH_GUIDING_TYPE type = SGetEnumTypeFromInt(next->iMyIniID);
+    if (CanCheck(*next) && IsNoLongerPossible(type)) return PassOver(*next);
+    OnLoopCheck(*next);
+    if (!CurrentOpenUIFreshGuidingUnitHoster()) TakeUpTheLessonAgain(*next);
+  }
   if (AllFinished()) bNoNeedUpdateAtAll = true;
 }
 
@@ -114,12 +137,11 @@ void FreshGuidingSystemFishGame::OnChargeOnceLUAfterLoadSaveFinished() {
 }
 
 void FreshGuidingSystemFishGame::OnLoopCheck(const cFreshGuidingUnit& step) {
-  const E_FG_FRESH_GUIDING_TYPE type = SGetEnumTypeFromInt(step.iMyIniID);
-  if (type == E_FG_FRESH_GUIDING_TYPE_INVALID || !step.MyUIHoster || !step.MyUIHoster->Inited()) return;
-  if (!BaselyValid() || !GameSceneManager::kInstance()->CurrentInLobbyScene()) return;
+  if (!IsLive(step)) return;
 
+  const E_FG_FRESH_GUIDING_TYPE type = SGetEnumTypeFromInt(step.iMyIniID);
   if (!step.MyUIHoster->SelfOpen()) {
-    if (!AWaitingScreenIsShowing() && LobbyIsReadyFor(type)) Open(step);
+    if (CanOpen(step)) Open(step);
   } else if (AWaitingScreenIsShowing()) {
     Withdraw(step);  // it opened just as a run was starting, and must not follow the player there
   } else if (type == E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEggingFinish) {
@@ -127,6 +149,52 @@ void FreshGuidingSystemFishGame::OnLoopCheck(const cFreshGuidingUnit& step) {
       if (object) object->SetActive(false);
     }
   }
+}
+
+bool FreshGuidingSystemFishGame::IsLive(const cFreshGuidingUnit& step) const {
+  return SGetEnumTypeFromInt(step.iMyIniID) != E_FG_FRESH_GUIDING_TYPE_INVALID && step.MyUIHoster &&
+         step.MyUIHoster->Inited() && BaselyValid() && GameSceneManager::kInstance()->CurrentInLobbyScene();
+}
+
+bool FreshGuidingSystemFishGame::CanCheck(const cFreshGuidingUnit& step) const {
+  return IsLive(step) && !AWaitingScreenIsShowing();
+}
+
+bool FreshGuidingSystemFishGame::CanOpen(const cFreshGuidingUnit& step) const {
+  return CanCheck(step) && !step.MyUIHoster->SelfOpen() && LobbyIsReadyFor(SGetEnumTypeFromInt(step.iMyIniID));
+}
+
+bool FreshGuidingSystemFishGame::IsNoLongerPossible(E_FG_FRESH_GUIDING_TYPE step) const {
+  switch (step) {
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgg:
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgging:
+      return GameEnterUIMgr::Instance()->TheFirstDanIsOpenAndEgging();
+    // The card may have been levelled already, with the copies that the first egg gave. The lesson is then passed over
+    // on the cards' own screen, where the steps after it point.
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickMainCardButton:
+      return !TheBattleCardCanLevelUp() && LobbyIsReadyFor(step);
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickMainCardLvUpButton:
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickCardDetailLvUpButton: return !TheBattleCardCanLevelUp();
+    case E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickLeaveLvUp: return !TheBattleCardCanLevelUp() && !LobbyIsReadyFor(step);
+    default: return false;
+  }
+}
+
+void FreshGuidingSystemFishGame::PassOver(const cFreshGuidingUnit& step) {
+  Progress()->SetFreshGuidingLastFinished(step.iMyIniID, 0);
+  SaveNow();
+  DeleteFinishedGB();
+}
+
+void FreshGuidingSystemFishGame::TakeUpTheLessonAgain(const cFreshGuidingUnit& step) {
+  const cFreshGuidingUnit* start = step.iIDForRestart ? GetCurrentNeedChargeGuidingUnit(step.iIDForRestart) : nullptr;
+  const bool strayed = start && start != &step && CanOpen(*start);
+  strayedFor_ = strayed ? strayedFor_ + Time::Delta() : 0;
+  if (strayedFor_ < kStrayedLongEnough) return;
+
+  strayedFor_ = 0;
+  Progress()->SetFreshGuidingLastFinished(step.iIDForRestart, 0);
+  SaveNow();
 }
 
 bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) const {
@@ -154,6 +222,7 @@ bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) c
 }
 
 void FreshGuidingSystemFishGame::Open(const cFreshGuidingUnit& step) {
+  strayedFor_ = 0;
   if (step.iMyIniID == E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickEnterButton) {
     GameEnterUIMgr::Instance()->SetUICardCenterMoveY(kScrollToSpareCards);
   }
@@ -192,7 +261,15 @@ void FreshGuidingSystemFishGame::CallHook(const std::string& name) {
 }
 
 void FreshGuidingSystemFishGame::DeleteFinishedGB() {
-  RefreshAllFinished(Progress()->iFreshGuidingStepFinished);
+  // Keeps the overlays of finished steps that a lesson taken up again would show once more.
+  const int finished = Progress()->iFreshGuidingStepFinished;
+  int removedUpTo = finished;
+  for (const auto& step : kFreshGuidingAllUnits) {
+    if (step && step->iMyIniID > finished && step->iIDForRestart != 0) {
+      removedUpTo = std::min(removedUpTo, step->iIDForRestart);
+    }
+  }
+  RefreshAllFinished(removedUpTo);
   for (const cFreshGuidingUnit* step : kAllFInishedTempCache) {
     if (!step->MyUIHoster) continue;
     step->DoCloseSelf();

@@ -76,7 +76,18 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
 
   /// Opens the step when its time has come, and looks after it while it is open.
   void OnLoopCheck(const cFreshGuidingUnit& step);
+  /// In the lobby, with the step's overlay ready.
+  bool IsLive(const cFreshGuidingUnit& step) const;
+  /// And no waiting screen over the lobby.
+  bool CanCheck(const cFreshGuidingUnit& step) const;
+  bool CanOpen(const cFreshGuidingUnit& step) const;
   bool LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) const;
+  /// Its widget has already done its work, or never can again.
+  bool IsNoLongerPossible(E_FG_FRESH_GUIDING_TYPE step) const;
+  void PassOver(const cFreshGuidingUnit& step);
+  /// The step before it ended without its widget acting (a press slid off it, or the overlay ended by itself), and the
+  /// player has gone back to where its lesson starts: the lesson picks up there again, as after a relaunch.
+  void TakeUpTheLessonAgain(const cFreshGuidingUnit& step);
   void Open(const cFreshGuidingUnit& step);
   void Withdraw(const cFreshGuidingUnit& step);
 
@@ -92,6 +103,7 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
   int i610PointedCoinNum = 0;
 
   bool ChargeOnceLUAfterLoadSaveFinished = false;
+  float strayedFor_ = 0;  // seconds that the next step has waited while its lesson's start could open
 };
 
 }  // namespace fathom

@@ -45,6 +45,13 @@ void UIFreshGuidingUnitHoster::OnStarted() {
   inited_ = true;
 }
 
+// An overlay shown once more still has the block that its last delay lifted, and a press in its first frame would
+// pass under it to the button.
+void UIFreshGuidingUnitHoster::OnEnabled() {
+  fAutoShutTimer = fAutoShutTimeLen;
+  if (kForDelayClickCheckBlockImage) kForDelayClickCheckBlockImage->SetActive(DelayClickCheck > 0);
+}
+
 void UIFreshGuidingUnitHoster::OnFrameUpdate() {
   if (!UIFunctionManager::kInstance()) return;
   fAutoShutTimer -= Time::Delta();

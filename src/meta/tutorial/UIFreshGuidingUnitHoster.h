@@ -24,7 +24,7 @@ class UIFreshGuidingUnitHoster : public EventRegeisterWrapMono<UIFreshGuidingUni
 
  private:
   void OnCreated() override;
-  void OnEnabled() override { fAutoShutTimer = fAutoShutTimeLen; }
+  void OnEnabled() override;
   void OnStarted() override;
   void OnFrameUpdate() override;
 

@@ -123,7 +123,8 @@ void RoleLevelManager::ChooseAlchemyRow() {
 void RoleLevelManager::AddExp(int amount) {
   if (locked_) return;
   ChangeRepair(amount);
-  if (IfRankMax()) return;
+  // The highest rank's bar stays where it is, but a meal still feeds what grows with eating, such as a skill's power.
+  if (IfRankMax()) return EventManager::Call(E_MainRoleAddedExpAnnounced{amount});
   ChangeCurrentExp(amount);
   if (exp_ < CurrentRankUPExp()) return;
 
@@ -147,7 +148,8 @@ void RoleLevelManager::ChangeCurrentExp(int amount) {
 void RoleLevelManager::OnMainRoleFishReLiveOrDeath(const E_MainRoleFishReLiveOrDeath& answer) {
   if (!answer.ReLiveOrDeath || RankUnitList.empty()) return;
   const auto lossOf = [this](int bar) { return -ToInt(static_cast<float>(bar) * rankBreakThroghFailCutExpPro); };
-  if (IfRankMax()) return ChangeRepair(lossOf(RankUnitList.back().RankUPExp));
+  // At the cap, a share of the cap's own bar: the table's last would take all that a lower cap lets a run collect.
+  if (IfRankMax()) return ChangeRepair(lossOf((rankRow_ ? *rankRow_ : RankUnitList.back()).RankUPExp));
 
   const int loss = lossOf(CurrentRankUPExp());
   ChangeCurrentExp(loss);

@@ -114,7 +114,8 @@ void UIJoyOPButtons::OnCreated() {
 void UIJoyOPButtons::OnLateFrameUpdate() {
   if (!GameSceneManager::kInstance()->CurrentInGameScene()) return;
   ShowRushEffects();
-  if (kSkillPowerMask->IsActiveSelf()) SetSkillInteractable(CurrentSkillPowerFull());
+  // A skill with both waits for both: no tap may act while the button counts down.
+  if (kSkillPowerMask->IsActiveSelf()) SetSkillInteractable(CurrentSkillPowerFull() && !coolDown_.IsRunning());
   kSkillButtonEffectSection->SetActive(usesSkillEffect_ && !kSkillButttonForClickOrHold->IsInteractable());
 }
 
