@@ -12,7 +12,9 @@
 #include "meta/items/ItemLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/render/Texture.h"
+#include "platform/widgets/FadeGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Rect.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Slider.h"
 #include "play/GameFixture.h"
@@ -48,6 +50,12 @@ class Cards : public GameFixture {
   }
 
   void OpenTab() { Tap("Lobby/Root/Dock/Cards/Button"); }
+
+  /// Where the widget lies on the screen.
+  Area AreaOf(const std::string& widget) const {
+    const Rect& rect = game.Get<Rect>(widget);
+    return {rect.LocalToScreen(rect.LocalArea().min), rect.LocalToScreen(rect.LocalArea().max)};
+  }
 
   void PutFirstSpareInto(const std::string& slot) {
     Tap(kSpare + "1");
@@ -274,6 +282,56 @@ TEST_F(Cards, WhatTheTablesLackIsKeptInTheSave) {
   EXPECT_EQ(Set().AssistCardIDList.front(), kUnknown);
   EXPECT_EQ(ItemLogicSystem::kInstance()->FindItemSaveUnit(kUnknown)->itemNum, 4);
   EXPECT_EQ(Save().danSaveData->kAllGetedDan.at(0)->danIniID, kUnknown);
+}
+
+TEST_F(Cards, OpeningACardsMenuMovesNothingOnThePage) {
+  Service().BatchAddCard({{10002, 1}, {10003, 40}, {10004, 1}, {10006, 2}});
+  OpenTab();
+  PutFirstSpareInto(kSlot + "1");
+  game.Advance(1s);
+  const std::string set = kTab + "View/Page/Set/";
+  const std::vector<std::string> page = {set + "BattleLabel", set + "Gains", kBattle,
+                                         set + "AssistLabel", kSlot + "1",   kSpare + "1"};
+  const float topBar = AreaOf(kTab + "View").max.y;
+  const float dock = AreaOf("Lobby/Root/Dock").max.y;
+
+  for (const std::string& tile : {kBattle, kSlot + "1", kSpare + "1"}) {
+    SCOPED_TRACE(tile);
+    std::vector<Area> before;
+    for (const std::string& widget : page) before.push_back(AreaOf(widget));
+
+    Tap(tile);
+    game.Advance(1s);
+    ASSERT_TRUE(Showing(kPicked + "/Actions"));
+    for (size_t i = 0; i < page.size(); ++i) {
+      EXPECT_NEAR(AreaOf(page[i]).min.y, before[i].min.y, 0.5f) << page[i];
+      EXPECT_LE(AreaOf(page[i]).max.y, topBar) << page[i];
+    }
+    EXPECT_GE(AreaOf(kPicked + "/Actions").min.y, dock) << "its buttons are clear of the dock";
+    Tap(kPicked);
+  }
+}
+
+TEST_F(Cards, AnAssistsNewsRisesClearOfTheFishsStand) {
+  Service().BatchAddCard({{10002, 1}, {10003, 1}});
+  OpenTab();
+  const Area stand = AreaOf(kTab + "View/Page/Set/Showcase/Stand");
+  constexpr float kReadable = 0.2f;  // alpha
+
+  Tap(kSpare + "1");
+  Tap(kPicked + "/Actions/Use");
+  game.Tap(kSlot + "1");
+  int shown = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    game.Step();
+    for (const auto& line : game.At(kTab + "News").FindAllBelow<FadeGroup>()) {
+      if (line->Alpha() < kReadable) continue;
+      ++shown;
+      const Rect& rect = *line->GetObject().Find<Rect>();
+      EXPECT_LT(rect.LocalToScreen(rect.LocalArea().max).y, stand.min.y) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(shown, 0) << "the news was never shown";
 }
 
 TEST_F(Cards, PicturesOfTheSet) {

@@ -34,6 +34,25 @@ TEST(Story, IsToldLineByLineAndOnlyOnce) {
   EXPECT_FALSE(UISpecialStartShow::Instance());
 }
 
+TEST(Story, KeepsItsPaceThroughLongFrames) {
+  Game game;
+  Scene::Load(0);
+  game.Step(1, 5s);             // a first frame that takes long
+  std::vector<double> shownAt;  // on the clock
+  while (shownAt.size() < 8 && game.clock.Seconds() < 60) {
+    const bool stall = shownAt.size() == 1 && game.clock.Seconds() - shownAt.back() < 0.1;
+    game.Step(1, stall ? 3s : Seconds(Stage::kFrame));  // and a stall just after the first line
+    for (size_t next = shownAt.size(); next < 8 && Scene::Find(fmt::format("Story/Root/Line{}", next + 1)); ++next) {
+      shownAt.push_back(game.clock.Seconds());
+    }
+  }
+
+  ASSERT_EQ(shownAt.size(), 8);
+  for (size_t line = 1; line < shownAt.size(); ++line) {
+    EXPECT_GT(shownAt[line] - shownAt[line - 1], 1.2) << "line " << line + 1;
+  }
+}
+
 TEST(Story, IsToldAgainAfterQuittingInTheMiddle) {
   Game game;
   game.LaunchAsNewPlayer();

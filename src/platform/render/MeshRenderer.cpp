@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/Schema.h"
+#include "platform/render/InFront.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Outline.h"
@@ -37,6 +38,7 @@ void MeshRenderer::Submit(RenderQueue& queue, float /*alpha*/) const {
 void MeshRenderer::SubmitCopy(RenderQueue& queue, const glm::mat4& placement, float seed) const {
   if (!mesh_ || mesh_->Parts().empty()) return;
   ModelPart model{.mesh = mesh_.Get(), .toWorld = placement * ToWorld(), .seed = seed};
+  model.inFront = InFront::Covers(GetObject());
   const Bounds& bounds = mesh_->LocalBounds();
   const Vec3 center = model.toWorld * Vec4(bounds.Center(), 1);
   model.radius = Length(glm::mat3(model.toWorld) * bounds.Size()) / 2;

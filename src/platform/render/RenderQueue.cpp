@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "platform/render/FlatBatches.h"
 #include "platform/render/Material.h"
@@ -16,7 +17,7 @@ using Queue = DrawState::Queue;
 bool ModelPart::IsMirrored() const { return glm::determinant(glm::mat3(toWorld)) < 0; }
 
 bool ModelPart::BatchesWith(const ModelPart& other) const {
-  return mesh == other.mesh && part == other.part && !outline && !other.outline &&
+  return mesh == other.mesh && part == other.part && !outline && !other.outline && inFront == other.inFront &&
          material->BatchesWith(*other.material) && IsMirrored() == other.IsMirrored();
 }
 
@@ -42,8 +43,10 @@ void RenderQueue::AddQuads(const Paint& paint, std::span<const FlatVertex> verti
 void RenderQueue::DrawThrough(Queue last, const std::optional<Area>& clip) {
   std::stable_sort(items_.begin(), items_.end(), GoesBefore);
   const auto end = std::find_if(items_.begin(), items_.end(), [last](const Item& item) { return item.queue > last; });
+  bool frontBegun = false;
   for (std::span<Item> due(items_.begin(), end); !due.empty();) {
     gpu_.SetClip(clip);
+    if (due.front().model.inFront && !std::exchange(frontBegun, true)) gpu_.ClearDepth();
     if (due.front().model.mesh) {
       DrawModels(due);
     } else {
@@ -55,7 +58,8 @@ void RenderQueue::DrawThrough(Queue last, const std::optional<Area>& clip) {
 
 bool RenderQueue::GoesBefore(const Item& a, const Item& b) {
   const auto rank = [](const Item& item) {
-    return std::tuple(item.queue, item.order, item.queue == Queue::kOpaque ? item.depth : -item.depth);
+    return std::tuple(item.queue == Queue::kOverlay, item.model.inFront, item.queue, item.order,
+                      item.queue == Queue::kOpaque ? item.depth : -item.depth);
   };
   return rank(a) < rank(b);
 }

@@ -23,13 +23,14 @@ struct ModelPart {
   float seed = 0;
   float radius = 0;                  // of the whole mesh, in the world
   const Outline* outline = nullptr;  // set to draw the part's outline instead of the part
+  bool inFront = false;              // drawn after the rest of the world, over it
 
   bool IsMirrored() const;
   bool BatchesWith(const ModelPart& other) const;
 };
 
 /// What the renderers in view hand in, sorted and merged into few draw calls: solid models grouped by look and near
-/// to far, the rest by order and far to near.
+/// to far, the rest by order and far to near. Models in front come after all else but the overlay, on a fresh depth.
 class RenderQueue {
  public:
   RenderQueue(Gpu& gpu, const Viewpoint& viewpoint) : gpu_(gpu), viewpoint_(viewpoint) {}

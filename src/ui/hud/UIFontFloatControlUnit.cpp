@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Text.h"
+#include "ui/hud/ClearOfTheFish.h"
 #include "ui/hud/ScreenPoint.h"
 #include "ui/hud/UIFontHeadFloatManger.h"
 
@@ -35,11 +36,13 @@ void UIFontFloatControlUnit::Describe(Schema<UIFontFloatControlUnit>& schema) {
 void UIFontFloatControlUnit::EnemyTakeDamageDisPlay(int value, Vec3 worldPoint) {
   eatenPosition = worldPoint;
   if (random) worldPoint.x += static_cast<float>(Random::Int(-kScatter, kScatter));
-  rectTransform->SetAnchoredPosition(ScreenPointOf(worldPoint));
+  rectTransform->SetAnchoredPosition(ClearOfTheFish(*rectTransform, ScreenPointOf(worldPoint)));
   DamageTextMove(value);
 }
 
-void UIFontFloatControlUnit::OnUpdate() { rectTransform->SetAnchoredPosition(CalculateFinalPos()); }
+void UIFontFloatControlUnit::OnUpdate() {
+  rectTransform->SetAnchoredPosition(ClearOfTheFish(*rectTransform, CalculateFinalPos()));
+}
 
 Vec2 UIFontFloatControlUnit::GetRenderLocationForTarget() const { return ScreenPointOf(eatenPosition); }
 

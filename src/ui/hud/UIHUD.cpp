@@ -16,6 +16,7 @@
 #include "platform/widgets/Text.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "ui/framework/Fade.h"
+#include "ui/hud/ClearOfTheFish.h"
 #include "ui/hud/ScreenPoint.h"
 
 namespace fathom {
@@ -237,7 +238,7 @@ void UIHUD::SeaTip::Show(std::string words, Vec3 point, float seconds) {
 }
 
 void UIHUD::SeaTip::Follow() const {
-  if (IsShowing()) plate_->SetAnchoredPosition(ScreenPointOf(point_));
+  if (IsShowing()) plate_->SetAnchoredPosition(ClearOfTheFish(*plate_, ScreenPointOf(point_)));
 }
 
 void UIHUD::SeaTip::Clear() {

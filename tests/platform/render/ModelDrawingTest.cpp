@@ -2,6 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraStack.h"
 #include "platform/render/DebugLines.h"
+#include "platform/render/InFront.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShaderGlobals.h"
@@ -103,6 +104,21 @@ TEST_F(Drawing, AnOutlineFollowsTheShadersMotionAndCanBeSwitched) {
 
   fish->Find<Outline>()->SetEnabled(false);
   EXPECT_THAT(At(1.1, 4), Shows(kWhite));
+}
+
+TEST_F(Drawing, ModelsInFrontCoverTheWorldButStillHideEachOtherByDepth) {
+  const Ref<Object> fish = stage.Spawn("components: {InFront: {}}");
+  Square("red", "position: [0, 0, 5]").GetObject().SetParent(fish);
+  Square("white", "position: [1, 0, 4]").GetObject().SetParent(fish);
+  Square("green", "position: [0, 0, 1], scale: 3");
+  Square("blue_glass", "position: [0, 0, 0], scale: 3");
+
+  EXPECT_THAT(At(-0.5), Shows(kRed));
+  EXPECT_THAT(At(0.5), Shows(kWhite));
+  EXPECT_THAT(At(-2), Shows(Color{0, 0.5, 0.5}));
+
+  fish->Find<InFront>()->SetEnabled(false);
+  EXPECT_THAT(At(-0.5), Shows(Color{0, 0.5, 0.5}));
 }
 
 TEST_F(Drawing, AnOverlayCameraDrawsOnlyFromAStackAndOverItsBase) {

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "RunFixture.h"
+#include "app/events/RoleEvents.h"
+#include "platform/render/MeshRenderer.h"
+#include "ui/hud/FontFloatKind.h"
+
+namespace fathom {
+namespace {
+
+class Sight : public RunFixture {
+ protected:
+  Sight() {
+    Begin();
+    Fish().MyHPLogic->LockHP = true;
+    game.Advance(2s);  // the camera stands back after the start
+  }
+
+  static Vec3 FishPosition() { return Body().Position(); }
+
+  /// How many pixels of the frame show the player's fish: those that change when it isn't drawn.
+  static int FishPixelsShowing() {
+    const Picture with = DrawFrame();
+    const auto body = Body().FindAllBelow<MeshRenderer>();
+    for (const Ref<MeshRenderer>& part : body) part->SetEnabled(false);
+    const Picture without = DrawFrame();
+    for (const Ref<MeshRenderer>& part : body) part->SetEnabled(true);
+
+    constexpr int kDifference = 24;  // of a channel, out of 255
+    int showing = 0;
+    for (size_t i = 0; i < with.bytes.size(); i += Picture::kChannels) {
+      for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(with.bytes[i + channel] - without.bytes[i + channel]) > kDifference) {
+          ++showing;
+          break;
+        }
+      }
+    }
+    return showing;
+  }
+};
+
+TEST_F(Sight, NeitherALargerFishNorCoralInFrontHidesThePlayersFish) {
+  const int alone = FishPixelsShowing();
+  ASSERT_GT(alone, 200);
+
+  SpawnBesideFish("Puffer", {0, 0});
+  game.Step();
+  EXPECT_GT(FishPixelsShowing(), alone * 0.8) << "behind a puffer";
+  Screenshot("sight_puffer");
+  EmptyTheSea();
+
+  game.Spawn(fmt::format("{{base: templates/scenery/coral_fan, position: [{}, {}, -2]}}", FishPosition().x,
+                         FishPosition().y - 1.5f));
+  game.Step();
+  EXPECT_GT(FishPixelsShowing(), alone * 0.8) << "behind coral";
+  Screenshot("sight_coral");
+}
+
+TEST_F(Sight, BannersAndNumbersStayOffThePlayersFish) {
+  const int alone = FishPixelsShowing();
+  EventManager::Call(E_MainRoleGetAnPattarnExp{"片甲不留", 96, FishPosition() + Vec3(0, 1, 0)});
+  for (int kind = 0; kind < 5; ++kind) {
+    EventManager::Call(E_EnemyEatenShowValue{static_cast<FONT_FLOAT_KIND>(kind), 120,
+                                             FishPosition() + Vec3(kind * 0.2f - 0.4f, -1, 0)});
+  }
+  for (int look = 0; look < 4; ++look) {
+    game.Advance(0.2s);
+    EXPECT_GT(FishPixelsShowing(), alone * 0.9) << "at look " << look;
+  }
+  Screenshot("sight_banners");
+}
+
+}  // namespace
+}  // namespace fathom
