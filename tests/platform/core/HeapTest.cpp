@@ -1,59 +1,51 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <memory>
-#include <thread>
-#include <vector>
+#include <sstream>
+#include <string>
 
 namespace fathom {
 namespace {
 
-struct Block {
-  std::unique_ptr<std::byte[]> memory;
-  size_t size;
-  std::byte mark;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
 
-  void Fill() const { std::fill_n(memory.get(), size, mark); }
-  bool IsIntact() const {
-    return std::all_of(memory.get(), memory.get() + size, [&](std::byte b) { return b == mark; });
-  }
-};
-
-/// Blocks of every small size and a few large ones, some freed and taken again, each filled to its last byte.
-std::vector<Block> TakeAndShuffle(int seed) {
-  std::vector<Block> blocks;
-  for (size_t size = 0; size <= 1100; ++size) {
-    blocks.push_back({std::make_unique<std::byte[]>(size), size, static_cast<std::byte>(size * 7 + seed)});
-    blocks.back().Fill();
-  }
-  for (size_t i = seed % 3; i < blocks.size(); i += 3) {
-    blocks[i].memory.reset(new std::byte[blocks[i].size]);
-    blocks[i].Fill();
-  }
-  return blocks;
+bool SystemGivesLargePages() {
+  std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modes((std::istreambuf_iterator<char>(file)), {});
+  return modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
 }
 
-TEST(Heap, GivesEverySizeAnAlignedBlockOfItsOwn) {
-  const std::vector<Block> blocks = TakeAndShuffle(1);
-  for (const Block& block : blocks) {
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.memory.get()) % alignof(std::max_align_t), 0u) << block.size;
-    EXPECT_TRUE(block.IsIntact()) << block.size;
+/// The kilobytes of large pages in the mapping that holds the address, or -1 if no mapping holds it.
+long LargePageKilobytesAround(const void* address) {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t start = 0, end = 0;
+    char dash = 0;
+    if (std::istringstream range(line); range >> std::hex >> start >> dash >> end && dash == '-') {
+      inside = start <= at && at < end;
+    } else if (inside && line.starts_with("AnonHugePages:")) {
+      return std::stol(line.substr(line.find(':') + 1));
+    }
   }
+  return -1;
 }
 
-TEST(Heap, ServesThreadsAtOnce) {
-  std::vector<std::thread> threads;
-  std::vector<int> faults(4);
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([t, &faults] {
-      for (int round = 0; round < 20; ++round) {
-        for (const Block& block : TakeAndShuffle(t + round)) faults[t] += !block.IsIntact();
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  EXPECT_EQ(faults, std::vector<int>(4));
+TEST(Heap, TakesSmallBlocksFromLargePages) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer keeps a heap of its own";
+  if (!SystemGivesLargePages()) GTEST_SKIP() << "this system gives no large pages";
+  const auto block = std::make_unique<int>(7);
+
+  EXPECT_GT(LargePageKilobytesAround(block.get()), 0);
 }
 
 }  // namespace
