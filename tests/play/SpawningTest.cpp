@@ -30,6 +30,7 @@
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "roles/stats/ValueLogicOfEnemy.h"
 #include "roles/stats/ValueLogicSystem.h"
+#include "support/Autopilot.h"
 #include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Heard.h"
@@ -396,6 +397,41 @@ TEST_F(Areas, BadTablesAreReportedAndPlayGoesOn) {
   EXPECT_EQ(places.size(), 19u);
   EXPECT_EQ(*places.begin(), std::pair(-3.75f, -1.5f));
   EXPECT_TRUE(places.contains({0, 0}));
+}
+
+struct Copies {
+  int made = 0;
+  int beforehand = 0;  // those are numbered
+};
+
+/// The copies of each kind that the pool has made since the level was created.
+std::map<std::string, Copies> PoolCopies() {
+  std::map<std::string, Copies> copies;
+  for (const char* holder : {"EnemySection/EnemyObjectPool", "EnemySection/RunningEnemyObjectPool"}) {
+    for (const Ref<Object>& copy : EnemyManager::KInstance()->GetObject().FindChild(holder)->Children()) {
+      const std::string_view name = copy->Name();
+      const size_t mark = name.rfind('_');
+      const bool numbered =
+          mark != std::string_view::npos && name.find_first_not_of("0123456789", mark + 1) == std::string_view::npos;
+      Copies& kind = copies[std::string(numbered ? name.substr(0, mark) : name)];
+      ++kind.made;
+      kind.beforehand += numbered;
+    }
+  }
+  return copies;
+}
+
+TEST(Opening, IsServedFromCopiesMadeBeforeTheRunsFirstFrame) {
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    Game game(seed);
+    Autopilot pilot(game, seed);
+    game.Launch();
+    game.StartRun();
+    pilot.Play(30s);
+    for (const auto& [kind, copies] : PoolCopies()) {
+      EXPECT_EQ(copies.made, copies.beforehand) << kind << ", seed " << seed;
+    }
+  }
 }
 
 /// Notes each enemy that comes into play, or leaves it other than by dying, where the camera shows it: its centre
