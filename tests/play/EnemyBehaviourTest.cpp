@@ -286,8 +286,9 @@ TEST_F(EnemyBehaviour, ACrabWalksTheFloorAndADuckRidesTheSurface) {
 TEST_F(EnemyBehaviour, ACrabStillWalksAndADuckStillRidesAfterBeingEaten) {
   const auto reborn = [&](std::string_view kind, Vec3 place) {
     const Mind mind = Spawn(kind, 1, place)[0];
-    for (int i = 1; i < EnemyManager::KInstance()->ObjectStuffNum; ++i) {  // so that it is the only one to be had
-      EnemyManager::KInstance()->GetOneEnemyObjectByID(mind->GetObject().Find<EnemySceneRunningTimeInfo>()->enemyId);
+    const int id = mind->GetObject().Find<EnemySceneRunningTimeInfo>()->enemyId;
+    for (int i = 1; i < EnemyManager::KInstance()->ObjectStuffNumOf(id); ++i) {  // so that it is the only one to be had
+      EnemyManager::KInstance()->GetOneEnemyObjectByID(id);
     }
     game.Advance(1s);
     EXPECT_TRUE(mind->MyRoleEatAttackLogic->BeSwalledByAttacker(*Fish().MyRoleEatAttackLogic, true));

@@ -8,6 +8,7 @@
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "movement/input/SPLogicBase.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
 #include "play/RunFixture.h"
@@ -21,6 +22,7 @@
 #include "support/DummyFish.h"
 #include "support/Enemies.h"
 #include "support/Heard.h"
+#include "support/Screenshot.h"
 #include "ui/cameras/CameraEffectOfCenter.h"
 
 namespace fathom {
@@ -123,6 +125,33 @@ TEST_F(PlayerFish, MealsHealItAndBuildTheCombo) {
   EXPECT_GT(numbers.back().Value, numbers.front().Value);
   EXPECT_EQ(Levels().CurrentExp(), Levels().MaxRepair());
   EXPECT_GE(Levels().CurrentExp(), 6 * numbers.front().Value);
+}
+
+TEST_F(PlayerFish, EachMealShowsOnItsBodyAsOneChew) {
+  Start();
+  const Animator& animator = *Body().FindChild("Model")->Find<Animator>();
+  const Object& body = *Body().FindChild("Model/Body");
+  Heard<E_EnemiesEaten> meals;
+  SpawnBesideFish("Clownfish", {2.5f, 0});
+  game.Steer({1, 0});
+
+  int chews = 0;
+  float widest = 0;
+  int sinceMeal = 0;  // frames
+  std::string was(animator.StateName());
+  for (int frame = 0; frame < 120; ++frame) {
+    game.Step();
+    if (animator.StateName() == "CHEW" && was != "CHEW") ++chews;
+    was = animator.StateName();
+    if (was == "CHEW") widest = std::max(widest, body.LocalScale().x);
+    if (meals.empty()) continue;
+    if (sinceMeal % 4 == 0 && sinceMeal < 28) Screenshot(fmt::format("meal_{}", sinceMeal / 4));  // a film strip
+    ++sinceMeal;
+  }
+
+  ASSERT_EQ(meals.size(), 1u);
+  EXPECT_EQ(chews, 1);
+  EXPECT_GT(widest, 1.15f);
 }
 
 TEST_F(PlayerFish, EachPreyOfAMealIsCountedInWholeNumbers) {

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "app/ClientApp.h"
@@ -8,24 +10,32 @@
 #include "app/events/DropEvents.h"
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
+#include "enemies/ai/AIControllerBridge.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
 #include "enemies/groups/GroupManager.h"
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "enemies/spawning/EnemyGenerateManagerBox.h"
 #include "enemies/spawning/EnemyGeneratePattarn.h"
 #include "enemies/spawning/EnemyManager.h"
+#include "movement/input/SPLogicBase.h"
+#include "platform/input/Device.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/Rays.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "roles/eating/RoleEatAttackLogic.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogic_CreatureRoleIMP.h"
+#include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "roles/stats/ValueLogicOfEnemy.h"
 #include "roles/stats/ValueLogicSystem.h"
+#include "support/Autopilot.h"
 #include "support/Enemies.h"
 #include "support/Game.h"
 #include "support/Heard.h"
 #include "support/Screenshot.h"
+#include "support/Tour.h"
 
 namespace fathom {
 namespace {
@@ -387,6 +397,174 @@ TEST_F(Areas, BadTablesAreReportedAndPlayGoesOn) {
   EXPECT_EQ(places.size(), 19u);
   EXPECT_EQ(*places.begin(), std::pair(-3.75f, -1.5f));
   EXPECT_TRUE(places.contains({0, 0}));
+}
+
+struct Copies {
+  int made = 0;
+  int beforehand = 0;  // those are numbered
+};
+
+/// The copies of each kind that the pool has made since the level was created.
+std::map<std::string, Copies> PoolCopies() {
+  std::map<std::string, Copies> copies;
+  for (const char* holder : {"EnemySection/EnemyObjectPool", "EnemySection/RunningEnemyObjectPool"}) {
+    for (const Ref<Object>& copy : EnemyManager::KInstance()->GetObject().FindChild(holder)->Children()) {
+      const std::string_view name = copy->Name();
+      const size_t mark = name.rfind('_');
+      const bool numbered =
+          mark != std::string_view::npos && name.find_first_not_of("0123456789", mark + 1) == std::string_view::npos;
+      Copies& kind = copies[std::string(numbered ? name.substr(0, mark) : name)];
+      ++kind.made;
+      kind.beforehand += numbered;
+    }
+  }
+  return copies;
+}
+
+TEST(Opening, IsServedFromCopiesMadeBeforeTheRunsFirstFrame) {
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    Game game(seed);
+    Autopilot pilot(game, seed);
+    game.Launch();
+    game.StartRun();
+    pilot.Play(30s);
+    for (const auto& [kind, copies] : PoolCopies()) {
+      EXPECT_EQ(copies.made, copies.beforehand) << kind << ", seed " << seed;
+    }
+  }
+}
+
+/// Notes each enemy that comes into play, or leaves it other than by dying, where the camera shows it: its centre
+/// within `margin` of the screen's edge.
+class Witness {
+ public:
+  explicit Witness(float margin) : margin_(margin) { Look(); }
+
+  void Look() {
+    std::map<int, Sighting> now;
+    for (const Enemy& enemy : EnemyGenenteControler::KInstance()->AllEnemySceneRunningTimeInfoList()) {
+      const Vec3 at = enemy->GetObject().Position();
+      const bool dying = enemy->MyHPLogic()->DeadAlready() || enemy->MyRoleEatAttackLogic->BeSwallowing();
+      now[enemy->MySID()] = {enemy->GetObject().Name(), at, Shown(at), dying};
+      if (looked_ && !last_.contains(enemy->MySID()) && Shown(at))
+        seen.push_back(Describe("appeared", now[enemy->MySID()]));
+    }
+    for (const E_SwallowObjs& swallow : swallows_) eaten_.insert(swallow.kObjHSID.begin(), swallow.kObjHSID.end());
+    swallows_.clear();
+    for (const auto& [sid, sighting] : last_) {
+      const bool died = sighting.dying || eaten_.contains(sid);
+      if (!now.contains(sid) && !died && sighting.shown) seen.push_back(Describe("vanished", sighting));
+    }
+    last_ = std::move(now);
+    looked_ = true;
+  }
+  /// After the fish was moved by hand, which no player can do.
+  void Forget() {
+    looked_ = false;
+    last_.clear();
+  }
+
+  std::vector<std::string> seen;
+
+ private:
+  struct Sighting {
+    std::string name;
+    Vec3 at{0};
+    bool shown = false;
+    bool dying = false;  // blown up, bitten to death or being swallowed: a death that the player sees
+  };
+
+  bool Shown(Vec3 at) const {
+    const Camera& camera = *Camera::Main();
+    const Vec3 low = camera.WorldToScreen(at - Vec3(margin_, margin_, 0));
+    const Vec3 high = camera.WorldToScreen(at + Vec3(margin_, margin_, 0));
+    const Area screen = Screen::Whole();
+    return high.x >= screen.min.x && low.x <= screen.max.x && high.y >= screen.min.y && low.y <= screen.max.y;
+  }
+  static std::string Describe(std::string_view what, const Sighting& sighting) {
+    const Vec3 fish = ClientApp::kInstance()->MainRoleFish()->Position();
+    return fmt::format("{} {} at ({:.0f}, {:.0f}), fish at ({:.0f}, {:.0f})", sighting.name, what, sighting.at.x,
+                       sighting.at.y, fish.x, fish.y);
+  }
+
+  float margin_;
+  bool looked_ = false;
+  std::map<int, Sighting> last_;
+  std::set<int> eaten_;
+  Heard<E_SwallowObjs> swallows_;
+};
+
+/// Half the length of the longest enemy.
+float LargestEnemyReach() {
+  float longest = 0;
+  for (const Ref<Object>& kind : EnemyManager::KInstance()->AllEnemyPrefabs)
+    longest = std::max(longest, kind->LocalScale().x);
+  return longest / 2;
+}
+
+class Sight : public testing::TestWithParam<int> {};
+
+// From places all over the level, it rushes off in six ways. Its view is then at its widest, and it meets the most
+// areas.
+TEST_P(Sight, NoEnemyAppearsOrVanishesInViewOfTheFish) {
+  constexpr Vec2 kStarts[] = {{1100, 984}, {1197, 970}, {1338, 952}, {1462, 968}, {1440, 923},
+                              {1214, 870}, {1428, 855}, {1550, 860}, {1440, 772}, {1372, 775}};
+  constexpr Vec2 kWays[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, -0.7f}};
+  constexpr Seconds kRush = 2.5s;
+  constexpr int kRushFinger = Game::kThumb + 1;
+  Game game;
+  game.Launch();
+  Device::SetMobile(true);  // for a second finger
+  StartRunAtRank(game, GetParam());
+  MainRoleSceneRunningTimeInfo::MainRoleInfo()->MySPLogicBase->OpenUnlimitedSPState();
+  Witness witness(LargestEnemyReach());
+  for (const Vec2 start : kStarts) {
+    for (const Vec2 way : kWays) {
+      game.LetGo();
+      Visit(game, start);
+      witness.Forget();
+      witness.Look();
+      game.Press("UIJoyOPButtons/Root/RushButton", kRushFinger);
+      game.Steer(way);
+      for (int frame = 0; frame < kRush.count() / Game::kFrame; ++frame) {
+        game.Step();
+        witness.Look();
+      }
+      game.Release(kRushFinger);
+    }
+  }
+  EXPECT_THAT(witness.seen, testing::IsEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(Ranks, Sight, testing::Values(1, 5, 9));
+
+// The orca of the drop has strayed after the fish as far as it may from where it was born, right below it, when the
+// fish swims out of the orca's area.
+TEST(Sight, AHunterThatStrayedAfterTheFishIsTakenBackOutOfView) {
+  constexpr Vec3 kUp{0, 1, 0};
+  Game game;
+  game.Launch();
+  StartRunAtRank(game, 8);
+  const auto areas = EnemyGenenteControler::KInstance()->AllEnemyGeneratePattarn();
+  const auto lair =
+      *std::ranges::find_if(areas, [](const auto& area) { return area->GetObject().Parent()->Name() == "Orca"; });
+  Visit(game, Vec2(lair->MyPos()));
+  ASSERT_EQ(lair->AllAliveEnemyRunningInfoList().size(), 1u);
+  const Enemy orca = lair->AllAliveEnemyRunningInfoList()[0];
+  const AIControllerBridge& mind = *orca->GetObject().Find<AIControllerBridge>();
+
+  Object& fish = *ClientApp::kInstance()->MainRoleFish();
+  fish.SetPosition(lair->MyPos() + (EnemyGenenteControler::KInstance()->bGenenteMaxDis - 0.5f) * kUp);
+  orca->GetObject().SetPosition(mind.MyBornPosition() + mind.kMyMaxRange.x * kUp);
+  game.Step();
+  Witness witness(LargestEnemyReach());
+  game.Steer({0, 1});
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] {
+        witness.Look();
+        return !lair->IfValid();
+      },
+      2s));
+  EXPECT_THAT(witness.seen, testing::IsEmpty());
 }
 
 }  // namespace

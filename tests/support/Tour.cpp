@@ -1,5 +1,6 @@
 #include "support/Tour.h"
 
+#include "enemies/spawning/EnemyGenenteControler.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "roles/growth/RoleLevelManager.h"
 #include "roles/health/HPLogic_MainRoleFish.h"
@@ -37,7 +38,8 @@ void StartRunAtRank(Game& game, int rank) {
 
 void Visit(Game& game, Vec2 place) {
   // An area fills while the fish is near, but not so near as to see it happen.
-  for (const float side : {48.0f, -48.0f}) Hold(game, place + Vec2(side, 0), 1s);
+  const float side = EnemyGenenteControler::KInstance()->bGenenteMinDis + 5;
+  for (const float way : {1.0f, -1.0f}) Hold(game, place + Vec2(way * side, 0), 1s);
   Hold(game, place, 2s);
 }
 

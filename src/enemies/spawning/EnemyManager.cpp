@@ -14,6 +14,7 @@ FATHOM_REGISTER(EnemyManager);
 void EnemyManager::Describe(Schema<EnemyManager>& schema) {
   schema.Field("AllEnemyPrefabs", &EnemyManager::AllEnemyPrefabs);
   schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum);
+  schema.Field("ObjectStuffNumByID", &EnemyManager::ObjectStuffNumByID);
 }
 
 void EnemyManager::OnCreated() {
@@ -39,13 +40,18 @@ void EnemyManager::OnInitEnemyDic() {
 
 void EnemyManager::OnInitEnemyPools() {
   for (const auto& [enemyID, prefab] : EnemyPrefabsDic) {
-    for (int i = 0; i < ObjectStuffNum; ++i) {
+    for (int i = 0; i < ObjectStuffNumOf(enemyID); ++i) {
       const Ref<Object> copy = prefab->Clone(EnemyObjectPool);
       copy->SetName(fmt::format("{}_{}", prefab->Name(), i));
       copy->SetActive(false);
       EnemiesObjectPools[enemyID].push_back(copy);
     }
   }
+}
+
+int EnemyManager::ObjectStuffNumOf(int enemyID) const {
+  const auto own = std::ranges::find(ObjectStuffNumByID, enemyID, &EnemyUnit::EnemyID);
+  return own == ObjectStuffNumByID.end() ? ObjectStuffNum : own->EnemyNum;
 }
 
 Ref<Object> EnemyManager::GetOneEnemyObjectByID(int enemyID) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "enemies/spawning/EnemyCombinationUnit.h"
 #include "foundation/Singleton.h"
 #include "foundation/events/EventOwners.h"
 #include "platform/core/OrderedMap.h"
@@ -30,8 +31,13 @@ class EnemyManager : public EventIDDestroierAndRecorder, public Singleton<EnemyM
 
   const std::vector<Ref<EnemySceneRunningTimeInfo>>& AllEnemySceneRunningTimeInfoList() const;
 
+  /// How many copies of that kind are made beforehand.
+  int ObjectStuffNumOf(int enemyID) const;
+
   std::vector<Ref<Object>> AllEnemyPrefabs;  // of two with one `enemyId`, the first counts
   int ObjectStuffNum = 20;                   // copies of each made beforehand
+  /// Kinds that need another number of copies beforehand, such as those that crowd around a newborn fish.
+  std::vector<EnemyUnit> ObjectStuffNumByID;
 
  private:
   void OnCreated() override;
