@@ -502,11 +502,11 @@ float LargestEnemyReach() {
   return longest / 2;
 }
 
-class Sight : public testing::TestWithParam<int> {};
+class OutOfSight : public testing::TestWithParam<int> {};
 
 // From places all over the level, it rushes off in six ways. Its view is then at its widest, and it meets the most
 // areas.
-TEST_P(Sight, NoEnemyAppearsOrVanishesInViewOfTheFish) {
+TEST_P(OutOfSight, NoEnemyAppearsOrVanishesInViewOfTheFish) {
   constexpr Vec2 kStarts[] = {{1100, 984}, {1197, 970}, {1338, 952}, {1462, 968}, {1440, 923},
                               {1214, 870}, {1428, 855}, {1550, 860}, {1440, 772}, {1372, 775}};
   constexpr Vec2 kWays[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, -0.7f}};
@@ -535,11 +535,11 @@ TEST_P(Sight, NoEnemyAppearsOrVanishesInViewOfTheFish) {
   }
   EXPECT_THAT(witness.seen, testing::IsEmpty());
 }
-INSTANTIATE_TEST_SUITE_P(Ranks, Sight, testing::Values(1, 5, 9));
+INSTANTIATE_TEST_SUITE_P(Ranks, OutOfSight, testing::Values(1, 5, 9));
 
 // The orca of the drop has strayed after the fish as far as it may from where it was born, right below it, when the
 // fish swims out of the orca's area.
-TEST(Sight, AHunterThatStrayedAfterTheFishIsTakenBackOutOfView) {
+TEST(OutOfSight, AHunterThatStrayedAfterTheFishIsTakenBackOutOfView) {
   constexpr Vec3 kUp{0, 1, 0};
   Game game;
   game.Launch();
