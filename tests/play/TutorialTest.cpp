@@ -90,7 +90,7 @@ class NewPlayer : public GameFixture {
     AwaitClickDelay();
     if (photographed.contains(step)) Screenshot(fmt::format("tutorial_{}", step));
     game.PressAt(game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
-    if (LastFinished() < step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
+    if (LastFinished() != step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
     game.Advance(0.15s);
     game.Release();
   }
