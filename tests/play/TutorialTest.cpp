@@ -268,37 +268,45 @@ TEST_F(NewPlayer, WhoLevelledTheBattleCardEarlyIsLedToTheEnd) {
   EXPECT_EQ(met, (std::vector{704, 705, 800, 805})) << "nothing is left that the card could be levelled with";
 }
 
-/// A press that slides off the widget ends the step, but the widget does nothing.
-struct SlidOff {
+/// A press that slides off the widget ends the step, but the widget does nothing. One that stays down a long time and
+/// is let go where it came down is a tap all the same.
+struct Press {
   int step;
+  float slide = 320;  // px to the side before the release
+  Seconds held = 0.15s;
   std::vector<std::string> away;  // taps, to where the step's lesson starts
   int next;
 };
-void PrintTo(const SlidOff& slid, std::ostream* out) { *out << "off " << slid.step; }
-class SlidingNewPlayer : public NewPlayer, public testing::WithParamInterface<SlidOff> {};
+void PrintTo(const Press& press, std::ostream* out) { *out << (press.slide ? "off " : "held on ") << press.step; }
+class SlidingNewPlayer : public NewPlayer, public testing::WithParamInterface<Press> {};
 
-TEST_P(SlidingNewPlayer, IsLedBackToWhereTheLessonStarts) {
-  const SlidOff& slid = GetParam();
-  PlayUpTo(slid.step);
+TEST_P(SlidingNewPlayer, GoesOnOrIsLedBackToWhereTheLessonStarts) {
+  const Press& press = GetParam();
+  PlayUpTo(press.step);
   AwaitClickDelay();
-  const Vec2 pointedAt = game.CenterOf(InOverlay(slid.step, "AlphaBlack_Center/ClickArea"));
+  const Vec2 pointedAt = game.CenterOf(InOverlay(press.step, "AlphaBlack_Center/ClickArea"));
   game.PressAt(pointedAt);
-  ASSERT_EQ(LastFinished(), slid.step);
-  game.MoveTo(pointedAt + Vec2(320, 0));
+  ASSERT_EQ(LastFinished(), press.step);
+  game.Advance(press.held);
+  game.MoveTo(pointedAt + Vec2(press.slide, 0));
   game.Release();
-  for (const std::string& widget : slid.away) TapOnceItShows(widget);
-  ASSERT_EQ(NextStep(), slid.next);
+  for (const std::string& widget : press.away) TapOnceItShows(widget);
+  ASSERT_EQ(NextStep(), press.next);
 
   PlayUpTo(kLastStep);
   TapTheOpenStep();
   EXPECT_TRUE(Tutorial().AllFinished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SlidingNewPlayer,
-                         testing::Values(SlidOff{601, {"Lobby/Root/Popups/Egg/Panel/Close"}, 600},
-                                         SlidOff{702, {"Lobby/Root/Dock/Main/Button"}, 700},
-                                         SlidOff{801, {"Lobby/Root/Dock/Main/Button"}, 800},
-                                         SlidOff{803, {"Lobby/Root/Cards/Details/Panel/Close"}, 805}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SlidingNewPlayer,
+    testing::Values(Press{.step = 601, .away = {"Lobby/Root/Popups/Egg/Panel/Close"}, .next = 600},
+                    Press{.step = 702, .away = {"Lobby/Root/Dock/Main/Button"}, .next = 700},
+                    Press{.step = 801, .away = {"Lobby/Root/Dock/Main/Button"}, .next = 800},
+                    Press{.step = 803, .away = {"Lobby/Root/Cards/Details/Panel/Close"}, .next = 805},
+                    Press{.step = 600, .slide = 0, .held = 1.5s, .next = 601},
+                    Press{.step = 700, .slide = 0, .held = 1.5s, .next = 701},
+                    Press{.step = 800, .slide = 0, .held = 1.5s, .next = 801}));
 
 TEST_F(NewPlayer, EarlyAndStrayPressesDoNothingAndAStepEndsByItself) {
   PlayUpTo(500);

@@ -16,6 +16,7 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/framework/UIFunctionManager.h"
@@ -27,8 +28,8 @@ namespace {
 
 constexpr float kScrollToSpareCards = 700;  // of a screen 1920 high
 constexpr float kLongestRemovalDelay = 1;   // seconds
-// Seconds before a lesson starts again. A press ends a step and its widget acts on the release, so the screen that the
-// step led away from stays up for a moment after every step.
+// Seconds after the release before a lesson starts again. A press ends a step and its widget acts on the release, so
+// the screen that the step led away from stays up for as long as the finger stays down, and a moment after.
 constexpr float kStrayedLongEnough = 1;
 
 /// None until the save has loaded.
@@ -188,7 +189,7 @@ void FreshGuidingSystemFishGame::PassOver(const cFreshGuidingUnit& step) {
 
 void FreshGuidingSystemFishGame::TakeUpTheLessonAgain(const cFreshGuidingUnit& step) {
   const cFreshGuidingUnit* start = step.iIDForRestart ? GetCurrentNeedChargeGuidingUnit(step.iIDForRestart) : nullptr;
-  const bool strayed = start && start != &step && CanOpen(*start);
+  const bool strayed = start && start != &step && !Input::PointerIsHeld() && CanOpen(*start);
   strayedFor_ = strayed ? strayedFor_ + Time::Delta() : 0;
   if (strayedFor_ < kStrayedLongEnough) return;
 

@@ -103,7 +103,7 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
   int i610PointedCoinNum = 0;
 
   bool ChargeOnceLUAfterLoadSaveFinished = false;
-  float strayedFor_ = 0;  // seconds that the next step has waited while its lesson's start could open
+  float strayedFor_ = 0;  // seconds since the release that the next step has waited while its lesson's start could open
 };
 
 }  // namespace fathom
