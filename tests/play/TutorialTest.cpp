@@ -268,6 +268,27 @@ TEST_F(NewPlayer, WhoLevelledTheBattleCardEarlyIsLedToTheEnd) {
   EXPECT_EQ(met, (std::vector{704, 705, 800, 805})) << "nothing is left that the card could be levelled with";
 }
 
+TEST_F(NewPlayer, ShortOfGoldIsShownTheLevelUpAllTheSame) {
+  photographed = {802};
+  PlayUpTo(800);
+  Save().PlayerGoldsDataChange(10 - Save().PlayerGoldsNum());  // spent on something else; a level costs 50
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  for (const int step : {800, 801, 802, 803}) {
+    ASSERT_EQ(NextStep(), step);
+    TapTheOpenStep();
+  }
+  game.Advance(0.5s);
+  Screenshot("tutorial_803_short_of_gold");
+  EXPECT_EQ(TextOf("UITipsMessage/Root/Simple/Text"), "材料不足");
+  EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 1);
+
+  TapOnceItShows("Lobby/Root/Cards/Details/Panel/Close");
+  ASSERT_EQ(NextStep(), kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+  EXPECT_EQ(Cards().GetCardNum(kKun), 3) << "nothing is taken";
+}
+
 /// A press that slides off the widget ends the step, but the widget does nothing. One that stays down a long time and
 /// is let go where it came down is a tap all the same.
 struct Press {

@@ -5,11 +5,8 @@
 #include "app/GameSceneManager.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/StuffThingData.h"
-#include "app/save/cGameSaveData.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
-#include "meta/cards/CardLogicRunningInfo.h"
 #include "meta/cards/CardLogicSystem.h"
-#include "meta/cards/CardSaveData.h"
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/tutorial/UIFreshGuidingUnitHoster.h"
@@ -43,14 +40,10 @@ void SaveNow() { SaveLoadData::kInstance()->SaveGameSaveData(false); }
 bool IsShowing(Ref<UIWindow> window) { return window && window->SelfActived(); }
 bool AWaitingScreenIsShowing() { return IsShowing(UILoading::Instance()) || IsShowing(UIUpdating::Instance()); }
 
-/// It holds the copies and the gold for its next level.
 bool TheBattleCardCanLevelUp() {
   const CardLogicSystem& cards = *CardLogicSystem::kInstance();
   const auto set = cards.FindCardCombination(cards.CurrentCardCombinaIdnex());
-  const Ref<CardLogicRunningInfo> card = set ? cards.FindCardLogicRunningInfo(set->mainCardID) : nullptr;
-  if (!card || !card->MyCardSaveData || card->CardMaxLv()) return false;
-  const Vec2Int cost = cards.GetCardLevelUpConsume(set->mainCardID);
-  return card->CardNum() >= cost.x && SaveLoadData::LiveSave()->PlayerGoldsNum() >= cost.y;
+  return set && cards.CanLevelUp(set->mainCardID);
 }
 
 }  // namespace
