@@ -27,6 +27,7 @@ constexpr int kKun = 10001;
 constexpr int kFrog = 10002;
 constexpr int kRewardGold = 60;
 constexpr int kLastStep = 805;
+constexpr int kSlowEgg = 12;  // half an hour
 
 /// Someone who starts from an empty data folder, and taps whatever the tutorial points at.
 class NewPlayer : public GameFixture {
@@ -208,7 +209,6 @@ void PrintTo(const Astray& astray, std::ostream* out) { *out << "after " << astr
 class AstrayNewPlayer : public NewPlayer, public testing::WithParamInterface<Astray> {};
 
 TEST_P(AstrayNewPlayer, MeetsTheNextStepOnlyWhereItPoints) {
-  constexpr int kSlowEgg = 12;  // half an hour
   const Astray& astray = GetParam();
   PlayUpTo(astray.endsByItself);
   if (astray.endsByItself == 600) {  // a second egg to stray to
@@ -244,6 +244,33 @@ INSTANTIATE_TEST_SUITE_P(Steps, AstrayNewPlayer,
                                                 {"Lobby/Root/Cards/Details/Panel/Close",
                                                  kCards + "Set/Hand/Picked/Actions/LevelUp"},
                                                 803}));
+
+// Only one egg hatches at a time, so the first can't be started while another hatches.
+TEST_F(NewPlayer, WhoHatchesAnotherEggFirstIsShownTheFirstOnceThatIsDone) {
+  PlayUpTo(600);
+  DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  Await("the step to end", [&] { return LastFinished() == 600; });
+  TapOnceItShows("Lobby/Root/Main/Eggs/Nest2/Egg");
+  TapOnceItShows("Lobby/Root/Popups/Egg/Panel/Start");
+
+  game.Advance(5s);
+  EXPECT_EQ(OpenStep(), 0);
+  game.Tap("Lobby/Root/Main/Eggs/Nest1/Egg");
+  game.Advance(1s);
+  EXPECT_FALSE(Showing("Lobby/Root/Popups/Egg/Panel/Start"));
+  Screenshot("tutorial_first_egg_while_another_hatches");
+  game.Tap("Lobby/Root/Popups/Egg/Panel/Close");
+  game.Advance(5s);
+  EXPECT_EQ(OpenStep(), 0);
+
+  game.clock.ShiftWallClock(30 * 60);
+  ASSERT_EQ(NextStep(), 600);
+  PlayUpTo(kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+  EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2);
+}
 
 TEST_F(NewPlayer, WhoLevelledTheBattleCardEarlyIsLedToTheEnd) {
   photographed = {805};

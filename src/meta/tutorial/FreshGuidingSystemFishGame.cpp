@@ -200,7 +200,9 @@ bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) c
 
   const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance();
   switch (step) {
-    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgg: return lobby->TheFirstDanIsOpen();
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgg:
+      // While another egg hatches, the first one's popup has no button to start it with.
+      return lobby->TheFirstDanIsOpen() && !lobby->ADanIsEgging();
     case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgging:
       // Only over the first egg: the steps after it follow that one.
       return !lobby->TheFirstDanIsOpenAndEgging() && lobby->TheFirstDanIsOpen() && lobby->TheFirstDanIsInDetail();
