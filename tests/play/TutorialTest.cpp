@@ -27,6 +27,7 @@ constexpr int kKun = 10001;
 constexpr int kFrog = 10002;
 constexpr int kRewardGold = 60;
 constexpr int kLastStep = 805;
+constexpr int kSlowEgg = 12;  // half an hour
 
 /// Someone who starts from an empty data folder, and taps whatever the tutorial points at.
 class NewPlayer : public GameFixture {
@@ -90,7 +91,7 @@ class NewPlayer : public GameFixture {
     AwaitClickDelay();
     if (photographed.contains(step)) Screenshot(fmt::format("tutorial_{}", step));
     game.PressAt(game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
-    if (LastFinished() < step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
+    if (LastFinished() != step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
     game.Advance(0.15s);
     game.Release();
   }
@@ -208,7 +209,6 @@ void PrintTo(const Astray& astray, std::ostream* out) { *out << "after " << astr
 class AstrayNewPlayer : public NewPlayer, public testing::WithParamInterface<Astray> {};
 
 TEST_P(AstrayNewPlayer, MeetsTheNextStepOnlyWhereItPoints) {
-  constexpr int kSlowEgg = 12;  // half an hour
   const Astray& astray = GetParam();
   PlayUpTo(astray.endsByItself);
   if (astray.endsByItself == 600) {  // a second egg to stray to
@@ -245,6 +245,33 @@ INSTANTIATE_TEST_SUITE_P(Steps, AstrayNewPlayer,
                                                  kCards + "Set/Hand/Picked/Actions/LevelUp"},
                                                 803}));
 
+// Only one egg hatches at a time, so the first can't be started while another hatches.
+TEST_F(NewPlayer, WhoHatchesAnotherEggFirstIsShownTheFirstOnceThatIsDone) {
+  PlayUpTo(600);
+  DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  Await("the step to end", [&] { return LastFinished() == 600; });
+  TapOnceItShows("Lobby/Root/Main/Eggs/Nest2/Egg");
+  TapOnceItShows("Lobby/Root/Popups/Egg/Panel/Start");
+
+  game.Advance(5s);
+  EXPECT_EQ(OpenStep(), 0);
+  game.Tap("Lobby/Root/Main/Eggs/Nest1/Egg");
+  game.Advance(1s);
+  EXPECT_FALSE(Showing("Lobby/Root/Popups/Egg/Panel/Start"));
+  Screenshot("tutorial_first_egg_while_another_hatches");
+  game.Tap("Lobby/Root/Popups/Egg/Panel/Close");
+  game.Advance(5s);
+  EXPECT_EQ(OpenStep(), 0);
+
+  game.clock.ShiftWallClock(30 * 60);
+  ASSERT_EQ(NextStep(), 600);
+  PlayUpTo(kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+  EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2);
+}
+
 TEST_F(NewPlayer, WhoLevelledTheBattleCardEarlyIsLedToTheEnd) {
   photographed = {805};
   PlayUpTo(703);
@@ -268,37 +295,66 @@ TEST_F(NewPlayer, WhoLevelledTheBattleCardEarlyIsLedToTheEnd) {
   EXPECT_EQ(met, (std::vector{704, 705, 800, 805})) << "nothing is left that the card could be levelled with";
 }
 
-/// A press that slides off the widget ends the step, but the widget does nothing.
-struct SlidOff {
+TEST_F(NewPlayer, ShortOfGoldIsShownTheLevelUpAllTheSame) {
+  photographed = {802};
+  PlayUpTo(800);
+  Save().PlayerGoldsDataChange(10 - Save().PlayerGoldsNum());  // spent on something else; a level costs 50
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  for (const int step : {800, 801, 802, 803}) {
+    ASSERT_EQ(NextStep(), step);
+    TapTheOpenStep();
+  }
+  game.Advance(0.5s);
+  Screenshot("tutorial_803_short_of_gold");
+  EXPECT_EQ(TextOf("UITipsMessage/Root/Simple/Text"), "材料不足");
+  EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 1);
+
+  TapOnceItShows("Lobby/Root/Cards/Details/Panel/Close");
+  ASSERT_EQ(NextStep(), kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+  EXPECT_EQ(Cards().GetCardNum(kKun), 3) << "nothing is taken";
+}
+
+/// A press that slides off the widget ends the step, but the widget does nothing. One that stays down a long time and
+/// is let go where it came down is a tap all the same.
+struct Press {
   int step;
+  float slide = 320;  // px to the side before the release
+  Seconds held = 0.15s;
   std::vector<std::string> away;  // taps, to where the step's lesson starts
   int next;
 };
-void PrintTo(const SlidOff& slid, std::ostream* out) { *out << "off " << slid.step; }
-class SlidingNewPlayer : public NewPlayer, public testing::WithParamInterface<SlidOff> {};
+void PrintTo(const Press& press, std::ostream* out) { *out << (press.slide ? "off " : "held on ") << press.step; }
+class SlidingNewPlayer : public NewPlayer, public testing::WithParamInterface<Press> {};
 
-TEST_P(SlidingNewPlayer, IsLedBackToWhereTheLessonStarts) {
-  const SlidOff& slid = GetParam();
-  PlayUpTo(slid.step);
+TEST_P(SlidingNewPlayer, GoesOnOrIsLedBackToWhereTheLessonStarts) {
+  const Press& press = GetParam();
+  PlayUpTo(press.step);
   AwaitClickDelay();
-  const Vec2 pointedAt = game.CenterOf(InOverlay(slid.step, "AlphaBlack_Center/ClickArea"));
+  const Vec2 pointedAt = game.CenterOf(InOverlay(press.step, "AlphaBlack_Center/ClickArea"));
   game.PressAt(pointedAt);
-  ASSERT_EQ(LastFinished(), slid.step);
-  game.MoveTo(pointedAt + Vec2(320, 0));
+  ASSERT_EQ(LastFinished(), press.step);
+  game.Advance(press.held);
+  game.MoveTo(pointedAt + Vec2(press.slide, 0));
   game.Release();
-  for (const std::string& widget : slid.away) TapOnceItShows(widget);
-  ASSERT_EQ(NextStep(), slid.next);
+  for (const std::string& widget : press.away) TapOnceItShows(widget);
+  ASSERT_EQ(NextStep(), press.next);
 
   PlayUpTo(kLastStep);
   TapTheOpenStep();
   EXPECT_TRUE(Tutorial().AllFinished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SlidingNewPlayer,
-                         testing::Values(SlidOff{601, {"Lobby/Root/Popups/Egg/Panel/Close"}, 600},
-                                         SlidOff{702, {"Lobby/Root/Dock/Main/Button"}, 700},
-                                         SlidOff{801, {"Lobby/Root/Dock/Main/Button"}, 800},
-                                         SlidOff{803, {"Lobby/Root/Cards/Details/Panel/Close"}, 805}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SlidingNewPlayer,
+    testing::Values(Press{.step = 601, .away = {"Lobby/Root/Popups/Egg/Panel/Close"}, .next = 600},
+                    Press{.step = 702, .away = {"Lobby/Root/Dock/Main/Button"}, .next = 700},
+                    Press{.step = 801, .away = {"Lobby/Root/Dock/Main/Button"}, .next = 800},
+                    Press{.step = 803, .away = {"Lobby/Root/Cards/Details/Panel/Close"}, .next = 805},
+                    Press{.step = 600, .slide = 0, .held = 1.5s, .next = 601},
+                    Press{.step = 700, .slide = 0, .held = 1.5s, .next = 701},
+                    Press{.step = 800, .slide = 0, .held = 1.5s, .next = 801}));
 
 TEST_F(NewPlayer, EarlyAndStrayPressesDoNothingAndAStepEndsByItself) {
   PlayUpTo(500);

@@ -86,6 +86,11 @@ Vec2Int CardLogicSystem::GetCardLevelUpConsume(int id) const {
   return {level->LvUpCardConsume, level->LvUpCoinsConsume};
 }
 
+bool CardLogicSystem::CanLevelUp(int id) const {
+  const auto card = FindCardLogicRunningInfo(id);
+  return card && card->MyCardSaveData && !card->CardMaxLv() && card->CardNum() >= GetCardLevelUpConsume(id).x;
+}
+
 const CardLevelUPDataUnit* CardLogicSystem::GetCardLevelUPDataUnitByLvAndType(int lv, QUALITY_TYPE quality) const {
   for (const CardLevelUPDataUnit& level : kAllCardLevelUPDataUnits) {
     if (level.cardLv == lv && level.cardQualityType == quality) return &level;

@@ -40,6 +40,9 @@ class CardLogicSystem : public EventRegeisterWrapMono<CardLogicSystem>, public S
   /// The copies (x) and gold (y) for the next level: (1, 1) without a level row, (-1, -1) for an unknown card.
   Vec2Int GetCardLevelUpConsume(int id) const;
   const CardLevelUPDataUnit* GetCardLevelUPDataUnitByLvAndType(int lv, QUALITY_TYPE quality) const;
+  /// The card is owned, below its highest level, and holds the copies for the next. The gold is left out: 升级 is
+  /// offered all the same, and a tap without the gold only says that the materials are short.
+  bool CanLevelUp(int id) const;
 
   // Selections in table order; none when the table itself is empty.
   std::optional<Views> GetHaveSavedCardRunningInfo() const;

@@ -196,7 +196,7 @@ void CardInformation::UpdateLevelEff(Slider& bar, Text& count, Object& notReadyS
   bar.SetValue(ShareOfCopies(held, needed));
   count.SetText(fmt::format("{}/{}", held, needed));
 
-  const bool ready = held >= needed && !CardInfo->CardMaxLv();
+  const bool ready = CardLogicSystem::kInstance()->CanLevelUp(CardInfo->MyCardUnitData->cardIniID);
   if (ready) bar.FillImage()->SetMaterial(ExpDefaultMaterial);
   notReadySign.SetActive(!ready);
   readySign.SetActive(ready);

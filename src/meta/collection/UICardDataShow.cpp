@@ -175,9 +175,8 @@ void UICardDataShow::ShowAsOverlay() {
   }
 
   center.ScrollIntoView(overlay);
-  const Vec2Int cost = CostOfNextLevel(*CardRunningInfo);
-  const bool canLevelUp = !CardRunningInfo->CardMaxLv() && CardRunningInfo->CardNum() >= cost.x;
-  if (canLevelUp) JinJingNum->SetText(std::to_string(cost.y));
+  const bool canLevelUp = CardLogicSystem::kInstance()->CanLevelUp(CardRunningInfo->MyCardUnitData->cardIniID);
+  if (canLevelUp) JinJingNum->SetText(std::to_string(CostOfNextLevel(*CardRunningInfo).y));
   SetButtonsActive(canLevelUp ? kLevelUp : kDetails, MyIndex == kOutsideTheSet ? kUse : kRemove);
 }
 

@@ -1,7 +1,5 @@
 #include "meta/eggs/MyGetDanDataShow.h"
 
-#include <algorithm>
-
 #include "app/save/SaveLoadData.h"
 #include "app/save/StuffThingData.h"
 #include "foundation/utilities/TimeSystemHelper.h"
@@ -18,15 +16,6 @@
 #include "ui/waiting/UILoadingMask.h"
 
 namespace fathom {
-namespace {
-
-bool AnyEggIncubates() {
-  return std::ranges::any_of(GameEnterUIMgr::Instance()->danNewBases, [](const Ref<DanNewBase>& slot) {
-    return slot->HasStarted() && slot->MyResidueTime() > 0;
-  });
-}
-
-}  // namespace
 
 FATHOM_REGISTER(MyGetDanDataShow);
 
@@ -76,7 +65,7 @@ void MyGetDanDataShow::DataRefresh() {
   ShowTimeAndPrice();
 
   const bool started = danNewBase->HasStarted();
-  StartHatchButton->GetObject().SetActive(!started && !AnyEggIncubates());
+  StartHatchButton->GetObject().SetActive(!started && !GameEnterUIMgr::Instance()->ADanIsEgging());
   SDKButton->GetObject().SetActive(started);
   PromptlyOpenDanButton->GetObject().SetActive(started);
 }

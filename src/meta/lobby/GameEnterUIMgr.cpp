@@ -278,6 +278,11 @@ bool GameEnterUIMgr::TheFirstDanIsOpenAndEgging() const {
 
 bool GameEnterUIMgr::TheFirstDanIsInDetail() const { return !danNewBases.empty() && danNewBases.front()->IsInDetail(); }
 
+bool GameEnterUIMgr::ADanIsEgging() const {
+  return std::ranges::any_of(
+      danNewBases, [](const Ref<DanNewBase>& slot) { return slot->HasStarted() && slot->MyResidueTime() > 0; });
+}
+
 bool GameEnterUIMgr::TheFirstDanIsOpenAndEggingFinished(float withinSeconds) const {
   return !danNewBases.empty() && static_cast<float>(danNewBases.front()->MyResidueTime()) <= withinSeconds;
 }

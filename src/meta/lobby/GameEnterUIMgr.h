@@ -60,6 +60,8 @@ class GameEnterUIMgr : public Component, public Singleton<GameEnterUIMgr> {
   bool TheFirstDanIsOpenAndEgging() const;
   bool TheFirstDanIsOpenAndEggingFinished(float withinSeconds) const;
   bool TheFirstDanIsInDetail() const;  // the egg popup shows it
+  /// An egg is incubating, with time left. No other can start until it is done.
+  bool ADanIsEgging() const;
   bool ExistAtLeastOneCardForSwitch() const;
   void SetUICardCenterMoveY(float y);
 

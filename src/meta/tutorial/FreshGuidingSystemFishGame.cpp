@@ -5,17 +5,15 @@
 #include "app/GameSceneManager.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/StuffThingData.h"
-#include "app/save/cGameSaveData.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
-#include "meta/cards/CardLogicRunningInfo.h"
 #include "meta/cards/CardLogicSystem.h"
-#include "meta/cards/CardSaveData.h"
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/tutorial/UIFreshGuidingUnitHoster.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/framework/UIFunctionManager.h"
@@ -27,8 +25,8 @@ namespace {
 
 constexpr float kScrollToSpareCards = 700;  // of a screen 1920 high
 constexpr float kLongestRemovalDelay = 1;   // seconds
-// Seconds before a lesson starts again. A press ends a step and its widget acts on the release, so the screen that the
-// step led away from stays up for a moment after every step.
+// Seconds after the release before a lesson starts again. A press ends a step and its widget acts on the release, so
+// the screen that the step led away from stays up for as long as the finger stays down, and a moment after.
 constexpr float kStrayedLongEnough = 1;
 
 /// None until the save has loaded.
@@ -42,14 +40,10 @@ void SaveNow() { SaveLoadData::kInstance()->SaveGameSaveData(false); }
 bool IsShowing(Ref<UIWindow> window) { return window && window->SelfActived(); }
 bool AWaitingScreenIsShowing() { return IsShowing(UILoading::Instance()) || IsShowing(UIUpdating::Instance()); }
 
-/// It holds the copies and the gold for its next level.
 bool TheBattleCardCanLevelUp() {
   const CardLogicSystem& cards = *CardLogicSystem::kInstance();
   const auto set = cards.FindCardCombination(cards.CurrentCardCombinaIdnex());
-  const Ref<CardLogicRunningInfo> card = set ? cards.FindCardLogicRunningInfo(set->mainCardID) : nullptr;
-  if (!card || !card->MyCardSaveData || card->CardMaxLv()) return false;
-  const Vec2Int cost = cards.GetCardLevelUpConsume(set->mainCardID);
-  return card->CardNum() >= cost.x && SaveLoadData::LiveSave()->PlayerGoldsNum() >= cost.y;
+  return set && cards.CanLevelUp(set->mainCardID);
 }
 
 }  // namespace
@@ -188,7 +182,7 @@ void FreshGuidingSystemFishGame::PassOver(const cFreshGuidingUnit& step) {
 
 void FreshGuidingSystemFishGame::TakeUpTheLessonAgain(const cFreshGuidingUnit& step) {
   const cFreshGuidingUnit* start = step.iIDForRestart ? GetCurrentNeedChargeGuidingUnit(step.iIDForRestart) : nullptr;
-  const bool strayed = start && start != &step && CanOpen(*start);
+  const bool strayed = start && start != &step && !Input::PointerIsHeld() && CanOpen(*start);
   strayedFor_ = strayed ? strayedFor_ + Time::Delta() : 0;
   if (strayedFor_ < kStrayedLongEnough) return;
 
@@ -206,7 +200,9 @@ bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) c
 
   const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance();
   switch (step) {
-    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgg: return lobby->TheFirstDanIsOpen();
+    case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgg:
+      // While another egg hatches, the first one's popup has no button to start it with.
+      return lobby->TheFirstDanIsOpen() && !lobby->ADanIsEgging();
     case E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEgging:
       // Only over the first egg: the steps after it follow that one.
       return !lobby->TheFirstDanIsOpenAndEgging() && lobby->TheFirstDanIsOpen() && lobby->TheFirstDanIsInDetail();

@@ -86,7 +86,7 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
   bool IsNoLongerPossible(E_FG_FRESH_GUIDING_TYPE step) const;
   void PassOver(const cFreshGuidingUnit& step);
   /// The step before it ended without its widget acting (a press slid off it, or the overlay ended by itself), and the
-  /// player has gone back to where its lesson starts: the lesson picks up there again, as after a relaunch.
+  /// player has let go and gone back to where its lesson starts: the lesson picks up there again, as after a relaunch.
   void TakeUpTheLessonAgain(const cFreshGuidingUnit& step);
   void Open(const cFreshGuidingUnit& step);
   void Withdraw(const cFreshGuidingUnit& step);
@@ -103,7 +103,7 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
   int i610PointedCoinNum = 0;
 
   bool ChargeOnceLUAfterLoadSaveFinished = false;
-  float strayedFor_ = 0;  // seconds that the next step has waited while its lesson's start could open
+  float strayedFor_ = 0;  // seconds since the release that the next step has waited while its lesson's start could open
 };
 
 }  // namespace fathom

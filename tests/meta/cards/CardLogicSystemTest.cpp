@@ -99,6 +99,15 @@ TEST_F(Cards, ALevelTakesBothCopiesAndGoldOrNeither) {
   EXPECT_EQ(stage.log.TakeErrors("角色基础数值初始化错误"), 1);
 }
 
+TEST_F(Cards, ACardCanLevelUpWithTheCopiesBelowItsHighestLevelWhateverTheGold) {
+  EXPECT_FALSE(cards->CanLevelUp(1)) << "a copy short";
+  cards->AddCard(1, 1);
+  EXPECT_TRUE(cards->CanLevelUp(1)) << "with no gold";
+  cards->AddCard(2, 5);
+  EXPECT_FALSE(cards->CanLevelUp(2)) << "at its highest level";
+  EXPECT_FALSE(cards->CanLevelUp(99));
+}
+
 TEST_F(Cards, AClearedSaveOwnsNoneOfTheOldCards) {
   cards->UnlockAllCard();
   SaveLoadData::kInstance()->ClearGameSaveData();
