@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "app/GameSceneManager.h"
@@ -81,6 +83,20 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
     EXPECT_EQ(written->PlayerEnterSettlementCount(), 1);
     EXPECT_EQ(written->playerThroughData->MaxRank, -1);
   }
+}
+
+TEST(DamagedSave, APipeInPlaceOfTheSaveHoldsUpNothingAndIsLeftThere) {
+  Game game;
+  std::filesystem::create_directories(game.DataFolder());
+  ASSERT_EQ(::mkfifo(SavePath(game).c_str(), 0644), 0);
+
+  game.Launch();
+  EXPECT_EQ(game.log.TakeErrors("The save is left as it is"), 1);
+  PlayARunToTheSettlementAndBack(game);
+  game.Quit();
+
+  EXPECT_TRUE(std::filesystem::is_fifo(SavePath(game)));
+  EXPECT_FALSE(std::filesystem::exists(game.DataFolder() + "/GameRXDataThreadSave_Damaged.sav"));
 }
 
 }  // namespace

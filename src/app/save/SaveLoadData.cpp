@@ -87,11 +87,13 @@ void SaveLoadData::OnAppQuit() {
 
 void SaveLoadData::LoadGameSaveData(const Callback& whenLoaded) {
   FinishWriting();
+  saveLeftAlone_ = false;
   if (!IfExistSaveData()) {
     SetPlayerPrefsSaveEncrypted(bEncryptSaveData, true);
     return BeginNewGame(whenLoaded);
   }
   MyGameSaveData = ReadSaveFile();
+  if (saveLeftAlone_) return BeginNewGame(whenLoaded);
   SetPlayerPrefsSaveEncrypted(bEncryptSaveData, false);
   if (MyGameSaveData) return Resume(whenLoaded);
   TryTo("keep the damaged save", [this] { files_->KeepDamaged(); });
@@ -102,6 +104,10 @@ std::shared_ptr<cGameSaveData> SaveLoadData::ReadSaveFile() {
   const SaveEncoding expected{.json = IfSavedDataUseJson2Bytes(), .gzip = IfSaveDataEncrypted()};
   try {
     return DecodeSaveInAnyEncoding(ReadBytesFromFile(files_->Survivor()), expected);
+  } catch (const UnreadableFile& failure) {
+    Log::Error("The save is left as it is, and this session won't be saved: {}", failure.what());
+    saveLeftAlone_ = true;
+    return nullptr;
   } catch (const StorageError& failure) {
     Log::Error("存档损坏！{}", failure.what());
     return nullptr;
@@ -154,7 +160,7 @@ void SaveLoadData::OnLoadOrCreateFinished2Do() {
 }
 
 void SaveLoadData::SaveGameSaveData(bool force) {
-  if (!MyGameSaveData || !(force || LoadFinished)) return;
+  if (saveLeftAlone_ || !MyGameSaveData || !(force || LoadFinished)) return;
   SetPlayerPrefsSaveEncrypted(bEncryptSaveData, force);
   SetSaveDataUseJson2Bytes(bUseJsonTransform);
   ++iSaveTimes;
