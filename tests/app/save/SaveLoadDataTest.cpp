@@ -7,6 +7,7 @@
 #include "app/events/AppEvents.h"
 #include "app/save/SaveBody.h"
 #include "meta/cards/CardSaveData.h"
+#include "meta/items/ItemSaveData.h"
 #include "meta/soul/SoulPowerSaveData.h"
 #include "platform/storage/Preferences.h"
 #include "support/SaveServices.h"
@@ -156,6 +157,23 @@ TEST_F(Saving, ANewEncodingReadsTheOldFileAndTakesOverWithTheNextSave) {
 
   EXPECT_EQ(OnDisk({.json = true, .gzip = false})->PlayerGoldsNum(), 77);
   EXPECT_EQ(std::pair(Preference("UsingJson2Bytes"), Preference("ExistDataEncrypted")), std::pair(1, 0));
+}
+
+TEST_F(Saving, ALargeJsonSaveIsWrittenInTheBinaryFormAndLoadsAgain) {
+  auto save = DecodeSave(SampleFile("save-v10.sav"), {});
+  save->itemSaveData->kAllSaveItems.clear();
+  for (int i = 0; i < 60'000; ++i)
+    save->itemSaveData->kAllSaveItems.push_back(std::make_shared<ItemSaveUnit>(i, 1, false));
+  save->soulPowerSaveData->soulAwardStage.assign(15'000, 3);
+  WriteFile(Path(), EncodeSave(*save, {.json = true, .gzip = false}));
+
+  Launch();
+  stage.Quit();
+  Launch();
+
+  EXPECT_EQ(Live().itemSaveData->kAllSaveItems.size(), 60'000u);
+  EXPECT_EQ(Live().soulPowerSaveData->soulAwardStage.size(), 15'000u);
+  EXPECT_FALSE(FileExists(Path("_Damaged")));
 }
 
 TEST_F(Saving, StoppedAtAnyStepOfAWriteTheNextLaunchHasTheOldSaveOrTheNew) {
