@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -303,6 +305,12 @@ class Builder {
   template <class T>
   void Fill(const Value& value, T* place) {
     *place = As<T>(value);
+  }
+
+  // JSON has no such numbers, so one that isn't finite reads as missing, as it would once the save is written there.
+  template <std::floating_point T>
+  void Fill(const Value& value, T* place) {
+    if (const T number = As<T>(value); std::isfinite(number)) *place = number;
   }
 
   void Fill(const Value& value, std::string* place) {

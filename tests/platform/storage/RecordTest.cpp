@@ -77,6 +77,13 @@ TEST(Records, ExtremeValuesAndLongListsSurviveBothNotations) {
   }
 }
 
+TEST(Records, ANumberThatIsNotFiniteReadsAsMissingInBothNotations) {
+  Cave cave;
+  cave.light = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(FromJson(TextOf(WriteJson(cave)))->light, 0);
+  EXPECT_EQ(FromNrbf(TextOf(WriteNrbf(cave)))->light, 0);
+}
+
 TEST(Records, AbsentFieldsKeepTheirDefaultsAndEmptyEntriesAreDropped) {
   const std::string side = ObjectWith(5, "Cave", "retired") + "\x0a";
   for (const auto& read :
