@@ -3,11 +3,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <set>
 
 #include "app/GameSceneManager.h"
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/cGameSaveData.h"
+#include "meta/items/ItemSaveData.h"
 #include "platform/storage/Files.h"
 #include "support/Game.h"
 #include "ui/settlement/MainRoleThroughData.h"
@@ -16,6 +19,7 @@ namespace fathom {
 namespace {
 
 constexpr SaveEncoding kJson{.json = true, .gzip = false};
+constexpr int kShell = 101;  // an item in the drop table
 
 std::string SavePath(const Game& game) { return game.DataFolder() + "/GameRXDataThreadSave.sav"; }
 
@@ -82,6 +86,53 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
     EXPECT_TRUE(HasEverySubRecord(*written));
     EXPECT_EQ(written->PlayerEnterSettlementCount(), 1);
     EXPECT_EQ(written->playerThroughData->MaxRank, -1);
+  }
+}
+
+/// Puts every number of the save at one end of its range, except the ids that lead into the game's tables (a card's
+/// level among them).
+void PushToTheEnd(Record& record, bool highest) {
+  static const std::set<std::string_view> ids = {"CardIniID",        "CardLv",    "mainCardID",
+                                                 "AssistCardIDList", "slotIndex", "currentSelectedCardCombinationIndex",
+                                                 "itemSID",          "danSID",    "danIniID"};
+  const auto end = [highest]<class T>(T*) {
+    return highest ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+  };
+  for (const RecordField& field : record.Layout().fields) {
+    if (ids.contains(field.name)) continue;
+    std::visit(
+        [&]<class Place>(const Place& place) {
+          if constexpr (std::is_same_v<Place, ChildField>) {
+            if (place.child) PushToTheEnd(*place.child, highest);
+          } else if constexpr (std::is_same_v<Place, ListField>) {
+            for (const auto& element : place.elements) PushToTheEnd(*element, highest);
+          } else if constexpr (std::is_same_v<Place, std::vector<int>*>) {
+            for (int& value : *place) value = end(&value);
+          } else if constexpr (!std::is_same_v<Place, bool*> && !std::is_same_v<Place, std::string*>) {
+            *place = end(place);
+          }
+        },
+        field.place);
+  }
+}
+
+TEST(DamagedSave, NumbersAtTheEndsOfTheirRangeLoadAndPlayThroughARun) {
+  for (const bool highest : {true, false}) {
+    SCOPED_TRACE(highest ? "the highest" : "the lowest");
+    Game game;
+    game.Launch();
+    PlayARunToTheSettlementAndBack(game);  // for an egg
+    game.Quit();
+    const auto save = OnDisk(game);
+    save->itemSaveData->AddSaveItem(kShell, 1);
+    PushToTheEnd(*save, highest);
+    WriteFile(SavePath(game), EncodeSave(*save, {}));
+
+    game.Relaunch();
+    PlayARunToTheSettlementAndBack(game);
+    game.Quit();
+
+    ASSERT_TRUE(OnDisk(game));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/utilities/UT_Helper.Platform.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/host/Engine.h"
 #include "platform/storage/Files.h"
@@ -155,7 +156,7 @@ void SaveLoadData::OnFirstCreateSaveData2Do() {
 }
 
 void SaveLoadData::OnLoadOrCreateFinished2Do() {
-  ++MyGameSaveData->iLoadTimes;
+  MyGameSaveData->iLoadTimes = SaturatingAdd(MyGameSaveData->iLoadTimes, 1);
   AutoSaveWithin(fProtect2PauseTimeLen);
 }
 
@@ -163,7 +164,7 @@ void SaveLoadData::SaveGameSaveData(bool force) {
   if (saveLeftAlone_ || !MyGameSaveData || !(force || LoadFinished)) return;
   SetPlayerPrefsSaveEncrypted(bEncryptSaveData, force);
   SetSaveDataUseJson2Bytes(bUseJsonTransform);
-  ++iSaveTimes;
+  iSaveTimes = SaturatingAdd(iSaveTimes, 1);
   MyGameSaveData->iSaveVerison = CurrentVerison();
   MyGameSaveData->strLastSaveTime = NowAsText();
   SaveGameData_B_Thread(cGameSaveData::CreateBySrc(*MyGameSaveData));
