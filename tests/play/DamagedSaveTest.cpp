@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +14,7 @@
 #include "meta/items/ItemSaveData.h"
 #include "platform/storage/Files.h"
 #include "support/Game.h"
+#include "support/Screenshot.h"
 #include "ui/settlement/MainRoleThroughData.h"
 
 namespace fathom {
@@ -34,7 +36,7 @@ bool HasEverySubRecord(const cGameSaveData& save) {
 }
 
 /// Gives up a run and goes back to the lobby, as a player who doesn't wait for the egg.
-void PlayARunToTheSettlementAndBack(Game& game) {
+void PlayARunToTheSettlementAndBack(Game& game, const std::string& shot = "") {
   game.StartRun();
   game.Advance(0.5s);
   game.Tap("UIHUD/Root/Pause");
@@ -42,6 +44,7 @@ void PlayARunToTheSettlementAndBack(Game& game) {
   ASSERT_TRUE(game.AdvanceUntil([&] { return game.At("UISettlement").IsActive(); }, 12s));
   game.TapAt({540, 60});
   game.Advance(1s);
+  if (!shot.empty()) Screenshot(shot);
   game.Tap("UISettlement/Root/Panel/Buttons/Return");
   game.Advance(0.5s);
   EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), 2);
@@ -78,7 +81,7 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
 
     game.Relaunch();
     EXPECT_TRUE(HasEverySubRecord(*SaveLoadData::LiveSave()));
-    PlayARunToTheSettlementAndBack(game);
+    PlayARunToTheSettlementAndBack(game, fmt::format("settlement-of-a-save-without-{}", &c - cases));
     game.Quit();
 
     const auto written = OnDisk(game);
@@ -129,6 +132,7 @@ TEST(DamagedSave, NumbersAtTheEndsOfTheirRangeLoadAndPlayThroughARun) {
     WriteFile(SavePath(game), EncodeSave(*save, {}));
 
     game.Relaunch();
+    Screenshot(highest ? "lobby-with-every-number-at-its-highest" : "lobby-with-every-number-at-its-lowest");
     PlayARunToTheSettlementAndBack(game);
     game.Quit();
 
@@ -143,6 +147,7 @@ TEST(DamagedSave, APipeInPlaceOfTheSaveHoldsUpNothingAndIsLeftThere) {
 
   game.Launch();
   EXPECT_EQ(game.log.TakeErrors("The save is left as it is"), 1);
+  Screenshot("lobby-beside-a-pipe-for-a-save");
   PlayARunToTheSettlementAndBack(game);
   game.Quit();
 
