@@ -42,7 +42,11 @@ class JsonWriter {
   }
 
   void Write(const std::integral auto* value) { Append(fmt::to_string(*value)); }
-  void Write(const std::floating_point auto* value) { Append(std::isfinite(*value) ? fmt::to_string(*value) : "null"); }
+  void Write(const std::floating_point auto* value) {
+    if (!std::isfinite(*value)) return Append("null");
+    // A whole number is written as an integer, and "-0" would be read as one, without its sign.
+    Append(*value == 0 && std::signbit(*value) ? "-0.0" : fmt::to_string(*value));
+  }
   void Write(const std::string* value) { Append(Json(*value).dump(-1, ' ', false, Json::error_handler_t::replace)); }
   void Write(const std::vector<int>* values) { Append(fmt::format("[{}]", fmt::join(*values, ","))); }
   void Write(const ChildField& field) { Write(field.child); }

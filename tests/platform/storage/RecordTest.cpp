@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/storage/JsonRecords.h"
@@ -77,11 +78,19 @@ TEST(Records, ExtremeValuesAndLongListsSurviveBothNotations) {
   }
 }
 
-TEST(Records, ANumberThatIsNotFiniteReadsAsMissingInBothNotations) {
-  Cave cave;
-  cave.light = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(FromJson(TextOf(WriteJson(cave)))->light, 0);
-  EXPECT_EQ(FromNrbf(TextOf(WriteNrbf(cave)))->light, 0);
+TEST(Records, NumbersThatJsonSpellsBadlyReadTheSameInBothNotations) {
+  const struct {
+    float written, read;
+  } cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 0}, {-std::numeric_limits<float>::infinity(), 0}, {-0.0f, -0.0f}};
+  for (const auto& c : cases) {
+    Cave cave;
+    cave.light = c.written;
+    for (const auto& read : {FromJson(TextOf(WriteJson(cave))), FromNrbf(TextOf(WriteNrbf(cave)))}) {
+      EXPECT_EQ(read->light, c.read) << c.written;
+      EXPECT_EQ(std::signbit(read->light), std::signbit(c.read)) << c.written;
+    }
+  }
 }
 
 TEST(Records, AbsentFieldsKeepTheirDefaultsAndEmptyEntriesAreDropped) {
