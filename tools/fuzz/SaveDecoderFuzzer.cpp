@@ -2,6 +2,7 @@
 // the same from either encoding, since the game writes what it loads.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/save/SaveBody.h"
@@ -26,7 +27,11 @@ void CheckRoundTrips(cGameSaveData& loaded) {
   for (const SaveEncoding encoding : kSaveEncodings) {
     const auto again =
         DecodeSave(EncodeSave(*copy, encoding), encoding);  // a failure to load again escapes, and so aborts
-    if (!again || JsonOf(*again) != expected) std::abort();
+    const std::string got = again ? JsonOf(*again) : "none";
+    if (got == expected) continue;
+    std::fprintf(stderr, "written %s\n%s\nread back\n%s\n", encoding.json ? "as JSON" : "as a binary stream",
+                 expected.c_str(), got.c_str());
+    std::abort();
   }
 }
 
