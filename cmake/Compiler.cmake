@@ -19,6 +19,15 @@ if(FATHOM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Everything is instrumented for libFuzzer, and checked by the sanitizers; only the fuzzers link it.
+option(FATHOM_FUZZ "Build the fuzzers under clang's libFuzzer" OFF)
+if(FATHOM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_compile_options(-Wno-error)  # the warnings are GCC's to judge
+  add_compile_definitions(FMT_HEADER_ONLY)  # the system's libfmt is GCC's, and clang names one of its templates otherwise
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With relative paths, every checkout shares one cache.

@@ -11,6 +11,7 @@
 #include "foundation/utilities/UT_Helper.Platform.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/host/Engine.h"
 #include "platform/storage/Files.h"
@@ -87,11 +88,13 @@ void SaveLoadData::OnAppQuit() {
 
 void SaveLoadData::LoadGameSaveData(const Callback& whenLoaded) {
   FinishWriting();
+  saveLeftAlone_ = false;
   if (!IfExistSaveData()) {
     SetPlayerPrefsSaveEncrypted(bEncryptSaveData, true);
     return BeginNewGame(whenLoaded);
   }
   MyGameSaveData = ReadSaveFile();
+  if (saveLeftAlone_) return BeginNewGame(whenLoaded);
   SetPlayerPrefsSaveEncrypted(bEncryptSaveData, false);
   if (MyGameSaveData) return Resume(whenLoaded);
   TryTo("keep the damaged save", [this] { files_->KeepDamaged(); });
@@ -102,6 +105,10 @@ std::shared_ptr<cGameSaveData> SaveLoadData::ReadSaveFile() {
   const SaveEncoding expected{.json = IfSavedDataUseJson2Bytes(), .gzip = IfSaveDataEncrypted()};
   try {
     return DecodeSaveInAnyEncoding(ReadBytesFromFile(files_->Survivor()), expected);
+  } catch (const UnreadableFile& failure) {
+    Log::Error("The save is left as it is, and this session won't be saved: {}", failure.what());
+    saveLeftAlone_ = true;
+    return nullptr;
   } catch (const StorageError& failure) {
     Log::Error("存档损坏！{}", failure.what());
     return nullptr;
@@ -149,15 +156,15 @@ void SaveLoadData::OnFirstCreateSaveData2Do() {
 }
 
 void SaveLoadData::OnLoadOrCreateFinished2Do() {
-  ++MyGameSaveData->iLoadTimes;
+  MyGameSaveData->iLoadTimes = SaturatingAdd(MyGameSaveData->iLoadTimes, 1);
   AutoSaveWithin(fProtect2PauseTimeLen);
 }
 
 void SaveLoadData::SaveGameSaveData(bool force) {
-  if (!MyGameSaveData || !(force || LoadFinished)) return;
+  if (saveLeftAlone_ || !MyGameSaveData || !(force || LoadFinished)) return;
   SetPlayerPrefsSaveEncrypted(bEncryptSaveData, force);
   SetSaveDataUseJson2Bytes(bUseJsonTransform);
-  ++iSaveTimes;
+  iSaveTimes = SaturatingAdd(iSaveTimes, 1);
   MyGameSaveData->iSaveVerison = CurrentVerison();
   MyGameSaveData->strLastSaveTime = NowAsText();
   SaveGameData_B_Thread(cGameSaveData::CreateBySrc(*MyGameSaveData));

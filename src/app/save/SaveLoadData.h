@@ -37,7 +37,8 @@ class SaveLoadData : public EventIDDestroierAndRecorder, public Singleton<SaveLo
 
   int CurrentVerison() const;
 
-  /// Ends with `E_LoadDataFinished`. A file that can't be loaded is kept under another name, and a new game begins.
+  /// Ends with `E_LoadDataFinished`. A file that can't be decoded is kept under another name, and a new game begins;
+  /// so does one that can't be read, but it stays where it is and nothing is saved.
   void LoadGameSaveData(const Callback& whenLoaded = {});
 
   /// Hands a copy to the writer; `E_SaveDataFinished` follows once it is on the disk. Until the load has finished,
@@ -93,6 +94,10 @@ class SaveLoadData : public EventIDDestroierAndRecorder, public Singleton<SaveLo
   float fAutoSaveTimePause = 7.77f;
   float fProtect2PauseTimeLen = 2.313f;  // before the first autosave, and before one that was asked for
   double fLastSaveTime = -1;
+
+  // A save that is there but can't be read may yet be whole, so nothing is written over it, nor over the preferences
+  // that describe it, until the next load.
+  bool saveLeftAlone_ = false;
 
   int iSaveTimes = 0;
   int iLastSaveEncrypted = -1;  // as the preference was last read or written

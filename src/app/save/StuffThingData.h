@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/save/cSaveDataBase.h"
+#include "platform/core/Saturating.h"
 
 namespace fathom {
 
@@ -10,7 +11,9 @@ class StuffThingData : public cSaveDataBase {
   RecordLayout Layout() override;
   void DoNessaryInit() override { *this = {}; }
 
-  void AddClickTimesOfADSpeedUpEgging() { ++iClickTimesOfADSpeedUpEgging; }
+  void AddClickTimesOfADSpeedUpEgging() {
+    iClickTimesOfADSpeedUpEgging = SaturatingAdd(iClickTimesOfADSpeedUpEgging, 1);
+  }
   void SetFreshGuidingLastFinished(int finishedStep, int resumeStep);
   void JustSetFixFreshGuidingStepIDWhenQuitWhileDOing(int resumeStep);
 

@@ -90,8 +90,13 @@ std::shared_ptr<cGameSaveData> cGameSaveData::CreateBySrc(const cGameSaveData& s
   return copy;
 }
 
-void cGameSaveData::FixSelf(int currentVersion) {
-  if (iSaveVerison == currentVersion) return;
+// Whatever the version, a sub-record that the file lacks (or holds as null) starts as a new player's, since the rest of
+// the game holds and changes them in place.
+void cGameSaveData::FixSelf(int /*currentVersion*/) {
+  if (!danLvData) InitDanLvData();
+  if (!playerGoldsUnitData) InitPlayerGoldsData();
+  if (!playerLongJingUnitData) InitPlayerLongJingData();
+  if (!playerThroughData) InitPlayerThroughData();
   if (!itemSaveData) InitItemSaveData();
   if (!cardSaveData) InitCardSaveData();
   if (!danSaveData) InitDanSaveData();
@@ -130,6 +135,14 @@ bool cGameSaveData::IfMaxRepair(std::int64_t repair) {
 
 bool cGameSaveData::IfMaxAliveTime(double aliveTime) {
   return playerThroughData && playerThroughData->IfMaxAliveTime(aliveTime);
+}
+
+int cGameSaveData::PlayerEnterSettlementCount() const {
+  return playerThroughData ? playerThroughData->PlayerEnterSettlementCount : 0;
+}
+
+void cGameSaveData::AddPlayerEnterSettlementCount() {
+  if (playerThroughData) playerThroughData->AddPlayerEnterSettlementCount();
 }
 
 DateTime cGameSaveData::GetLastLoadeTime() const { return _getDateTimeByString(strLastLoadTime); }

@@ -31,7 +31,7 @@ class cGameSaveData : public Record {
   /// A copy that shares nothing with its source, for the writer thread.
   static std::shared_ptr<cGameSaveData> CreateBySrc(const cGameSaveData& source);
 
-  /// Gives a save of another version the sub-records that have been added since the first.
+  /// Gives the save every sub-record that it lacks, as a new player's: one of another version, or a damaged one.
   void FixSelf(int currentVersion);
 
   int Lv() const;
@@ -52,6 +52,9 @@ class cGameSaveData : public Record {
   bool IfMaxRank(int rank);
   bool IfMaxRepair(std::int64_t repair);
   bool IfMaxAliveTime(double aliveTime);
+
+  int PlayerEnterSettlementCount() const;
+  void AddPlayerEnterSettlementCount();
 
   // The minimum date-time when the text isn't a valid tick count.
   DateTime GetLastLoadeTime() const;

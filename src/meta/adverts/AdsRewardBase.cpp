@@ -8,6 +8,7 @@
 #include "meta/lobby/SoundEffectDreb.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/Image.h"
@@ -57,14 +58,14 @@ void AdsRewardBase::DataRefresh() {
   if (!adRewardData) return Log::Error("广告奖励存储数据为空");
 
   CheckSetCurrReward();
-  RemainGetTime->SetText(ToText(Ads->MaxRewardTime - adRewardData->reciveTotalTimes));
+  RemainGetTime->SetText(ToText(SaturatingSub(Ads->MaxRewardTime, adRewardData->reciveTotalTimes)));
 }
 
 /// A reward that has no row of its own goes by the last one before it that has.
 void AdsRewardBase::CheckSetCurrReward() {
   adRewardInitData = nullptr;
   for (const AdsRewardInitData& row : Ads->AdsRewardUnit) {
-    if (row.Index > adRewardData->reciveTotalTimes + 1) continue;
+    if (row.Index > SaturatingAdd(adRewardData->reciveTotalTimes, 1)) continue;
     if (!adRewardInitData || row.Index > adRewardInitData->Index) adRewardInitData = &row;
   }
 }

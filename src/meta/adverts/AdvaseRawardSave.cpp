@@ -1,6 +1,7 @@
 #include "meta/adverts/AdvaseRawardSave.h"
 
 #include "foundation/utilities/TimeSystemHelper.h"
+#include "platform/core/Saturating.h"
 
 namespace fathom {
 
@@ -14,7 +15,7 @@ RecordLayout AdvaseRawardSave::Layout() {
 
 void AdvaseRawardSave::GetRewardSuccess() {
   StartCDTime = TimeSystemHelper::GetCurrentNowlongTime();
-  ++reciveTotalTimes;
+  reciveTotalTimes = SaturatingAdd(reciveTotalTimes, 1);
 }
 
 void AdvaseRawardSave::ResetData() {

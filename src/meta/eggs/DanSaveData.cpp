@@ -2,6 +2,7 @@
 
 #include "foundation/utilities/TimeSystemHelper.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 
 namespace fathom {
 
@@ -48,7 +49,7 @@ bool DanSaveData::ExpediteOpenDan(int sid, int seconds) {
     Log::Error("没有此蛋的存档");
     return false;
   }
-  egg->startIncubationTime -= seconds * kTicksPerSecond;
+  egg->startIncubationTime = SaturatingSub(egg->startIncubationTime, seconds * kTicksPerSecond);
   return true;
 }
 

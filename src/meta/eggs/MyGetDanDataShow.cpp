@@ -101,11 +101,12 @@ void MyGetDanDataShow::PromptlyOpenDan() {
 }
 
 void MyGetDanDataShow::OnClickExpediteOpenDan() {
-  if (!danNewBase) return;
+  const auto save = SaveLoadData::LiveSave();
+  if (!danNewBase || !save || !save->stuffSaveData) return;
   PlayLobbySound(SoundEffectDreb::A);
 
   // The tap is counted first, so that the save of the free speed-up also says that it has been used.
-  StuffThingData& stuff = *SaveLoadData::LiveSave()->stuffSaveData;
+  StuffThingData& stuff = *save->stuffSaveData;
   const bool free = stuff.iClickTimesOfADSpeedUpEgging == 0;
   stuff.AddClickTimesOfADSpeedUpEgging();
   if (free) {

@@ -105,14 +105,14 @@ const SoulPowerStageUnit* SoulLogicSystem::FindSoulPowerStageByStageValue(int va
 
 int SoulLogicSystem::CountSoulStageUpNum(int value) const {
   for (int count = 0;; ++count) {
-    const SoulPowerStageUnit* stage = RowAt(kAllSoulPowerStageUnits, MySoulStage() + count);
+    const SoulPowerStageUnit* stage = RowAt(kAllSoulPowerStageUnits, SaturatingAdd(MySoulStage(), count));
     if (!stage || stage->soulPowerValue > value) return count;
   }
 }
 
 int SoulLogicSystem::GetUnclaimedSoulStageAwardNum() const {
   const auto progress = MySoulPowerSaveData();
-  return progress ? progress->soulStage - static_cast<int>(progress->soulAwardStage.size()) : 0;
+  return progress ? SaturatingSub(progress->soulStage, static_cast<int>(progress->soulAwardStage.size())) : 0;
 }
 
 const SoulPowerStageUnit* SoulLogicSystem::GetUnclaimedFristSoulStageAward() const {
@@ -132,7 +132,7 @@ std::optional<SoulLogicSystem::Stages> SoulLogicSystem::GetUnclaimedSoulStageAwa
 
 bool SoulLogicSystem::RefrshSoulPowerValue() {
   if (!MySoulPowerSaveData()) return false;
-  const int gain = CardLogicSystem::kInstance()->CurrentTotolSoulPower() - CurrentSoulPowerValue();
+  const int gain = SaturatingSub(CardLogicSystem::kInstance()->CurrentTotolSoulPower(), CurrentSoulPowerValue());
   if (gain > 0) SoulPowerValueUp(gain);
   SaveLoadData::kInstance()->SaveGameSaveData(false);
   return gain > 0;

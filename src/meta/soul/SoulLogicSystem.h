@@ -7,6 +7,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/events/EventOwners.h"
 #include "meta/soul/SoulLadders.h"
+#include "platform/core/Saturating.h"
 
 namespace fathom {
 
@@ -25,7 +26,7 @@ class SoulLogicSystem : public EventRegeisterWrapMono<SoulLogicSystem>, public S
 
   // Levels. `MySoulLv` counts from 0, and the player sees `CurrentSoulLv`.
   int MySoulLv() const;
-  int CurrentSoulLv() const { return MySoulLv() + 1; }
+  int CurrentSoulLv() const { return SaturatingAdd(MySoulLv(), 1); }
   bool IfMaxSoulLv() const { return CurrentSoulLv() >= std::ssize(kAllSoulPowerLevelUnits); }
   int MaxSoulValue() const;
   const SoulPowerLevelUnit* CurrentSoulPowerLevelUnit() const;
@@ -40,7 +41,7 @@ class SoulLogicSystem : public EventRegeisterWrapMono<SoulLogicSystem>, public S
   // Stages. `MySoulStage` is how many have been reached, and the current one is the next to reach.
   int MySoulStage() const;
   bool MaxSoulStage() const { return MySoulStage() >= std::ssize(kAllSoulPowerStageUnits); }
-  int CurrentSoulStage() const { return MySoulStage() + (MaxSoulStage() ? 0 : 1); }
+  int CurrentSoulStage() const { return SaturatingAdd(MySoulStage(), MaxSoulStage() ? 0 : 1); }
   const SoulPowerStageUnit* CurrentSoulPowerStageUnit() const;
   const SoulPowerStageUnit* FindSoulPowerStageUnit(int stage) const;
   const SoulPowerStageUnit* FindSoulPowerStageByStageValue(int value) const;

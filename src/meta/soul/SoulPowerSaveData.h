@@ -4,6 +4,7 @@
 
 #include "app/save/cSaveDataBase.h"
 #include "platform/core/Enum.h"
+#include "platform/core/Saturating.h"
 
 namespace fathom {
 
@@ -35,9 +36,9 @@ class SoulPowerSaveData : public cSaveDataBase {
   const std::vector<int>& RecordSoulStageAward(int stage);
   void SourSystemValueUp(ATTRIBUTESUP_TYPE type, float value);
 
-  int SoulPowerValueUp(int gain) { return soulPowerValue += gain; }
-  int SoulLvUp(int levels) { return soulLv += levels; }
-  int SoulStageUp(int stages) { return soulStage += stages; }
+  int SoulPowerValueUp(int gain) { return soulPowerValue = SaturatingAdd(soulPowerValue, gain); }
+  int SoulLvUp(int levels) { return soulLv = SaturatingAdd(soulLv, levels); }
+  int SoulStageUp(int stages) { return soulStage = SaturatingAdd(soulStage, stages); }
 
   int soulLv = 0;     // from 0; the player sees one more
   int soulStage = 0;  // the number of stages reached

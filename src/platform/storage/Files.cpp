@@ -12,13 +12,29 @@
 namespace fathom {
 namespace {
 
+std::string Failure(const char* action, const std::string& path, int error) {
+  return std::string("cannot ") + action + " " + path + ": " + std::generic_category().message(error);
+}
+
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
-  throw StorageError(std::string("cannot ") + action + " " + path + ": " + std::generic_category().message(error));
+  throw StorageError(Failure(action, path, error));
+}
+
+[[noreturn]] void FailToRead(const char* action, const std::string& path, int error = errno) {
+  throw UnreadableFile(Failure(action, path, error));
+}
+
+int Open(const std::string& path, int flags) {
+  int descriptor;
+  do {
+    descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
 }
 
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const std::string& path, int flags) : descriptor_(Open(path, flags)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
@@ -48,13 +64,16 @@ bool FileExists(const std::string& path) {
 }
 
 Bytes ReadFile(const std::string& path) {
-  const OpenFile file(path, O_RDONLY);
-  if (!file.IsOpen()) Fail("open", path);
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.IsOpen()) FailToRead("open", path);
+  struct stat status;
+  if (::fstat(file.Descriptor(), &status) != 0) FailToRead("open", path);
+  if (!S_ISREG(status.st_mode)) throw UnreadableFile("cannot read " + path + ": it is not a regular file");
   Bytes content;
   std::uint8_t chunk[16384];
   while (const ssize_t count = ::read(file.Descriptor(), chunk, sizeof chunk)) {
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) Fail("read", path);
+    if (count < 0) FailToRead("read", path);
     content.insert(content.end(), chunk, chunk + count);
     if (content.size() > kMaxStoredBytes) Fail("read", path, EFBIG);
   }

@@ -9,7 +9,14 @@ namespace fathom {
 
 bool FileExists(const std::string& path);
 
-/// Refuses a file larger than kMaxStoredBytes.
+/// A file that is there but can't be read: its content is unknown, not damaged.
+class UnreadableFile : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
+/// Throws UnreadableFile for anything but a regular file, and never waits for a writer, as a pipe would. Refuses a
+/// file larger than kMaxStoredBytes.
 Bytes ReadFile(const std::string& path);
 
 /// Creates or overwrites the file, and its folder if need be. Returns once every byte is on the disk.

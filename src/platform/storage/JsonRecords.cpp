@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/storage/ValueBudget.h"
+
 namespace fathom {
 namespace {
 
@@ -40,7 +42,11 @@ class JsonWriter {
   }
 
   void Write(const std::integral auto* value) { Append(fmt::to_string(*value)); }
-  void Write(const std::floating_point auto* value) { Append(std::isfinite(*value) ? fmt::to_string(*value) : "null"); }
+  void Write(const std::floating_point auto* value) {
+    if (!std::isfinite(*value)) return Append("null");
+    // A whole number is written as an integer, and "-0" would be read as one, without its sign.
+    Append(*value == 0 && std::signbit(*value) ? "-0.0" : fmt::to_string(*value));
+  }
   void Write(const std::string* value) { Append(Json(*value).dump(-1, ' ', false, Json::error_handler_t::replace)); }
   void Write(const std::vector<int>* values) { Append(fmt::format("[{}]", fmt::join(*values, ","))); }
   void Write(const ChildField& field) { Write(field.child); }
@@ -59,7 +65,9 @@ class JsonReader {
     Require(object.is_object(), object);
     if (++depth_ > kMaxStoredDepth) throw StorageError("JSON: nested too deeply");
     auto record = make();
-    for (const RecordField& field : record->Layout().fields) {
+    const RecordLayout layout = record->Layout();
+    budget_.Spend(layout.fields.size());
+    for (const RecordField& field : layout.fields) {
       const auto value = object.find(field.name);
       if (value == object.end() || value->is_null()) continue;
       std::visit([&](const auto& place) { Read(*value, place); }, field.place);
@@ -85,17 +93,22 @@ class JsonReader {
   }
 
   void Read(const Json& value, bool* place) { *place = value.get<bool>(); }
-  void Read(const Json& value, std::string* place) { *place = value.get<std::string>(); }
+  void Read(const Json& value, std::string* place) {
+    *place = value.get<std::string>();
+    if (place->size() > kMaxStoredTextLength) throw StorageError("JSON: a text is too long");
+  }
   void Read(const Json& value, const ChildField& field) { field.assign(ReadRecord(value, field.make)); }
 
   void Read(const Json& value, std::vector<int>* place) {
     Require(value.is_array(), value);
+    budget_.Spend(value.size());
     place->clear();
     for (const Json& element : value) Read(element, &place->emplace_back());
   }
 
   void Read(const Json& value, const ListField& field) {
     Require(value.is_array(), value);
+    budget_.Spend(value.size());
     RecordList<Record> records;
     for (const Json& element : value) {
       if (!element.is_null()) records.push_back(ReadRecord(element, field.make));
@@ -104,6 +117,7 @@ class JsonReader {
   }
 
   int depth_ = 0;
+  ValueBudget budget_{kMaxStoredValues, "JSON"};
 };
 
 bool HoldsAnyFieldOf(const Json& value, RecordMaker make) {
@@ -114,7 +128,7 @@ bool HoldsAnyFieldOf(const Json& value, RecordMaker make) {
 // Every value but the first follows one of these marks, so counting them bounds the tree before it is built.
 bool HasTooManyValues(ByteView text) {
   const auto marks = std::ranges::count_if(text, [](std::uint8_t c) { return c == ',' || c == '[' || c == '{'; });
-  return std::cmp_greater(marks, kMaxStoredValues);
+  return std::cmp_greater(marks, kMaxParsedValues);
 }
 
 }  // namespace

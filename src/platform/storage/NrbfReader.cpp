@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -6,6 +8,7 @@
 
 #include "platform/storage/Nrbf.h"
 #include "platform/storage/NrbfFormat.h"
+#include "platform/storage/ValueBudget.h"
 
 // Reading has two passes. The parser turns the stream into plain values by object id, since references may point
 // forwards; the builder then fills records from them, led by the records' own fields and never by the stream.
@@ -15,7 +18,6 @@ namespace {
 using namespace nrbf;
 
 constexpr std::size_t kMaxMembers = 256;
-constexpr std::size_t kMaxTextLength = 4096;
 
 void Require(bool holds, const char* otherwise) {
   if (!holds) throw StorageError(std::string("binary stream: ") + otherwise);
@@ -41,18 +43,6 @@ using Array = std::vector<Value>;
 using StreamObject = std::variant<std::string_view, Instance, Array>;
 using StreamObjects = std::map<ObjectId, StreamObject>;
 using ClassNames = std::set<std::string>;
-
-/// Counts values, so that a few bytes can't stand for millions of them.
-class Budget {
- public:
-  void Spend(std::size_t values) {
-    Require(values <= left_, "too many values");
-    left_ -= values;
-  }
-
- private:
-  std::size_t left_ = kMaxStoredValues;
-};
 
 std::string ListName(std::string_view element) { return "List of " + std::string(element); }
 std::string ListName(RecordMaker make) { return ListName(make()->Layout().className); }
@@ -127,8 +117,8 @@ class Parser {
   std::string_view GetText() {
     std::size_t length = Get<std::uint8_t>();
     if (length & 0x80) length = (length & 0x7F) | std::size_t{Get<std::uint8_t>()} << 7;
-    static_assert(kMaxTextLength < 1 << 14, "a length that needs a third byte must fail the next check");
-    Require(length <= kMaxTextLength, "a text is too long");
+    static_assert(kMaxStoredTextLength < 1 << 14, "a length that needs a third byte must fail the next check");
+    Require(length <= kMaxStoredTextLength, "a text is too long");
     return {reinterpret_cast<const char*>(Take(length).data()), length};
   }
 
@@ -252,7 +242,7 @@ class Parser {
   std::string_view rootClass_;
   ClassNames accepted_;
   ObjectId rootId_ = 0;
-  Budget budget_;
+  ValueBudget budget_{kMaxParsedValues, "binary stream"};
   std::map<ObjectId, StreamClass> classes_;  // by the object that described them
   StreamObjects objects_;
 };
@@ -317,9 +307,15 @@ class Builder {
     *place = As<T>(value);
   }
 
+  // JSON has no such numbers, so one that isn't finite reads as missing, as it would once the save is written there.
+  template <std::floating_point T>
+  void Fill(const Value& value, T* place) {
+    if (const T number = As<T>(value); std::isfinite(number)) *place = number;
+  }
+
   void Fill(const Value& value, std::string* place) {
     *place = As<std::string_view>(Follow(value));
-    budget_.Spend(place->size());
+    textBytes_.Spend(place->size());
   }
 
   void Fill(const Value& value, const ChildField& field) { field.assign(Build(value, field.make)); }
@@ -338,7 +334,8 @@ class Builder {
   }
 
   const StreamObjects& objects_;
-  Budget budget_;
+  ValueBudget budget_{kMaxStoredValues, "binary stream"};
+  ValueBudget textBytes_{kMaxStoredBytes, "binary stream"};  // a text that is referred to often is built as often
   int depth_ = 0;
 };
 

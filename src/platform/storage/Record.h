@@ -76,7 +76,15 @@ struct RecordLayout {
 };
 
 /// What a reader accepts of a file, so that no file can exhaust the memory or the stack.
+///
+/// Both readers count the values of the records that they build in the same way: each field of a record and each
+/// element of a list. So whatever one of them accepts, the other accepts too once it has been written in its encoding.
 inline constexpr std::size_t kMaxStoredValues = 1 << 18;
+/// What a reader parses of the file itself. Each encoding takes more than the values that it holds: a binary stream
+/// gives a list an object of three members and an array whose length is rounded up to a power of two, which comes to
+/// at most three times the values of the records. This leaves room for every record within kMaxStoredValues.
+inline constexpr std::size_t kMaxParsedValues = 4 * kMaxStoredValues;
 inline constexpr int kMaxStoredDepth = 32;
+inline constexpr std::size_t kMaxStoredTextLength = 4096;  // bytes
 
 }  // namespace fathom

@@ -4,6 +4,7 @@
 
 #include "app/events/RoleEvents.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 
 namespace fathom {
@@ -28,7 +29,7 @@ void HPLogic_MainRoleFish::ChangeMyMaxHP(int max, bool refull, bool announce, bo
     SetMaxWithoutRefill(max, true);
     if (adjustCurrent) CutToMaximum();
   }
-  if (announce) EventManager::Call(E_MaxHPChanged{max, CurrentHPInt(), max - oldMax, MyGBSID()});
+  if (announce) EventManager::Call(E_MaxHPChanged{max, CurrentHPInt(), SaturatingSub(max, oldMax), MyGBSID()});
 }
 
 void HPLogic_MainRoleFish::OnUpdateBloodLoss(float ratePerSecond) {

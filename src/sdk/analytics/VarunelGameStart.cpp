@@ -1,6 +1,7 @@
 #include "sdk/analytics/VarunelGameStart.h"
 
 #include "foundation/utilities/TimeSystemHelper.h"
+#include "platform/core/Saturating.h"
 
 namespace fathom {
 
@@ -14,17 +15,17 @@ RecordLayout VarunelGameStart::Layout() {
 
 void VarunelGameStart::GameStart() {
   const DateTime now = TimeSystemHelper::GetCurrentNowDateTime();
-  ++startTimes;
+  startTimes = SaturatingAdd(startTimes, 1);
   if (dayStartTime <= 0) {
     startDays = 1;
     dayStartTime = now.ticks;
   }
   if (now.DayNumber() > DateTime{dayStartTime}.DayNumber()) {
-    ++startDays;
+    startDays = SaturatingAdd(startDays, 1);
     perDayStartTimes = 0;
     dayStartTime = now.ticks;
   }
-  ++perDayStartTimes;
+  perDayStartTimes = SaturatingAdd(perDayStartTimes, 1);
 }
 
 }  // namespace fathom

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/save/cSaveDataBase.h"
+#include "platform/core/Saturating.h"
 
 namespace fathom {
 
@@ -22,7 +23,9 @@ class MainRoleThroughData : public cSaveDataBase {
   bool IfMaxRepairValue(std::int64_t value);
   bool IfMaxAliveTime(double seconds);
 
-  int AddPlayerEnterSettlementCount() { return ++PlayerEnterSettlementCount; }
+  int AddPlayerEnterSettlementCount() {
+    return PlayerEnterSettlementCount = SaturatingAdd(PlayerEnterSettlementCount, 1);
+  }
 
   int MaxRank = kNoRank;
   std::int64_t MaxRepairValue = 0;  // cultivation

@@ -17,7 +17,6 @@
 #include "roles/growth/RoleLevelManager.h"
 #include "sdk/VarunelSDKContents.h"
 #include "ui/framework/NamedSprite.h"
-#include "ui/settlement/MainRoleThroughData.h"
 #include "ui/settlement/UISettlementItem.h"
 #include "ui/waiting/UILoadingMask.h"
 
@@ -93,7 +92,7 @@ void UISettlement::OnMainRoleFishOnDeath(const E_MainRoleFishReLiveOrDeath& answ
   if (std::exchange(settled_, true)) return;
 
   currDan = AwardEgg();
-  SaveLoadData::LiveSave()->playerThroughData->AddPlayerEnterSettlementCount();
+  if (const auto save = SaveLoadData::LiveSave()) save->AddPlayerEnterSettlementCount();
   if (currDan) Log::Warning("得到一个蛋{}", currDan->danIniID);
   DropItemsManager::kInstance()->AddDropItemToOutsideBagPack();
 
@@ -107,8 +106,8 @@ void UISettlement::OnMainRoleFishOnDeath(const E_MainRoleFishReLiveOrDeath& answ
 const DanDataUnit* UISettlement::AwardEgg() const {
   DanLogicSystem& eggs = *DanLogicSystem::Instance();
   const int rank = RoleLevelManager::KInstance()->MainRoleRank() + 1;
-  const bool beginner =
-      DanTimes > static_cast<float>(SaveLoadData::LiveSave()->playerThroughData->PlayerEnterSettlementCount);
+  const auto save = SaveLoadData::LiveSave();
+  const bool beginner = DanTimes > static_cast<float>(save ? save->PlayerEnterSettlementCount() : 0);
   return beginner ? eggs.GetAnPointDan(rank, static_cast<int>(DanRare)) : eggs.GetAnDan(rank);
 }
 

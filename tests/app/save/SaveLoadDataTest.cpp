@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "SampleSaves.h"
 #include "app/events/AppEvents.h"
 #include "app/save/SaveBody.h"
 #include "meta/cards/CardSaveData.h"
+#include "meta/items/ItemSaveData.h"
 #include "meta/soul/SoulPowerSaveData.h"
 #include "platform/storage/Preferences.h"
 #include "support/SaveServices.h"
@@ -155,6 +159,23 @@ TEST_F(Saving, ANewEncodingReadsTheOldFileAndTakesOverWithTheNextSave) {
   EXPECT_EQ(std::pair(Preference("UsingJson2Bytes"), Preference("ExistDataEncrypted")), std::pair(1, 0));
 }
 
+TEST_F(Saving, ALargeJsonSaveIsWrittenInTheBinaryFormAndLoadsAgain) {
+  auto save = DecodeSave(SampleFile("save-v10.sav"), {});
+  save->itemSaveData->kAllSaveItems.clear();
+  for (int i = 0; i < 60'000; ++i)
+    save->itemSaveData->kAllSaveItems.push_back(std::make_shared<ItemSaveUnit>(i, 1, false));
+  save->soulPowerSaveData->soulAwardStage.assign(15'000, 3);
+  WriteFile(Path(), EncodeSave(*save, {.json = true, .gzip = false}));
+
+  Launch();
+  stage.Quit();
+  Launch();
+
+  EXPECT_EQ(Live().itemSaveData->kAllSaveItems.size(), 60'000u);
+  EXPECT_EQ(Live().soulPowerSaveData->soulAwardStage.size(), 15'000u);
+  EXPECT_FALSE(FileExists(Path("_Damaged")));
+}
+
 TEST_F(Saving, StoppedAtAnyStepOfAWriteTheNextLaunchHasTheOldSaveOrTheNew) {
   const Bytes older = SampleFile("save-v9.sav"), newer = SampleFile("save-v10.sav");
   const Bytes half(newer.begin(), newer.begin() + 700);
@@ -217,7 +238,7 @@ TEST_F(Saving, AFullDiskKeepsTheOldSaveAndTheNextWriteSucceeds) {
   EXPECT_EQ(saveEvents, 1);
 }
 
-TEST_F(Saving, EverySaveThatCannotBeLoadedIsKeptBesideANewGame) {
+TEST_F(Saving, EverySaveThatCannotBeDecodedIsKeptBesideANewGame) {
   const Bytes whole = SampleFile("save-v10.sav");
   const Bytes cut(whole.begin(), whole.end() - 1);
   WriteFile(Path(), cut);
@@ -228,17 +249,40 @@ TEST_F(Saving, EverySaveThatCannotBeLoadedIsKeptBesideANewGame) {
   WriteFile(Path(), {});
   Launch();  // an empty file is no error
 
-  stage.Quit();
-  RemoveFile(Path());
-  fs::create_directory(Path());  // unreadable, whoever runs the test
-  Launch();
-  EXPECT_EQ(stage.log.TakeErrors("存档损坏！"), 1);
-
   Settle();
   EXPECT_EQ(OnDisk()->iLoadTimes, 1);
   EXPECT_EQ(ReadFile(Path("_Damaged")), cut);
-  EXPECT_TRUE(FileExists(Path("_Damaged2")));
-  EXPECT_TRUE(fs::is_directory(Path("_Damaged3")));
+  EXPECT_TRUE(ReadFile(Path("_Damaged2")).empty());
+}
+
+TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } cases[] = {{"a folder", [](const std::string& path) { fs::create_directory(path); }},
+               {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+               {"a link that leads to itself", [](const std::string& path) { fs::create_symlink(path, path); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EmptyDataFolder();
+    fs::create_directories(stage.DataFolder());
+    c.make(Path());
+    const fs::file_type type = fs::symlink_status(Path()).type();
+
+    loadEvents = 0;
+    Launch();
+    EXPECT_EQ(stage.log.TakeErrors("The save is left as it is, and this session won't be saved"), 1);
+    EXPECT_TRUE(service->LoadFinishedFirstCreateSaveData);
+    EXPECT_EQ(loadEvents, 1);
+    Live().PlayerGoldsDataChange(5);
+    service->SaveGameSaveData(true);
+    stage.Advance(10s);
+    stage.Quit();
+
+    EXPECT_EQ(fs::symlink_status(Path()).type(), type);
+    EXPECT_EQ(std::distance(fs::directory_iterator(stage.DataFolder()), fs::directory_iterator()), 1)
+        << "neither a save nor a preference";
+  }
 }
 
 TEST_F(Saving, ClearingBeginsANewGameWithOrWithoutAWriterRunning) {

@@ -15,6 +15,7 @@
 #include "meta/soul/SoulPowerSaveData.h"
 #include "sdk/analytics/VarunelGameStart.h"
 #include "support/Stage.h"
+#include "ui/settlement/MainRoleThroughData.h"
 
 namespace fathom {
 namespace {
@@ -66,13 +67,22 @@ TEST(SaveRecords, BothCurrenciesRefuseAnOverdraftAndStopAtTheCap) {
   }
 }
 
-TEST(SaveRecords, MissingSubRecordsAreNeutralAndOnlyAnotherVersionGetsThem) {
+TEST(SaveRecords, MissingSubRecordsAreNeutralUntilTheFixUpGivesThemANewPlayers) {
   cGameSaveData save;
-  save.iSaveVerison = 10;
-  save.FixSelf(10);
-  EXPECT_EQ(save.stuffSaveData, nullptr);
+  save.AddPlayerEnterSettlementCount();
   EXPECT_FALSE(save.PlayerGoldsDataChange(1) || save.PlayerLongJingDataChange(1) || save.IfMaxRank(1));
   EXPECT_EQ(save.LvHP(), 0);
+  EXPECT_EQ(save.PlayerEnterSettlementCount(), 0);
+
+  save.iSaveVerison = 10;
+  save.FixSelf(10);
+  EXPECT_TRUE(save.danLvData && save.playerGoldsUnitData && save.playerLongJingUnitData && save.playerThroughData &&
+              save.itemSaveData && save.danSaveData && save.cardSaveData && save.soulPowerSaveData &&
+              save.stuffSaveData && save.kAdvaseRawardSave && save.kVarunelGameStart);
+  EXPECT_EQ(save.playerThroughData->MaxRank, MainRoleThroughData::kNoRank);
+  save.AddPlayerEnterSettlementCount();
+  EXPECT_EQ(save.PlayerEnterSettlementCount(), 1);
+  EXPECT_TRUE(save.PlayerGoldsDataChange(1));
 }
 
 TEST(SaveRecords, ATimeTextThatIsNoTickCountGivesTheMinimum) {

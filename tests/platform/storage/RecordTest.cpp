@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/storage/JsonRecords.h"
@@ -74,6 +75,21 @@ TEST(Records, ExtremeValuesAndLongListsSurviveBothNotations) {
               std::tie(cave.depth, cave.ticks, cave.light, cave.name, cave.ids, cave.below));
     ASSERT_EQ(read->sides.size(), 600u);
     EXPECT_EQ(read->sides.back()->depth, 599);
+  }
+}
+
+TEST(Records, NumbersThatJsonSpellsBadlyReadTheSameInBothNotations) {
+  const struct {
+    float written, read;
+  } cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 0}, {-std::numeric_limits<float>::infinity(), 0}, {-0.0f, -0.0f}};
+  for (const auto& c : cases) {
+    Cave cave;
+    cave.light = c.written;
+    for (const auto& read : {FromJson(TextOf(WriteJson(cave))), FromNrbf(TextOf(WriteNrbf(cave)))}) {
+      EXPECT_EQ(read->light, c.read) << c.written;
+      EXPECT_EQ(std::signbit(read->light), std::signbit(c.read)) << c.written;
+    }
   }
 }
 
