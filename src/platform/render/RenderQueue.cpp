@@ -45,8 +45,8 @@ void RenderQueue::DrawThrough(Queue last, const std::optional<Area>& clip) {
   const auto end = std::find_if(items_.begin(), items_.end(), [last](const Item& item) { return item.queue > last; });
   bool frontBegun = false;
   for (std::span<Item> due(items_.begin(), end); !due.empty();) {
-    gpu_.SetClip(clip);
     if (due.front().model.inFront && !std::exchange(frontBegun, true)) gpu_.ClearDepth();
+    gpu_.SetClip(clip);  // after the clearing, which clears the whole screen
     if (due.front().model.mesh) {
       DrawModels(due);
     } else {
