@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "RunFixture.h"
 #include "app/events/RoleEvents.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/widgets/Rect.h"
+#include "ui/hud/ClearOfTheFish.h"
 #include "ui/hud/FontFloatKind.h"
+#include "ui/hud/UIFontFloatControlUnit.h"
+#include "ui/hud/UIFontHeadFloatManger.h"
 
 namespace fathom {
 namespace {
@@ -71,6 +76,42 @@ TEST_F(Sight, BannersAndNumbersStayOffThePlayersFish) {
     EXPECT_GT(FishPixelsShowing(), alone * 0.9) << "at look " << look;
   }
   Screenshot("sight_banners");
+}
+
+TEST_F(Sight, NumbersPushedOffTheFishStandApartAndKeepTheirSide) {
+  const Area fish = *FishOnScreen();
+  for (int kind = 0; kind < 5; ++kind) {
+    const float below = kind % 2 ? -1.2f : -0.3f;  // each number stands over its point: under the fish or on it
+    EventManager::Call(E_EnemyEatenShowValue{static_cast<FONT_FLOAT_KIND>(kind), 120,
+                                             FishPosition() + Vec3(kind * 0.1f - 0.2f, below, 0)});
+  }
+  const auto numbers = [] {
+    std::vector<std::pair<const Object*, Area>> boxes;
+    for (const auto& unit : UIFontHeadFloatManger::kInstance()->InFlight()) {
+      const Rect& rect = Rect::Of(unit->GetObject());
+      boxes.emplace_back(&unit->GetObject(),
+                         Area{rect.LocalToScreen(rect.LocalArea().min), rect.LocalToScreen(rect.LocalArea().max)});
+    }
+    return boxes;
+  };
+  std::map<const Object*, bool> above;
+  for (const auto& [number, box] : numbers()) above[number] = box.Center().y > fish.Center().y;
+  ASSERT_EQ(above.size(), 5);
+
+  for (int frame = 0; frame < 40; ++frame) {
+    const auto boxes = numbers();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const Area& box = boxes[i].second;
+      EXPECT_EQ(box.Center().y > fish.Center().y, above[boxes[i].first]) << "number " << i << " at frame " << frame;
+      for (size_t j = 0; j < i; ++j) {
+        const Area& other = boxes[j].second;
+        EXPECT_FALSE(box.min.y < other.max.y && other.min.y < box.max.y)
+            << "numbers " << j << " and " << i << " share a row at frame " << frame;
+      }
+    }
+    if (frame == 6) Screenshot("sight_numbers");
+    game.Step();
+  }
 }
 
 }  // namespace
