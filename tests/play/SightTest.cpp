@@ -4,7 +4,9 @@
 #include <map>
 
 #include "RunFixture.h"
+#include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
+#include "meta/soul/SoulLogicSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/widgets/Rect.h"
 #include "ui/hud/ClearOfTheFish.h"
@@ -18,12 +20,32 @@ namespace {
 class Sight : public RunFixture {
  protected:
   Sight() {
-    Begin();
+    game.Launch();
+    SoulLogicSystem::kInstance()->MySoulPowerSaveData()->soulLv = 6;  // so that it may grow to any rank
+    NextRun();
     Fish().MyHPLogic->LockHP = true;
     game.Advance(2s);  // the camera stands back after the start
   }
 
   static Vec3 FishPosition() { return Body().Position(); }
+
+  /// A coral fan between the camera and `point`, standing a little below it, grown by `scale`.
+  Ref<Object> CoralBelow(Vec3 point, float scale = 1) {
+    constexpr float kAuthoredScale = 3;
+    return game.Spawn(fmt::format("{{base: templates/scenery/coral_fan, position: [{}, {}, -2], scale: {}}}", point.x,
+                                  point.y - 1.5f * scale, kAuthoredScale * scale));
+  }
+
+  /// Grows the fish to `rank` and lets the camera settle at the distance of that rank.
+  void GrowTo(int rank) {
+    while (Levels().MainRoleRank() + 1 < rank) {
+      FillTheBar();
+      game.Step(25, 0.1s);
+    }
+    ASSERT_TRUE(game.AdvanceUntil([] { return !Levels().AlchemyTimeIng(); }, 30s));
+    EmptyTheSea();
+    game.Advance(4s);
+  }
 
   /// How many pixels of the frame show the player's fish: those that change when it isn't drawn.
   static int FishPixelsShowing() {
@@ -47,21 +69,43 @@ class Sight : public RunFixture {
   }
 };
 
-TEST_F(Sight, NeitherALargerFishNorCoralInFrontHidesThePlayersFish) {
+TEST_F(Sight, NeitherALargerFishNorCoralInFrontHidesThePlayersFishAtAnyRank) {
+  const std::pair<int, const char*> cases[] = {{1, "Puffer"}, {5, "Shark"}, {9, "Jiao"}};
+  for (const auto& [rank, larger] : cases) {
+    SCOPED_TRACE(fmt::format("rank {}", rank));
+    GrowTo(rank);
+    const int alone = FishPixelsShowing();
+    ASSERT_GT(alone, 200);
+
+    SpawnBesideFish(larger, {0, 0});
+    game.Step();
+    EXPECT_GT(FishPixelsShowing(), alone * 0.8) << "behind a " << larger;
+    Screenshot(fmt::format("sight_larger_{}", rank));
+    EmptyTheSea();
+
+    const float size = 1 + (rank - 1) / 4.0f;  // as the fish grows
+    std::vector<Ref<Object>> coral;
+    for (const float x : {-1.5f, 0.0f, 1.5f}) coral.push_back(CoralBelow(FishPosition() + Vec3(x * size, 0, 0), size));
+    game.Step();
+    EXPECT_GT(FishPixelsShowing(), alone * 0.8) << "behind coral";
+    Screenshot(fmt::format("sight_coral_{}", rank));
+    for (const Ref<Object>& fan : coral) fan->Destroy();
+  }
+}
+
+TEST_F(Sight, AFishRevivedOnTheFloorShowsOverTheCoralThere) {
   const int alone = FishPixelsShowing();
-  ASSERT_GT(alone, 200);
+  Fish().MyHPLogic->LockHP = false;
+  Die();
+  ASSERT_TRUE(game.AdvanceUntil([&] { return Showing("UIResurrection"); }, 5s));
+  for (const float x : {-2.4f, -0.8f, 0.8f, 2.4f}) CoralBelow(FishPosition() + Vec3(x, 0.5f, 0));
 
-  SpawnBesideFish("Puffer", {0, 0});
-  game.Step();
-  EXPECT_GT(FishPixelsShowing(), alone * 0.8) << "behind a puffer";
-  Screenshot("sight_puffer");
-  EmptyTheSea();
-
-  game.Spawn(fmt::format("{{base: templates/scenery/coral_fan, position: [{}, {}, -2]}}", FishPosition().x,
-                         FishPosition().y - 1.5f));
-  game.Step();
-  EXPECT_GT(FishPixelsShowing(), alone * 0.8) << "behind coral";
-  Screenshot("sight_coral");
+  EventManager::Call(E_MainRoleFishReLiveOrDeath{true});
+  for (int look = 0; look < 6; ++look) {
+    game.Advance(0.25s);
+    EXPECT_GT(FishPixelsShowing(), alone * 0.5) << "at look " << look;
+    if (look == 0) Screenshot("sight_revival_by_coral");  // in the flash
+  }
 }
 
 TEST_F(Sight, BannersAndNumbersStayOffThePlayersFish) {
