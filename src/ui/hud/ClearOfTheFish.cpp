@@ -1,5 +1,6 @@
 #include "ui/hud/ClearOfTheFish.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 #include "app/ClientApp.h"
@@ -38,44 +39,47 @@ std::optional<Area> FishOnScreen() {
 Vec2 ClearOfTheFish::Place(const Rect& widget, Vec2 wanted, std::span<const ClearOfTheFish* const> before) {
   const Area local = widget.LocalArea();
   const Vec2 scale(widget.GetObject().LocalScale());
+  const auto box = [&] {
+    const Vec2 at = wanted + Vec2(0, push_);
+    return Area{at + local.min * scale, at + local.max * scale};
+  };
   const auto covers = [&](const Area& other) {
-    const Area over{wanted + local.min * scale + Vec2(0, push_), wanted + local.max * scale + Vec2(0, push_)};
+    const Area over = box();
     return over.min.x < other.max.x && other.min.x < over.max.x && over.min.y < other.max.y + kGap &&
            other.min.y < over.max.y + kGap;
   };
-  // How far it has to go for its box, pushed as it is, to clear `other` on its side.
-  const auto clear = [&](const Area& other) {
-    const float bottom = wanted.y + local.min.y * scale.y + push_;
-    const float top = wanted.y + local.max.y * scale.y + push_;
-    push_ +=
-        side_ == Side::kAbove ? std::max(0.0f, other.max.y + kGap - bottom) : std::min(0.0f, other.min.y - kGap - top);
+  const auto passOver = [&](const Area& other) {
+    const Area over = box();
+    push_ += side_ == Side::kAbove ? std::max(0.0f, other.max.y + kGap - over.min.y)
+                                   : std::min(0.0f, other.min.y - kGap - over.max.y);
   };
 
   const std::optional<Area> fish = FishOnScreen();
-  const auto sideOf = [&](const Area& box) { return box.Center().y >= fish->Center().y ? Side::kAbove : Side::kBelow; };
+  const auto sideOf = [&](const Area& area) {
+    return area.Center().y >= fish->Center().y ? Side::kAbove : Side::kBelow;
+  };
   if (fish && covers(*fish)) {
-    if (side_ == Side::kNone) side_ = sideOf({wanted + local.min * scale, wanted + local.max * scale});
-    clear(*fish);
+    if (side_ == Side::kNone) side_ = sideOf(box());
+    passOver(*fish);
   }
-  // A widget that it pushes aside must not land on another on that side, pushed or not.
+  // Where it pushes the widget, it must not land on another on that side, pushed or not.
   const auto onItsSide = [&](const ClearOfTheFish& other) {
     return other.side_ == side_ || (other.side_ == Side::kNone && fish && sideOf(other.placed_) == side_);
   };
   if (side_ != Side::kNone) {
-    // Each push moves it past one widget, so as many rounds as there are widgets clear them all.
+    // Each round passes at least one of them, so that many rounds pass them all.
     for (size_t round = 0; round < before.size(); ++round) {
       bool moved = false;
       for (const ClearOfTheFish* other : before) {
         if (other == this || !onItsSide(*other) || !covers(other->placed_)) continue;
-        clear(other->placed_);
+        passOver(other->placed_);
         moved = true;
       }
       if (!moved) break;
     }
   }
-  const Vec2 at = wanted + Vec2(0, push_);
-  placed_ = {at + local.min * scale, at + local.max * scale};
-  return at;
+  placed_ = box();
+  return wanted + Vec2(0, push_);
 }
 
 }  // namespace fathom
