@@ -1,5 +1,9 @@
 #include "meta/story/UISpecialStartShow.h"
 
+#include <utility>
+
+#include "app/ClientApp.h"
+#include "app/events/AppEvents.h"
 #include "meta/tutorial/FreshGuidingSystemFishGame.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -61,6 +65,15 @@ void UISpecialStartShow::OnStarted() {
 
   ActivateFreshGUiding(false);
   SetAllTextInActivate();
+  // It wakes with the save, under the title and updating screens, and how long those stay is up to start-up's
+  // real-time waits. Its clock starts once nothing covers it, so that no line plays unseen.
+  const Ref<ClientApp> app = ClientApp::kInstance();
+  if (!app || app->InGaming()) return BeginTelling();
+  AddRegeistID([this](const E_UpdateGameFinished&) { BeginTelling(); });
+}
+
+void UISpecialStartShow::BeginTelling() {
+  if (std::exchange(begun_, true)) return;
   if (fDelayStartTxtShow <= 0) return Start2DODetail();
   After(fDelayStartTxtShow, [this] { Start2DODetail(); });
 }

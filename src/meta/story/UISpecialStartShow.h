@@ -30,6 +30,8 @@ class UISpecialStartShow : public UISystemBase<UISpecialStartShow> {
   void OnEnabled() override;
   void OnStarted() override;
 
+  /// Starts the story's clock.
+  void BeginTelling();
   void SetAllTextInActivate();
   void Start2DODetail();
   void ChargeTextShowEffect();
@@ -57,6 +59,7 @@ class UISpecialStartShow : public UISystemBase<UISpecialStartShow> {
   Ref<Object> kClick2Continue;
   Ref<Object> kClick2ContinueArea;
   Ref<FreshGuidingSystemFishGame> kFreshGuidingSystemFishGame;
+  bool begun_ = false;
 };
 
 }  // namespace fathom

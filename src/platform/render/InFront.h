@@ -4,8 +4,9 @@
 
 namespace fathom {
 
-/// While enabled, the solid models on and below its object are drawn over the rest of the world that their camera
-/// sees, though still by depth among themselves: the one thing that the player must never lose behind another.
+/// While enabled, the solid models and the particles on and below its object are drawn over the rest of the world
+/// that their camera sees, though still by depth among themselves: the one thing that the player must never lose
+/// behind another.
 class InFront : public Component {
  public:
   static void Describe(Schema<InFront>& schema);

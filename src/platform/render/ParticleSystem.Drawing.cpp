@@ -1,4 +1,5 @@
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/InFront.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Texture.h"
@@ -32,7 +33,7 @@ void ParticleSystem::Submit(RenderQueue& queue, float alpha) const {
                           Vec2(0.5f + corner.x, 0.5f - corner.y), color, extra});
     }
   }
-  queue.AddQuads(GetPaint(), vertices, Order(), GetObject().Position());
+  queue.AddQuads(GetPaint(), vertices, Order(), GetObject().Position(), InFront::Covers(GetObject()));
 }
 
 ParticleSystem::Quad ParticleSystem::QuadOf(const Particle& particle, const glm::mat4& toWorld, float scale,

@@ -22,31 +22,43 @@ bool ModelPart::BatchesWith(const ModelPart& other) const {
 }
 
 void RenderQueue::AddModel(const ModelPart& model, int order, const Vec3& center) {
-  items_.push_back({model.material->State().queue, order, viewpoint_.DepthOf(center), model});
+  items_.push_back({.queue = model.material->State().queue,
+                    .order = order,
+                    .center = center,
+                    .depth = viewpoint_.DepthOf(center),
+                    .inFront = model.inFront,
+                    .model = model});
 }
 
 /// It goes after all that is solid, and under all that is not.
 void RenderQueue::AddOutline(ModelPart model, const Outline& outline) {
   model.outline = &outline;
-  items_.push_back({.queue = Queue::kTransparent, .order = std::numeric_limits<int>::min(), .model = model});
+  items_.push_back({.queue = Queue::kTransparent,
+                    .order = std::numeric_limits<int>::min(),
+                    .inFront = model.inFront,
+                    .model = model});
 }
 
-void RenderQueue::AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& center) {
+void RenderQueue::AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& center,
+                           bool inFront) {
   if (vertices.empty()) return;
   items_.push_back({.queue = paint.material ? paint.material->State().queue : Queue::kTransparent,
                     .order = order,
+                    .center = center,
                     .depth = viewpoint_.DepthOf(center),
+                    .inFront = inFront,
                     .piece = quads_.Pieces().size()});
   quads_.AddQuads(paint, vertices);
 }
 
 void RenderQueue::DrawThrough(Queue last, const std::optional<Area>& clip) {
+  BringQuadsOnModelsInFront();
   std::stable_sort(items_.begin(), items_.end(), GoesBefore);
   const auto end = std::find_if(items_.begin(), items_.end(), [last](const Item& item) { return item.queue > last; });
   bool frontBegun = false;
   for (std::span<Item> due(items_.begin(), end); !due.empty();) {
-    gpu_.SetClip(clip);
-    if (due.front().model.inFront && !std::exchange(frontBegun, true)) gpu_.ClearDepth();
+    if (due.front().inFront && !std::exchange(frontBegun, true)) gpu_.ClearDepth();
+    gpu_.SetClip(clip);  // after the clearing, which clears the whole screen
     if (due.front().model.mesh) {
       DrawModels(due);
     } else {
@@ -58,10 +70,24 @@ void RenderQueue::DrawThrough(Queue last, const std::optional<Area>& clip) {
 
 bool RenderQueue::GoesBefore(const Item& a, const Item& b) {
   const auto rank = [](const Item& item) {
-    return std::tuple(item.queue == Queue::kOverlay, item.model.inFront, item.queue, item.order,
+    return std::tuple(item.queue == Queue::kOverlay, item.inFront, item.queue, item.order,
                       item.queue == Queue::kOpaque ? item.depth : -item.depth);
   };
   return rank(a) < rank(b);
+}
+
+/// An effect that sits on the player's fish, though it wasn't handed in with it, must not vanish under its body.
+void RenderQueue::BringQuadsOnModelsInFront() {
+  std::vector<std::pair<Vec3, float>> spheres;  // middle and radius
+  for (const Item& item : items_) {
+    if (item.inFront && item.model.mesh && !item.model.outline) spheres.emplace_back(item.center, item.model.radius);
+  }
+  if (spheres.empty()) return;
+  for (Item& item : items_) {
+    if (item.inFront || item.model.mesh || item.queue == Queue::kOverlay) continue;
+    item.inFront = std::ranges::any_of(
+        spheres, [&](const auto& sphere) { return Length(item.center - sphere.first) <= sphere.second; });
+  }
 }
 
 /// Takes the first item off the list, with every item that can share its draw call.
@@ -83,10 +109,11 @@ void RenderQueue::DrawModels(std::span<Item>& items) {
   }
 }
 
-/// Takes the quads before the next model off the list.
+/// Takes the quads before the next model, or before the first in front, off the list.
 void RenderQueue::DrawQuads(std::span<Item>& items, const std::optional<Area>& clip) {
   FlatBatches batches(gpu_, viewpoint_, FlatBatches::Occlusion::kByModels);
-  for (; !items.empty() && !items.front().model.mesh; items = items.subspan(1)) {
+  const bool inFront = items.front().inFront;
+  for (; !items.empty() && !items.front().model.mesh && items.front().inFront == inFront; items = items.subspan(1)) {
     DrawList::Piece piece = quads_.Pieces()[items.front().piece];
     piece.paint.clip = clip;
     batches.Add(quads_, piece);

@@ -30,7 +30,9 @@ struct ModelPart {
 };
 
 /// What the renderers in view hand in, sorted and merged into few draw calls: solid models grouped by look and near
-/// to far, the rest by order and far to near. Models in front come after all else but the overlay, on a fresh depth.
+/// to far, the rest by order and far to near. What is in front comes after all else but the overlay, on a fresh depth:
+/// the models in front, the quads handed in as in front, and the quads whose middle lies on a model in front, such as
+/// a spark where the player's fish was bitten.
 class RenderQueue {
  public:
   RenderQueue(Gpu& gpu, const Viewpoint& viewpoint) : gpu_(gpu), viewpoint_(viewpoint) {}
@@ -40,7 +42,8 @@ class RenderQueue {
 
   void AddModel(const ModelPart& model, int order, const Vec3& center);
   void AddOutline(ModelPart model, const Outline& outline);
-  void AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& center);
+  void AddQuads(const Paint& paint, std::span<const FlatVertex> vertices, int order, const Vec3& center,
+                bool inFront = false);
 
   /// Draws everything up to and including that queue, and forgets it.
   void DrawThrough(DrawState::Queue last, const std::optional<Area>& clip = {});
@@ -49,12 +52,15 @@ class RenderQueue {
   struct Item {
     DrawState::Queue queue;
     int order = 0;
+    Vec3 center{0};
     float depth = 0;
+    bool inFront = false;
     ModelPart model{};  // without a mesh, the item is a piece of quads_
     size_t piece = 0;
   };
 
   static bool GoesBefore(const Item& a, const Item& b);
+  void BringQuadsOnModelsInFront();
   void DrawModels(std::span<Item>& items);
   void DrawQuads(std::span<Item>& items, const std::optional<Area>& clip);
 

@@ -1,5 +1,6 @@
 #include "ui/hud/ClearOfTheFish.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 #include "app/ClientApp.h"
@@ -35,17 +36,50 @@ std::optional<Area> FishOnScreen() {
   return box;
 }
 
-Vec2 ClearOfTheFish(const Rect& widget, Vec2 wanted) {
-  const std::optional<Area> fish = FishOnScreen();
-  if (!fish) return wanted;
+Vec2 ClearOfTheFish::Place(const Rect& widget, Vec2 wanted, std::span<const ClearOfTheFish* const> before) {
   const Area local = widget.LocalArea();
   const Vec2 scale(widget.GetObject().LocalScale());
-  const Area over{wanted + local.min * scale, wanted + local.max * scale};
-  const bool overlaps =
-      over.min.x < fish->max.x && fish->min.x < over.max.x && over.min.y < fish->max.y && fish->min.y < over.max.y;
-  if (!overlaps) return wanted;
-  if (over.Center().y >= fish->Center().y) return {wanted.x, wanted.y + fish->max.y + kGap - over.min.y};
-  return {wanted.x, wanted.y - (over.max.y - fish->min.y + kGap)};
+  const auto box = [&] {
+    const Vec2 at = wanted + Vec2(0, push_);
+    return Area{at + local.min * scale, at + local.max * scale};
+  };
+  const auto covers = [&](const Area& other) {
+    const Area over = box();
+    return over.min.x < other.max.x && other.min.x < over.max.x && over.min.y < other.max.y + kGap &&
+           other.min.y < over.max.y + kGap;
+  };
+  const auto passOver = [&](const Area& other) {
+    const Area over = box();
+    push_ += side_ == Side::kAbove ? std::max(0.0f, other.max.y + kGap - over.min.y)
+                                   : std::min(0.0f, other.min.y - kGap - over.max.y);
+  };
+
+  const std::optional<Area> fish = FishOnScreen();
+  const auto sideOf = [&](const Area& area) {
+    return area.Center().y >= fish->Center().y ? Side::kAbove : Side::kBelow;
+  };
+  if (fish && covers(*fish)) {
+    if (side_ == Side::kNone) side_ = sideOf(box());
+    passOver(*fish);
+  }
+  // Where it pushes the widget, it must not land on another on that side, pushed or not.
+  const auto onItsSide = [&](const ClearOfTheFish& other) {
+    return other.side_ == side_ || (other.side_ == Side::kNone && fish && sideOf(other.placed_) == side_);
+  };
+  if (side_ != Side::kNone) {
+    // Each round passes at least one of them, so that many rounds pass them all.
+    for (size_t round = 0; round < before.size(); ++round) {
+      bool moved = false;
+      for (const ClearOfTheFish* other : before) {
+        if (other == this || !onItsSide(*other) || !covers(other->placed_)) continue;
+        passOver(other->placed_);
+        moved = true;
+      }
+      if (!moved) break;
+    }
+  }
+  placed_ = box();
+  return wanted + Vec2(0, push_);
 }
 
 }  // namespace fathom

@@ -7,7 +7,6 @@
 #include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Text.h"
-#include "ui/hud/ClearOfTheFish.h"
 #include "ui/hud/ScreenPoint.h"
 #include "ui/hud/UIFontHeadFloatManger.h"
 
@@ -36,18 +35,29 @@ void UIFontFloatControlUnit::Describe(Schema<UIFontFloatControlUnit>& schema) {
 void UIFontFloatControlUnit::EnemyTakeDamageDisPlay(int value, Vec3 worldPoint) {
   eatenPosition = worldPoint;
   if (random) worldPoint.x += static_cast<float>(Random::Int(-kScatter, kScatter));
-  rectTransform->SetAnchoredPosition(ClearOfTheFish(*rectTransform, ScreenPointOf(worldPoint)));
+  clearance_.Forget();
+  PlaceAt(ScreenPointOf(worldPoint));
   DamageTextMove(value);
 }
 
-void UIFontFloatControlUnit::OnUpdate() {
-  rectTransform->SetAnchoredPosition(ClearOfTheFish(*rectTransform, CalculateFinalPos()));
+void UIFontFloatControlUnit::OnUpdate() { PlaceAt(CalculateFinalPos()); }
+
+void UIFontFloatControlUnit::PlaceAt(Vec2 wanted) {
+  std::vector<const ClearOfTheFish*> before;
+  if (const auto manager = UIFontHeadFloatManger::kInstance()) {
+    for (const UIFontHeadFloatManger::Unit& unit : manager->InFlight()) {
+      if (unit == this) break;
+      before.push_back(&unit->clearance_);
+    }
+  }
+  rectTransform->SetAnchoredPosition(clearance_.Place(*rectTransform, wanted, before));
 }
 
 Vec2 UIFontFloatControlUnit::GetRenderLocationForTarget() const { return ScreenPointOf(eatenPosition); }
 
 void UIFontFloatControlUnit::OnDisabled() {
   drift_ = Vec2(0);
+  clearance_.Forget();
   xSpeed = std::abs(xSpeed);
   if (!theText) return;
   theText->GetObject().SetLocalScale(Vec3(1));

@@ -3,6 +3,7 @@
 #include "foundation/events/EventOwners.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
+#include "ui/hud/ClearOfTheFish.h"
 #include "ui/hud/FontFloatKind.h"
 
 namespace fathom {
@@ -34,6 +35,8 @@ class UIFontFloatControlUnit : public EventIDDestroierAndRecorder {
 
   void InitIheText();
   Vec2 CalculateFinalPos();
+  /// Puts it at `wanted`, or near it but clear of the fish and of the numbers shown before it.
+  void PlaceAt(Vec2 wanted);
   void DamageTextMove(int value);
 
   TweenHandle Display();
@@ -56,6 +59,7 @@ class UIFontFloatControlUnit : public EventIDDestroierAndRecorder {
   Ref<Rect> rectTransform;
   Vec3 eatenPosition{0};
   Vec2 drift_{0};
+  ClearOfTheFish clearance_;
 };
 
 }  // namespace fathom

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "ui/framework/UISystemBase.h"
@@ -25,6 +26,8 @@ class UIFontHeadFloatManger : public UISystemBase<UIFontHeadFloatManger> {
   void ReturnFontFloatUnit(FONT_FLOAT_KIND kind, Unit unit);
   /// Takes a text off the screen, and returns it.
   void RecoveryFontFloat(FONT_FLOAT_KIND kind, Unit unit);
+  /// The texts on the screen, oldest first.
+  std::span<const Unit> InFlight() const { return kUsingFontFloat; }
 
  private:
   void OnCreated() override;

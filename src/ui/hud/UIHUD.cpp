@@ -16,7 +16,6 @@
 #include "platform/widgets/Text.h"
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "ui/framework/Fade.h"
-#include "ui/hud/ClearOfTheFish.h"
 #include "ui/hud/ScreenPoint.h"
 
 namespace fathom {
@@ -232,13 +231,14 @@ void UIHUD::SeaTip::Show(std::string words, Vec3 point, float seconds) {
   text_->SetText(std::move(words));
   point_ = point;
   plate_->GetObject().SetActive(true);
+  clearance_.Forget();
   Follow();
   hiding_.Kill();
   hiding_ = plate_->After(seconds, [plate = plate_] { plate->GetObject().SetActive(false); });
 }
 
-void UIHUD::SeaTip::Follow() const {
-  if (IsShowing()) plate_->SetAnchoredPosition(ClearOfTheFish(*plate_, ScreenPointOf(point_)));
+void UIHUD::SeaTip::Follow() {
+  if (IsShowing()) plate_->SetAnchoredPosition(clearance_.Place(*plate_, ScreenPointOf(point_)));
 }
 
 void UIHUD::SeaTip::Clear() {

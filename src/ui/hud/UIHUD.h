@@ -5,6 +5,7 @@
 
 #include "platform/tween/Ease.h"
 #include "ui/framework/UISystemBase.h"
+#include "ui/hud/ClearOfTheFish.h"
 
 namespace fathom {
 
@@ -58,13 +59,14 @@ class UIHUD : public UISystemBase<UIHUD> {
     void Attach(Ref<Text> text);
     bool IsShowing() const;
     void Show(std::string words, Vec3 point, float seconds);
-    void Follow() const;
+    void Follow();
     void Clear();
 
    private:
     Ref<Text> text_;
     Ref<Rect> plate_;
     Vec3 point_;
+    ClearOfTheFish clearance_;
     TweenHandle hiding_;
   };
 

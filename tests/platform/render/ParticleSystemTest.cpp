@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/core/Time.h"
+#include "platform/render/InFront.h"
 #include "platform/render/Studio.h"
 
 namespace fathom {
@@ -147,6 +148,27 @@ TEST_F(Particles, LightAddsModelsHideAndSystemsShareACall) {
   EXPECT_THAT(At(2), Shows(Color{1, 0, 1}));
   EXPECT_THAT(At(0), Shows(kGreen));
   EXPECT_EQ(graphics().DrawCalls(), 2);
+}
+
+TEST_F(Particles, ThoseOfAModelInFrontOrOnItShowOverIt) {
+  const Ref<Object> fish = stage.Spawn("components: {InFront: {}}");
+  Square("green", "position: [0, 0, 5]").GetObject().SetParent(fish);
+  const auto dot = [&](const char* color, Vec3 at, bool own) {
+    Object& object = Emitter(fmt::format("emission: {{bursts: [{{}}]}}, look: {{size: 0.6, color: '{}'}}", color),
+                             fmt::format("position: [{}, {}, {}]", at.x, at.y, at.z))
+                         .GetObject();
+    if (own) object.SetParent(fish);
+  };
+  dot("#ff0000", {-0.5f, 0.5f, 4}, true);     // its own, nearer than its body
+  dot("#0000ff", {0.5f, 0.5f, 4.5f}, false);  // a spark where it was bitten
+  dot("#ff0000", {-0.5f, -0.5f, 2}, false);   // another fish's, far nearer
+  dot("#0000ff", {0.5f, -0.5f, 6}, true);     // its own, behind its body
+  stage.Step();
+
+  EXPECT_THAT(At(-0.5, 0.5), Shows(kRed));
+  EXPECT_THAT(At(0.5, 0.5), Shows(kBlue));
+  EXPECT_THAT(At(-0.5, -0.5), Shows(kGreen));
+  EXPECT_THAT(At(0.5, -0.5), Shows(kGreen));
 }
 
 }  // namespace

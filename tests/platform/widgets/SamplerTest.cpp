@@ -63,15 +63,20 @@ TEST_F(Sampler, WidgetsReachTheScreenAtAnyWindowSize) {
 
 TEST_F(Sampler, AModelLiesBetweenTheLayersAndInsideItsMask) {
   stage.Write("materials/plain_fish", "shader: shaders/fish");
-  Show(R"(Water: {components: {Image: {color: "#0000ff"}}},
-          Window: {components: {Rect: {anchor: RightEdge, size: [560, 0]}, Mask: {}},
-                   children: {Fish: {position: [-540, 0, 0], rotation: [0, 90, 0], scale: 900, components: {
-                     MeshRenderer: {mesh: models/players/kun_1, materials: [materials/plain_fish]}}}}},
-          Tag: {components: {Rect: {at: [80, 0], size: [40, 400]}, Image: {color: "#ff0000"}}})");
-  const Picture frame = Screenshot("widgets-model");
-  EXPECT_EQ(ColorOnScreen(frame, {500, 960}), (Color{0, 0, 1, 1}));
-  EXPECT_GT(ColorOnScreen(frame, {560, 960}).g, 0.1f);
-  EXPECT_EQ(ColorOnScreen(frame, {620, 960}), (Color{1, 0, 0, 1}));
+  for (const char* front : {"", "InFront: {}, "}) {
+    SCOPED_TRACE(front);
+    Show(fmt::format(R"(Water: {{components: {{Image: {{color: "#0000ff"}}}}}},
+          Window: {{components: {{Rect: {{anchor: RightEdge, size: [560, 0]}}, Mask: {{}}}},
+                   children: {{Fish: {{position: [-540, 0, 0], rotation: [0, 90, 0], scale: 900, components: {{{}
+                     MeshRenderer: {{mesh: models/players/kun_1, materials: [materials/plain_fish]}}}}}}}}}},
+          Tag: {{components: {{Rect: {{at: [80, 0], size: [40, 400]}}, Image: {{color: "#ff0000"}}}}}})",
+                     front));
+    const Picture frame = Screenshot("widgets-model");
+    EXPECT_EQ(ColorOnScreen(frame, {500, 960}), (Color{0, 0, 1, 1}));
+    EXPECT_GT(ColorOnScreen(frame, {560, 960}).g, 0.1f);
+    EXPECT_EQ(ColorOnScreen(frame, {620, 960}), (Color{1, 0, 0, 1}));
+    Scene::Find("UI")->Destroy();
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class Gpu {
   void SetViewpoint(const Viewpoint& viewpoint) { viewpoint_ = viewpoint; }
   void SetClip(const std::optional<Area>& clip);
   void Fill(const Color& color);
+  /// Clears the whole screen's depth and leaves the scissor test off, so a clip is set again after it.
   void ClearDepth();
 
   /// Draws parts that batch with each other.
