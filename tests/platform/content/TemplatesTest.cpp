@@ -2,6 +2,9 @@
 
 #include "platform/content/Schema.h"
 #include "platform/content/Templates.h"
+#include "platform/core/Global.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneGraph.h"
 #include "support/Stage.h"
 
 namespace fathom {
@@ -127,6 +130,8 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
       {"postion: [1, 2, 3]", "an object has no \"postion\""},
       {"tag: ]", ""},
   };
+  LoadTemplate("templates/lamp");
+  const int shelved = Global<SceneGraph>().Shelf().ChildCount();
   int count = 0;
   for (const auto& [line, complaint] : mistakes) {
     const std::string path = fmt::format("templates/broken{}", ++count);
@@ -139,19 +144,30 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       EXPECT_THAT([&] { LoadTemplate(path); }, testing::ThrowsMessage<ContentError>(report)) << line;
     }
+    EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved) << line << " left part of itself behind";
   }
 }
 
-TEST_F(Templates, ASceneWithAMistakeLeavesTheOldOnePlaying) {
+TEST_F(Templates, ASceneWithAMistakeStopsTheGameUnlessAnotherTakesItsPlace) {
   stage.Play("Old:");
-  stage.Play("New: {components: {Lump:}}");
   stage.Write("scenes/rootless", "components: {Lamp:}");
+  stage.Write("scenes/refuge", "children: {Refuge:}");
+  const int shelved = Global<SceneGraph>().Shelf().ChildCount();
+  const std::string mistake = "content/scenes/rootless.yaml:1: a scene has only children";
+
+  Scene::Load("rootless");
+  EXPECT_THAT([&] { stage.Step(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(mistake)));
+  EXPECT_TRUE(Scene::Find("Old"));
+  EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved);
+
+  Scene::Failed().Connect(Owner::TheEngine(), [](const SceneInfo&) { Scene::Load("refuge"); });
   Scene::Load("rootless");
   stage.Step();
-
-  EXPECT_EQ(stage.log.TakeErrors("Lump"), 1);
-  EXPECT_EQ(stage.log.TakeErrors("content/scenes/rootless.yaml:1: a scene has only children"), 1);
+  EXPECT_EQ(stage.log.TakeErrors(mistake), 1);
   EXPECT_TRUE(Scene::Find("Old"));
+  stage.Step();
+  EXPECT_TRUE(Scene::Find("Refuge"));
+  EXPECT_FALSE(Scene::Find("Old"));
 }
 
 }  // namespace
