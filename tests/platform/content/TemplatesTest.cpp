@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/content/Content.h"
 #include "platform/content/Schema.h"
 #include "platform/content/Templates.h"
 #include "platform/core/Global.h"
@@ -146,6 +147,35 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
     }
     EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved) << line << " left part of itself behind";
   }
+}
+
+/// A file whose value is larger than it looks, or that holds more than one, is refused where it goes wrong.
+TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
+  // Six rows of ten aliases stand for a million values.
+  std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+  for (char row = 'b'; row <= 'g'; ++row) {
+    const char last = static_cast<char>(row - 1);
+    bomb += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", row, last);
+  }
+  std::string includes = "- !include tables/big\n";
+  for (int i = 0; i < 6; ++i) includes += includes;  // 64 copies of 5,000 values
+  std::string big = "-";
+  for (int i = 0; i < 5000; ++i) big += " x,";
+
+  const std::tuple<const char*, std::string, const char*> files[] = {
+      {"bomb", bomb, "bomb.yaml:1: it stands for more than 250000 values"},
+      {"includes", includes, "includes.yaml:50: it stands for more than 250000 values"},
+      {"stray", "- {iSID: 1, kDstString: one}\nextra: 1\n", "stray.yaml:2: this stands outside the value above"},
+      {"second", "a: 1\n---\nb: 2\n", "second.yaml:3: this stands outside the value above"},
+  };
+  stage.Write("tables/big", "[" + big.substr(1) + " x]");
+  for (const auto& [name, yaml, complaint] : files) {
+    stage.Write(fmt::format("tables/{}", name), yaml);
+    stage.Write(fmt::format("tables/holds_{}", name), fmt::format("rows: !include tables/{}", name));
+    EXPECT_THAT([&] { Content::Document(fmt::format("tables/holds_{}", name)); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith(fmt::format("content/tables/{}", complaint))));
+  }
+  EXPECT_EQ(Content::Document("tables/big").Items().size(), 5001);
 }
 
 TEST_F(Templates, ASceneWithAMistakeStopsTheGameUnlessAnotherTakesItsPlace) {
