@@ -59,7 +59,9 @@ stops() {
   cp -rs "$(readlink -f "$(dirname "$program")/assets")" "$game/assets"
   (cd "$game" && eval "$2")
   local said
-  said=$(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null bounded "$game/fathom" 2>&1) && fail "it ran despite: $1"
+  # The GL driver keeps memory until exit. The game's leaks show in the tests that need no window.
+  said=$(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    bounded "$game/fathom" 2>&1) && fail "it ran despite: $1"
   [[ ${said##*$'\n'} == "Fathom can't run: content/$1" ]] || fail "expected the last line to name \"$1\", not: $said"
   [[ $(grep -c -F "$1" <<<"$said") == 1 ]] || fail "\"$1\" was said more than once: $said"
 }
