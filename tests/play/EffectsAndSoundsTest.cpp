@@ -53,6 +53,21 @@ TEST(ShippedSounds, AllPlayByNameAndTheMusicFollowsTheScene) {
   EXPECT_FALSE(music.IfBGMPlaying("music_lobby"));
 }
 
+TEST(ShippedSounds, ACutSoundIsSaidOnceAndTheOthersStillPlay) {
+  Game game;
+  Content::Provide("sounds/bite.wav", Content::ReadFile("sounds/bite.wav").substr(0, 3000));
+  game.Launch();
+  EXPECT_EQ(game.log.TakeErrors("sounds/bite.wav: it is cut short"), 1);
+
+  SoundEffectsManager& sounds = *SoundEffectsManager::kInstance();
+  EXPECT_FALSE(sounds.PlaySingleSoundEffect("bite", {}).Source());
+  EXPECT_EQ(game.log.TakeErrors("没有在池内找到"), 1);
+  for (const char* name : {"alert", "ui_click", "eat"}) {
+    const Ref<SoundSource> source = sounds.PlaySingleSoundEffect(name, {}).Source();
+    EXPECT_TRUE(source && source->IsPlaying()) << name;
+  }
+}
+
 TEST(ShippedSounds, WithSoundSwitchedOffOnlyTheMusicIsLeft) {
   Game game;
   game.Launch();

@@ -6,7 +6,10 @@
 #include "app/events/SdkEvents.h"
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
+#include "platform/content/Content.h"
+#include "platform/core/Global.h"
 #include "platform/core/Time.h"
+#include "platform/scene/SceneGraph.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/waiting/UILoading.h"
@@ -43,6 +46,30 @@ TEST(StartUp, GoesFromTheLoaderThroughTheTitleScreenIntoTheGame) {
 
   game.StartRun();
   EXPECT_EQ(game.log.Count("加载大厅场景耗时:"), 1);
+}
+
+TEST(StartUp, ALevelWithAMistakeSendsThePlayerBackToTheLobbyEveryTime) {
+  Game game;
+  std::string sardine = Content::ReadFile("templates/enemies/sardine.yaml");
+  sardine.replace(sardine.find("EHP:"), 4, "EHp:");
+  Content::Provide("templates/enemies/sardine.yaml", sardine);
+  game.Launch();
+  const auto loading = [] { return UILoading::Instance()->SelfActived(); };
+  const std::string mistake = "content/templates/enemies/sardine.yaml:6: ValueLogicOfEnemy has no field \"EHp\"";
+
+  int shelved = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    game.Tap("Lobby/Root/Main/Start");
+    ASSERT_TRUE(game.AdvanceUntil(loading));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !loading(); }));
+
+    EXPECT_EQ(game.log.TakeErrors(mistake), 1);
+    EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), GameSceneManager::MiddleSceneIndex);
+    EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
+    if (attempt == 0) shelved = Global<SceneGraph>().Shelf().ChildCount();
+    EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved) << "a failed level stayed in memory";
+  }
+  Screenshot("back from a broken level");
 }
 
 TEST(StartUp, LeavesASaveThatTheNextStartLoads) {

@@ -22,3 +22,87 @@ refuses "OpenGL ES 3 is not available" dummy "$program"
 cp "$program" "$scratch/fathom"
 ln -s "$(dirname "$program")/content" "$scratch/content"
 refuses "its content is missing" offscreen "$scratch/fathom"
+
+# A mistake in the content stops the program with the mistake's place as the last line, and nothing else said twice,
+# having taken little more memory than a start that succeeds.
+game=$scratch/damaged
+mkdir -p "$game"
+cp "$program" "$game/fathom"
+
+# Prints what the program said, and exits with its status; a program that grows past the bound is killed.
+bounded() {
+  python3 - "$@" <<'PYTHON'
+import subprocess, sys, time
+limit_kb = 700_000
+game = subprocess.Popen(sys.argv[1:], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+deadline = time.monotonic() + 60
+while game.poll() is None:
+    try:
+        status = open(f"/proc/{game.pid}/status").read()
+        rss = int(next(line.split()[1] for line in status.splitlines() if line.startswith("VmRSS")))
+    except (OSError, StopIteration):
+        rss = 0
+    if rss > limit_kb or time.monotonic() > deadline:
+        game.kill()
+        game.wait()
+        sys.exit(f"it was stopped at {rss} kB" if rss > limit_kb else "it never stopped")
+    time.sleep(0.02)
+sys.stdout.write(game.stdout.read().decode(errors="replace"))
+sys.exit(game.returncode)
+PYTHON
+}
+
+# stops EXPECTED_MISTAKE SHELL_COMMAND, where the command damages the game's folder
+stops() {
+  rm -rf "$game/content" "$game/assets" "$XDG_DATA_HOME"
+  cp -rL "$(dirname "$program")/content" "$game/content"
+  cp -rs "$(readlink -f "$(dirname "$program")/assets")" "$game/assets"
+  (cd "$game" && eval "$2")
+  local said
+  # The GL driver keeps memory until exit. The game's leaks show in the tests that need no window.
+  said=$(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    bounded "$game/fathom" 2>&1) && fail "it ran despite: $1"
+  [[ ${said##*$'\n'} == "Fathom can't run: content/$1" ]] || fail "expected the last line to name \"$1\", not: $said"
+  [[ $(grep -c -F "$1" <<<"$said") == 1 ]] || fail "\"$1\" was said more than once: $said"
+}
+
+app=content/templates/services/app.yaml
+stops 'templates/services/app.yaml:6: expected a single value' \
+  "sed -i 's/bModeLimitTargetFrameCount: true/bModeLimitTargetFrameCount: [1]/' $app"
+stops 'templates/services/app.yaml:6: ClientApp has no field "bModeLimit"' \
+  "sed -i 's/bModeLimitTargetFrameCount:/bModeLimit:/' $app"
+stops 'scenes/start.yaml:13: there is no object "/App/Bullets"' \
+  "sed -i 's#/App/FlyingBulletsSection#/App/Bullets#' content/scenes/start.yaml"
+stops 'scenes/start.yaml:5: end of map flow not found' "sed -i '4s/}\$//;5,\$d' content/scenes/start.yaml"
+stops 'templates/services/app.yaml:2: templates/services/app is its own base' \
+  "sed -i 's#^base: .*#base: templates/services/app#' $app"
+stops 'templates/services/app.yaml:2: there is no content/templates/services/gone.yaml' \
+  "sed -i 's#^base: .*#base: templates/services/gone#' $app"
+stops 'scenes/loader.yaml:3: there is no component "Waiter"' \
+  "sed -i 's/OpenAppFirstWaitHelper/Waiter/' content/scenes/loader.yaml"
+
+# Small files that would stand for gigabytes, or drop what follows.
+cat >"$scratch/bomb.yaml" <<'YAML'
+a: &a [x, x, x, x, x, x, x, x, x, x]
+b: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]
+c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]
+d: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]
+e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]
+f: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]
+g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f]
+h: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]
+i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]
+YAML
+stops 'tables/bomb.yaml:1: it stands for more than 250000 values' "cp '$scratch/bomb.yaml' content/tables/bomb.yaml &&
+  sed -i 's#kAllString: !include tables/strings#&, kMore: !include tables/bomb#' content/templates/ui/root.yaml"
+stops 'tables/strings.yaml:10: this stands outside the value above: a file holds one' \
+  "echo 'extra: 1' >>content/tables/strings.yaml"
+python3 -c '
+import struct, sys, zlib
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+header = struct.pack(">IIBBBBB", 16384, 16384, 8, 6, 0, 0, 0)
+sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(4096))))
+' >"$scratch/huge.png"
+stops 'templates/ui/waiting.yaml:6: art/ui/title/sky.png is 16384 x 16384, larger than 4096 on a side' \
+  "cp --remove-destination '$scratch/huge.png' assets/art/ui/title/sky.png"

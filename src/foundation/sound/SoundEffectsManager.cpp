@@ -122,8 +122,14 @@ void SoundEffectsManager::OnCloneSingleObj2Do(Object& clone) {
 
 void SoundEffectsManager::MapClips() {
   if (!clipFolder_.empty()) {
-    for (const std::string& path : Content::List(clipFolder_, ".wav"))
-      kSrcAudioClip.push_back(LoadAsset<SoundClip>(path));
+    // A clip that can't be read is said once and left out, so that the others still play.
+    for (const std::string& path : Content::List(clipFolder_, ".wav")) {
+      try {
+        kSrcAudioClip.push_back(LoadAsset<SoundClip>(path));
+      } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+      }
+    }
   }
   for (const Ref<SoundClip>& clip : kSrcAudioClip) {
     if (clip && !kDicSrcAudioClip.emplace(clip->Name(), clip).second) Log::Warning("Audio clip 重复:{}", clip->Name());

@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
@@ -114,6 +115,13 @@ void GameEnterUIMgr::OnCreated() {
   for (const Ref<Object>& button : DownButtons) TextImages.push_back(button->FindChild("TextImage"));
   danNewBases = GetObject().FindAllBelow<DanNewBase>(Hidden::kInclude);
   BuildSoundMap();
+  Scene::Failed().Connect(this, [this](const SceneInfo& level) { ReturnFromBrokenLevel(level); });
+}
+
+void GameEnterUIMgr::ReturnFromBrokenLevel(const SceneInfo& level) {
+  if (!GameSceneManager::IfIndexForGameFight(level.index)) return;
+  OpenSelf(kMainTab);
+  GameSceneManager::kInstance()->LoadDstSceneAsync(GameSceneManager::MiddleSceneIndex);
 }
 
 void GameEnterUIMgr::OnFrameUpdate() {

@@ -17,6 +17,7 @@ class Button;
 class DanNewBase;
 class OpenDanInterface;
 class Text;
+struct SceneInfo;
 
 /// The lobby: its tabs, the currencies along its top, its sounds, and the button that starts a run. It keeps nothing
 /// of its own. Its screens change the save, and then ask it to show everything afresh.
@@ -74,6 +75,8 @@ class GameEnterUIMgr : public Component, public Singleton<GameEnterUIMgr> {
  private:
   void OnCreated() override;
   void OnFrameUpdate() override;
+  /// A level that can't be built sends the player back to the lobby; the mistake is in the log.
+  void ReturnFromBrokenLevel(const SceneInfo& level);
 
   void BuildSoundMap();
   void PrepareScreensFor(int tab);

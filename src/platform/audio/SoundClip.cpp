@@ -1,6 +1,7 @@
 #include "platform/audio/SoundClip.h"
 
 #include <SDL_audio.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,13 +10,45 @@
 
 namespace fathom {
 namespace {
+
 constexpr int kStereo = 2;
+constexpr uint32_t kMostSoundBytes = 64 << 20;  // over six minutes of CD-quality stereo
+
+uint32_t ReadU32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
 }
+
+/// Why the file's chunks don't hold a whole sound of a sane length; empty if they do. The reader that decodes it
+/// would take a short file, or one that claims more than it has, without a word.
+std::string FaultOfChunks(const std::string& bytes) {
+  constexpr size_t kHeader = 12;
+  constexpr size_t kChunkHeader = 8;
+  if (bytes.size() < kHeader || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+    return "it is not a WAV file";
+  }
+  for (size_t at = kHeader; at + kChunkHeader <= bytes.size();) {
+    const uint32_t length = ReadU32(bytes, at + 4);
+    const size_t body = at + kChunkHeader;
+    const size_t there = bytes.size() - body;
+    if (length > there) return fmt::format("it is cut short: a chunk claims {} bytes, and {} are there", length, there);
+    if (bytes.compare(at, 4, "data") == 0) {
+      if (length > kMostSoundBytes) return fmt::format("its sound is {} bytes, more than {}", length, kMostSoundBytes);
+      return "";
+    }
+    at = body + length + (length & 1);
+  }
+  return "it holds no sound";
+}
+
+}  // namespace
 
 std::unique_ptr<SoundClip> SoundClip::Load(const std::string& path) {
   const std::string file = path + ".wav";
   const std::string bytes = Content::ReadFile(file);
-  const auto failure = [&](const char* why) { return ContentError(file + ": " + why); };
+  const auto failure = [&](const std::string& why) { return ContentError(file + ": " + why); };
+  if (const std::string fault = FaultOfChunks(bytes); !fault.empty()) throw failure(fault);
 
   SDL_AudioSpec format;
   Uint8* data = nullptr;

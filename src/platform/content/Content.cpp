@@ -39,9 +39,11 @@ class YamlReader {
  public:
   explicit YamlReader(const std::string& file) : file_(*Global<ContentStore>().fileNames.insert(file).first) {}
 
-  Node Read() const {
+  Node Read() {
     try {
-      const YAML::Node root = YAML::Load(Content::ReadFile(std::string(file_)));
+      const std::vector<YAML::Node> documents = YAML::LoadAll(Content::ReadFile(std::string(file_)));
+      if (documents.size() > 1) At(documents[1].Mark()).Fail("this stands outside the value above: a file holds one");
+      const YAML::Node root = documents.empty() ? YAML::Node() : documents.front();
       return Convert(root, root.Mark(), 0);
     } catch (const YAML::Exception& error) {
       At(error.mark).Fail(error.msg);
@@ -50,6 +52,20 @@ class YamlReader {
 
  private:
   static constexpr int kDeepest = 100;  // an alias can contain itself
+  // An alias is written once but read wherever it is used, so a small file can stand for an enormous tree. The
+  // largest table has a few thousand values.
+  static constexpr int kMostValues = 250'000;
+
+  static int CountValues(const Node& node) {
+    int count = 1;
+    for (const Node& child : node.children_) count += CountValues(child);
+    return count;
+  }
+
+  void Count(const Node& node, int values) {
+    values_ += values;
+    if (values_ > kMostValues) node.Fail(fmt::format("it stands for more than {} values", kMostValues));
+  }
 
   Node At(const YAML::Mark& mark) const {
     Node node;
@@ -58,10 +74,15 @@ class YamlReader {
     return node;
   }
 
-  Node Convert(const YAML::Node& yaml, const YAML::Mark& mark, int depth) const {
+  Node Convert(const YAML::Node& yaml, const YAML::Mark& mark, int depth) {
     Node node = At(mark);
     if (depth > kDeepest) node.Fail("nested too deeply");
-    if (yaml.Tag() == "!include") return node.Blame([&] { return Content::Document(yaml.Scalar()); });
+    if (yaml.Tag() == "!include") {
+      Node included = node.Blame([&] { return Content::Document(yaml.Scalar()); });
+      Count(node, CountValues(included));
+      return included;
+    }
+    Count(node, 1);
     if (yaml.Tag().size() > 1) node.Fail(fmt::format("unknown tag {}", yaml.Tag()));
 
     if (yaml.IsScalar()) {
@@ -77,7 +98,7 @@ class YamlReader {
     return node;
   }
 
-  void AddEntry(Node& map, const YAML::Node& key, const YAML::Node& value, int depth) const {
+  void AddEntry(Node& map, const YAML::Node& key, const YAML::Node& value, int depth) {
     if (!key.IsScalar()) At(key.Mark()).Fail("a key must be a single value");
     if (map.Find(key.Scalar())) At(key.Mark()).Fail(fmt::format("\"{}\" is given twice", key.Scalar()));
     map.children_.push_back(Convert(value, key.Mark(), depth));
@@ -85,6 +106,7 @@ class YamlReader {
   }
 
   std::string_view file_;
+  int values_ = 0;
 };
 
 void Content::SetFolders(std::vector<std::string> folders) { Global<ContentStore>().folders = std::move(folders); }

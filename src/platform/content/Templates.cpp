@@ -4,6 +4,7 @@
 #include "platform/content/TreeBuilder.h"
 #include "platform/core/Global.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/scene/SceneGraph.h"
 
 namespace fathom {
 namespace {
@@ -25,7 +26,11 @@ Ref<Object> LoadTemplate(const std::string& path) {
     return builder.Root();
   } catch (const ContentError&) {
     // Those loaded along the way may refer to the broken one.
-    while (templates.size() > loadedBefore) templates.Erase(std::string(templates.At(templates.size() - 1).first));
+    while (templates.size() > loadedBefore) {
+      const auto [name, loaded] = templates.At(templates.size() - 1);
+      if (loaded) Global<SceneGraph>().Discard(*loaded);
+      templates.Erase(std::string(name));
+    }
     throw;
   }
 }

@@ -37,7 +37,16 @@ void ApplyProperty(const Node& entry, Object& object) {
 
 TreeBuilder::TreeBuilder(const std::string& path)
     : root_(Object::Create(NameIn(Content::Document(path), LastSegment(path)), &Global<SceneGraph>().Shelf())) {
-  ApplyFile(path, *root_);
+  try {
+    ApplyFile(path, *root_);
+  } catch (...) {
+    Global<SceneGraph>().Discard(*root_);
+    throw;
+  }
+}
+
+TreeBuilder::~TreeBuilder() {
+  if (!finished_ && root_) Global<SceneGraph>().Discard(*root_);
 }
 
 void TreeBuilder::ReadFields() {
@@ -45,6 +54,7 @@ void TreeBuilder::ReadFields() {
     if (component) fathom::ReadFields(*fields, *component, {&component->GetObject(), fileRoot});
   }
   root_->AnnounceTreeAttached();
+  finished_ = true;
 }
 
 void TreeBuilder::ApplyFile(const std::string& path, Object& object) {

@@ -9,11 +9,15 @@
 namespace fathom {
 
 /// Builds the dormant object tree that a scene or template file describes. All objects and components come first and
-/// their fields afterwards, so that a field can refer to anything in the tree.
+/// their fields afterwards, so that a field can refer to anything in the tree. A tree whose fields were not all read
+/// is freed with the builder, so a mistake leaves nothing behind.
 class TreeBuilder {
  public:
   /// Makes the objects and components of the file `path`.yaml.
   explicit TreeBuilder(const std::string& path);
+  TreeBuilder(const TreeBuilder&) = delete;
+  TreeBuilder& operator=(const TreeBuilder&) = delete;
+  ~TreeBuilder();
 
   void ReadFields();
   Ref<Object> Root() const { return root_; }
@@ -32,6 +36,7 @@ class TreeBuilder {
   void ApplyChild(const Node& entry, Object& holder, Object& fileRoot);
 
   Ref<Object> root_;
+  bool finished_ = false;
   std::vector<Authoring> authorings_;
   std::vector<std::string> openFiles_;
 };

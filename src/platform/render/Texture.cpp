@@ -11,11 +11,23 @@
 
 namespace fathom {
 
+namespace {
+
+// Every device that runs the game takes textures this large, and a picture that claims more would cost its decoding
+// gigabytes before a pixel of it is seen.
+constexpr int kLargestSide = 4096;
+
+}  // namespace
+
 std::unique_ptr<Texture> Texture::Load(const std::string& path) {
   std::unique_ptr<Texture> texture(new Texture());
   texture->png_ = Content::ReadFile(path + ".png");
   const std::optional<glm::ivec2> size = Picture::SizeOf(texture->png_);
   if (!size) throw ContentError(fmt::format("{}.png is not a picture", path));
+  if (size->x > kLargestSide || size->y > kLargestSide) {
+    throw ContentError(
+        fmt::format("{}.png is {} x {}, larger than {} on a side", path, size->x, size->y, kLargestSide));
+  }
   texture->width_ = size->x;
   texture->height_ = size->y;
   return texture;

@@ -19,19 +19,15 @@ struct SceneState {
   std::optional<SceneInfo> requested;
   Signal<const SceneInfo&> loaded;
   Signal<const SceneInfo&> unloaded;
+  Signal<const SceneInfo&> failed;
 };
 
 Ref<Object> Build(const SceneInfo& scene) {
-  try {
-    const std::string path = "scenes/" + scene.name;
-    TreeBuilder builder(path);
-    if (!builder.Root()->Components().empty()) Content::Document(path).Fail("a scene has only children, no components");
-    builder.ReadFields();
-    return builder.Root();
-  } catch (const ContentError& error) {
-    Log::Error("{}", error.what());
-    return nullptr;
-  }
+  const std::string path = "scenes/" + scene.name;
+  TreeBuilder builder(path);
+  if (!builder.Root()->Components().empty()) Content::Document(path).Fail("a scene has only children, no components");
+  builder.ReadFields();
+  return builder.Root();
 }
 
 /// Like `FindChild`, but it passes over a hidden object to a namesake that is showing.
@@ -64,8 +60,15 @@ void Scene::Load(std::string name) {
 void Scene::CompleteLoad() {
   SceneState& state = Global<SceneState>();
   const std::optional<SceneInfo> next = std::exchange(state.requested, std::nullopt);
-  const Ref<Object> built = next ? Build(*next) : nullptr;
-  if (!built) return;
+  if (!next) return;
+  Ref<Object> built;
+  try {
+    built = Build(*next);
+  } catch (const ContentError& error) {
+    state.failed.Emit(*next);
+    if (!state.requested) throw;  // nothing can take its place
+    return Log::Error("{}", error.what());
+  }
 
   SceneGraph& graph = Global<SceneGraph>();
   graph.DestroyScene();
@@ -78,6 +81,7 @@ void Scene::CompleteLoad() {
 const std::optional<SceneInfo>& Scene::Current() { return Global<SceneState>().current; }
 Signal<const SceneInfo&>& Scene::Loaded() { return Global<SceneState>().loaded; }
 Signal<const SceneInfo&>& Scene::Unloaded() { return Global<SceneState>().unloaded; }
+Signal<const SceneInfo&>& Scene::Failed() { return Global<SceneState>().failed; }
 const Object& Scene::Top() { return Global<SceneGraph>().Top(); }
 
 Ref<Object> Scene::Find(std::string_view nameOrPath, Hidden hidden) {

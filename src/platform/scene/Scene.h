@@ -20,7 +20,9 @@ class Scene {
  public:
   /// The call returns first. At the start of the next frame the old scene is destroyed, `Unloaded` is emitted, the
   /// new scene is created and enabled, and `Loaded` is emitted; only then does it start. Of several requests in a
-  /// frame the last holds. A scene with a mistake in it is reported, and the old one plays on.
+  /// frame the last holds. A scene with a mistake in it emits `Failed` while the old one still plays. If a listener
+  /// asks for another scene, the mistake is logged and that one loads next; if none does, the mistake is thrown from
+  /// the frame, since the program can't go on.
   static void Load(int index);
   /// Loads content/scenes/`name`.yaml.
   static void Load(std::string name);
@@ -29,6 +31,7 @@ class Scene {
   static const std::optional<SceneInfo>& Current();
   static Signal<const SceneInfo&>& Loaded();
   static Signal<const SceneInfo&>& Unloaded();
+  static Signal<const SceneInfo&>& Failed();
 
   /// The first active object of that name, at any depth. A path ("UIHUD/Root") goes on from such an object.
   static Ref<Object> Find(std::string_view nameOrPath, Hidden hidden = Hidden::kSkip);

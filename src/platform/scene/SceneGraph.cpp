@@ -116,6 +116,12 @@ void SceneGraph::DestroyScene() {
   } while (std::ranges::any_of(top_->children_, isOfScene));
 }
 
+void SceneGraph::Discard(Object& unfinished) {
+  std::vector<Object*> objects;
+  const std::vector<Component*> components = MarkDying({&unfinished}, objects);
+  Free(objects, components);
+}
+
 void SceneGraph::AdvanceDelayedDooms(float delta) {
   for (DelayedDoom& doom : delayedDooms_) {
     doom.remaining -= delta;

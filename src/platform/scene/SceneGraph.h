@@ -39,6 +39,8 @@ class SceneGraph {
   void DestroyDoomed();
   /// Destroys every root that isn't persistent, and any that their hooks leave behind.
   void DestroyScene();
+  /// Frees at once a tree on the shelf that could not be finished. None of its hooks has run, and only Refs reach it.
+  void Discard(Object& unfinished);
 
   void AnnouncePause(bool paused);
   /// Announces the quit, then destroys everything.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,6 +40,37 @@ class Audio : public testing::Test {
   Stage stage;
   std::unique_ptr<SoundClip> tone = MakeTone(1);
 };
+
+/// A WAV file of 16-bit mono at 8000 a second, whose data chunk holds `samples` and claims `claimed` bytes.
+std::string Wav(size_t samples, uint32_t claimed) {
+  const auto u32 = [](uint32_t value) {
+    return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 24)};
+  };
+  const std::string format = u32(0x10001) + u32(8000) + u32(16000) + u32(0x100002);  // PCM, 1 channel, 16 bits
+  const std::string chunks = "fmt " + u32(16) + format + "data" + u32(claimed) + std::string(2 * samples, '\0');
+  return "RIFF" + u32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+TEST_F(Audio, ASoundFileIsTakenOnlyWholeAndOfASaneLength) {
+  const std::tuple<const char*, std::string, const char*> files[] = {
+      {"whole", Wav(8000, 16000), nullptr},
+      {"cut", Wav(8000, 16000).substr(0, 9000), "sounds/cut.wav: it is cut short: a chunk claims 16000 bytes, and"},
+      {"boast", Wav(100, 0xfffffff0), "sounds/boast.wav: it is cut short: a chunk claims 4294967280 bytes"},
+      {"headless", Wav(100, 200).substr(0, 40), "sounds/headless.wav: it holds no sound"},
+      {"noise", std::string(100, 'x'), "sounds/noise.wav: it is not a WAV file"},
+  };
+  for (const auto& [name, bytes, complaint] : files) {
+    const std::string path = std::string("sounds/") + name;
+    Content::Provide(path + ".wav", bytes);
+    if (complaint) {
+      EXPECT_THAT([&] { LoadAsset<SoundClip>(path); },
+                  testing::ThrowsMessage<ContentError>(testing::StartsWith(complaint)));
+    } else {
+      EXPECT_FLOAT_EQ(LoadAsset<SoundClip>(path)->Length(), 1);
+    }
+  }
+}
 
 TEST_F(Audio, WithoutADeviceAClipLastsItsDelayPlusItsLengthOverItsPitch) {
   Time::SetScale(0);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "platform/content/Content.h"
 #include "platform/content/Schema.h"
 #include "platform/content/Templates.h"
+#include "platform/core/Global.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneGraph.h"
 #include "support/Stage.h"
 
 namespace fathom {
@@ -127,6 +131,8 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
       {"postion: [1, 2, 3]", "an object has no \"postion\""},
       {"tag: ]", ""},
   };
+  LoadTemplate("templates/lamp");
+  const int shelved = Global<SceneGraph>().Shelf().ChildCount();
   int count = 0;
   for (const auto& [line, complaint] : mistakes) {
     const std::string path = fmt::format("templates/broken{}", ++count);
@@ -139,19 +145,59 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       EXPECT_THAT([&] { LoadTemplate(path); }, testing::ThrowsMessage<ContentError>(report)) << line;
     }
+    EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved) << line << " left part of itself behind";
   }
 }
 
-TEST_F(Templates, ASceneWithAMistakeLeavesTheOldOnePlaying) {
+/// A file whose value is larger than it looks, or that holds more than one, is refused where it goes wrong.
+TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
+  // Six rows of ten aliases stand for a million values.
+  std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+  for (char row = 'b'; row <= 'g'; ++row) {
+    const char last = static_cast<char>(row - 1);
+    bomb += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", row, last);
+  }
+  std::string includes = "- !include tables/big\n";
+  for (int i = 0; i < 6; ++i) includes += includes;  // 64 copies of 5,000 values
+  std::string big = "-";
+  for (int i = 0; i < 5000; ++i) big += " x,";
+
+  const std::tuple<const char*, std::string, const char*> files[] = {
+      {"bomb", bomb, "bomb.yaml:1: it stands for more than 250000 values"},
+      {"includes", includes, "includes.yaml:50: it stands for more than 250000 values"},
+      {"stray", "- {iSID: 1, kDstString: one}\nextra: 1\n", "stray.yaml:2: this stands outside the value above"},
+      {"second", "a: 1\n---\nb: 2\n", "second.yaml:3: this stands outside the value above"},
+  };
+  stage.Write("tables/big", "[" + big.substr(1) + " x]");
+  for (const auto& [name, yaml, complaint] : files) {
+    stage.Write(fmt::format("tables/{}", name), yaml);
+    stage.Write(fmt::format("tables/holds_{}", name), fmt::format("rows: !include tables/{}", name));
+    EXPECT_THAT([&] { Content::Document(fmt::format("tables/holds_{}", name)); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith(fmt::format("content/tables/{}", complaint))));
+  }
+  EXPECT_EQ(Content::Document("tables/big").Items().size(), 5001);
+}
+
+TEST_F(Templates, ASceneWithAMistakeStopsTheGameUnlessAnotherTakesItsPlace) {
   stage.Play("Old:");
-  stage.Play("New: {components: {Lump:}}");
   stage.Write("scenes/rootless", "components: {Lamp:}");
+  stage.Write("scenes/refuge", "children: {Refuge:}");
+  const int shelved = Global<SceneGraph>().Shelf().ChildCount();
+  const std::string mistake = "content/scenes/rootless.yaml:1: a scene has only children";
+
+  Scene::Load("rootless");
+  EXPECT_THAT([&] { stage.Step(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(mistake)));
+  EXPECT_TRUE(Scene::Find("Old"));
+  EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved);
+
+  Scene::Failed().Connect(Owner::TheEngine(), [](const SceneInfo&) { Scene::Load("refuge"); });
   Scene::Load("rootless");
   stage.Step();
-
-  EXPECT_EQ(stage.log.TakeErrors("Lump"), 1);
-  EXPECT_EQ(stage.log.TakeErrors("content/scenes/rootless.yaml:1: a scene has only children"), 1);
+  EXPECT_EQ(stage.log.TakeErrors(mistake), 1);
   EXPECT_TRUE(Scene::Find("Old"));
+  stage.Step();
+  EXPECT_TRUE(Scene::Find("Refuge"));
+  EXPECT_FALSE(Scene::Find("Old"));
 }
 
 }  // namespace

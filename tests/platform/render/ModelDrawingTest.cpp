@@ -7,6 +7,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/Studio.h"
+#include "platform/render/Texture.h"
 #include "support/BusySea.h"
 
 namespace fathom {
@@ -236,6 +237,31 @@ TEST_F(Drawing, MeshesAreReadOrBuiltWithNormalsThatFaceOutwards) {
   Content::Provide("models/torn.glb", Content::ReadFile("models/scenery/rock_round.glb").substr(0, 2000));
   EXPECT_TRUE(LoadAsset<Mesh>("models/torn")->Triangles().empty());
   EXPECT_EQ(stage.log.TakeErrors("models/torn.glb"), 1);
+}
+
+TEST_F(Drawing, APictureIsTakenUpToASaneSize) {
+  // Only the header: its size is known before a pixel is decoded.
+  const auto header = [](uint32_t width, uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\x0dIHDR", 8);
+    for (const uint32_t side : {width, height}) {
+      for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(side >> shift & 0xff);
+    }
+    return png + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+  };
+  const std::tuple<const char*, uint32_t, uint32_t, const char*> pictures[] = {
+      {"art/huge", 16384, 16384, "art/huge.png is 16384 x 16384, larger than 4096 on a side"},
+      {"art/tall", 1, 4097, "art/tall.png is 1 x 4097, larger than 4096 on a side"},
+      {"art/largest", 4096, 4096, nullptr},
+  };
+  for (const auto& [path, width, height, complaint] : pictures) {
+    Content::Provide(std::string(path) + ".png", header(width, height));
+    if (complaint) {
+      EXPECT_THAT([&] { LoadAsset<Texture>(path); }, ThrowsMessage<ContentError>(testing::StrEq(complaint)));
+    } else {
+      EXPECT_EQ(LoadAsset<Texture>(path)->Width(), width);
+    }
+  }
 }
 
 TEST(BusySea, TakesFarFewerDrawCallsThanItHasFish) {
