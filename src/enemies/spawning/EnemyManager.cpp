@@ -52,8 +52,9 @@ void EnemyManager::OnInitEnemyPools() {
 
 void EnemyManager::CheckObjectStuffNumByID() const {
   for (auto entry = ObjectStuffNumByID.begin(); entry != ObjectStuffNumByID.end(); ++entry) {
-    if (!EnemyPrefabsDic.Contains(entry->EnemyID))
+    if (!EnemyPrefabsDic.Contains(entry->EnemyID)) {
       Log::Error("ObjectStuffNumByID 中没有该ID的敌人：{}", entry->EnemyID);
+    }
     if (std::ranges::find(ObjectStuffNumByID.begin(), entry, entry->EnemyID, &EnemyUnit::EnemyID) != entry) {
       Log::Error("ObjectStuffNumByID 中该ID重复，只用第一个：{}", entry->EnemyID);
     }
