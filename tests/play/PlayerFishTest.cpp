@@ -154,6 +154,37 @@ TEST_F(PlayerFish, EachMealShowsOnItsBodyAsOneChew) {
   EXPECT_GT(widest, 1.15f);
 }
 
+// Prey is put in its mouth as soon as the last one goes down, so nothing but the clips sets the pace.
+TEST_F(PlayerFish, AStreamOfPreyGoesDownAtTheBitingPaceAndEachMealShows) {
+  constexpr int kFrames = 600;
+  constexpr int kBitingPace = 20;  // frames: one loop of the attack clip
+  Start();
+  const Object& body = *Body().FindChild("Model/Body");
+  Heard<E_EnemiesEaten> meals;
+  SpawnBesideFish("Clownfish", {1.5f, 0});
+  game.Steer({1, 0});
+
+  std::vector<int> mealFrames;
+  int swollen = 0;  // meals after which the body swelled before the next
+  bool swelled = false;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    game.Step();
+    swelled = swelled || body.LocalScale().x > 1.15f;
+    if (meals.size() == mealFrames.size()) continue;
+    if (!mealFrames.empty()) swollen += swelled;
+    swelled = false;
+    mealFrames.push_back(frame);
+    SpawnBesideFish("Clownfish", {1.5f, 0});
+  }
+
+  ASSERT_GE(mealFrames.size(), 2u);
+  const int spread = mealFrames.back() - mealFrames.front();
+  EXPECT_LE(spread, kBitingPace * std::ssize(mealFrames) - kBitingPace)
+      << "a meal every " << spread / (mealFrames.size() - 1.0) << " frames";
+  EXPECT_GE(mealFrames.size(), kFrames / kBitingPace - 2);
+  EXPECT_EQ(swollen, std::ssize(mealFrames) - 1);
+}
+
 TEST_F(PlayerFish, EachPreyOfAMealIsCountedInWholeNumbers) {
   using enum FONT_FLOAT_KIND;
   Start();

@@ -537,6 +537,31 @@ TEST_P(OutOfSight, NoEnemyAppearsOrVanishesInViewOfTheFish) {
 }
 INSTANTIATE_TEST_SUITE_P(Ranks, OutOfSight, testing::Values(1, 5, 9));
 
+// The birth points lie in the middle of the shallows, which are narrower than twice the least distance that keeps a
+// refill out of the last rank's view. A first-rank fish sees far less than that.
+TEST(OutOfSight, ANewbornFishHasTheShallowsAroundItFilledOutOfItsView) {
+  constexpr Seconds kStill = 3s;
+  Game game;
+  game.Launch();
+  StartRunAtRank(game, 1);
+  game.Step();  // its first meals fill in view
+  Witness witness(LargestEnemyReach());
+  const Vec2 birth(ClientApp::kInstance()->MainRoleFish()->Position());
+
+  for (int frame = 0; frame < kStill.count() / Game::kFrame; ++frame) {
+    game.Step();
+    witness.Look();
+  }
+
+  const float lastRanksLeast = EnemyGenenteControler::KInstance()->bGenenteMinDis;
+  const auto filledNear =
+      std::ranges::count_if(EnemyGenenteControler::KInstance()->AllEnemyGeneratePattarn(), [&](const auto& area) {
+        return Distance(Vec2(area->MyPos()), birth) < lastRanksLeast && !area->AllAliveEnemyRunningInfoList().empty();
+      });
+  EXPECT_GE(filledNear, 4);
+  EXPECT_THAT(witness.seen, testing::IsEmpty());
+}
+
 // The orca of the drop has strayed after the fish as far as it may from where it was born, right below it, when the
 // fish swims out of the orca's area.
 TEST(OutOfSight, AHunterThatStrayedAfterTheFishIsTakenBackOutOfView) {
@@ -553,7 +578,11 @@ TEST(OutOfSight, AHunterThatStrayedAfterTheFishIsTakenBackOutOfView) {
   const AIControllerBridge& mind = *orca->GetObject().Find<AIControllerBridge>();
 
   Object& fish = *ClientApp::kInstance()->MainRoleFish();
-  fish.SetPosition(lair->MyPos() + (EnemyGenenteControler::KInstance()->bGenenteMaxDis - 0.5f) * kUp);
+  Object& rig = *Camera::Main()->GetObject().Parent();
+  const Vec3 moved =
+      lair->MyPos() + (EnemyGenenteControler::KInstance()->bGenenteMaxDis - 0.5f) * kUp - fish.Position();
+  fish.SetPosition(fish.Position() + moved);
+  rig.SetPosition(rig.Position() + moved);  // as if it had followed the fish there
   orca->GetObject().SetPosition(mind.MyBornPosition() + mind.kMyMaxRange.x * kUp);
   game.Step();
   Witness witness(LargestEnemyReach());

@@ -1,5 +1,7 @@
 #include "enemies/spawning/EnemyGenenteControler.h"
 
+#include <algorithm>
+
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
@@ -10,6 +12,7 @@
 #include "foundation/utilities/UT_Helper.Random.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
+#include "roles/growth/RoleLevelManager.h"
 
 namespace fathom {
 namespace {
@@ -57,6 +60,16 @@ int EnemyGenenteControler::MainRoleFishSID() const {
 bool EnemyGenenteControler::OnGameInside() const { return GameSceneManager::kInstance()->CurrentInGameScene(); }
 
 float EnemyGenenteControler::RefreshColdCutLen() const { return ClientApp::kInstance()->TimeDltByTimeScall(); }
+
+float EnemyGenenteControler::LeastRefillDistance() const {
+  // What the camera shows, rushing or not, grows with its distance from the plane of play.
+  const Ref<RoleLevelManager> levels = RoleLevelManager::KInstance();
+  if (!levels) return bGenenteMinDis;
+  const RankUnit* rank = levels->GetInitValidRankUnit();
+  const RankUnit* last = levels->GetRankUnitByLv(levels->RankMaxValue());
+  if (!rank || !last || last->CameraZoomOutDistance == 0) return bGenenteMinDis;
+  return bGenenteMinDis * std::clamp(rank->CameraZoomOutDistance / last->CameraZoomOutDistance, 0.0f, 1.0f);
+}
 
 void EnemyGenenteControler::OnLoadedGameLevelSuccessful() {
   const bool inRun = OnGameInside();

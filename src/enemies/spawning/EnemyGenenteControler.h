@@ -44,6 +44,9 @@ class EnemyGenenteControler : public EventIDDestroierAndRecorder, public Singlet
   bool OnGameInside() const;
   bool RefreshCold() const { return currentRefreshDelay > 0; }
   float RefreshColdCutLen() const;
+  /// How near to an area's centre the fish may be for it to fill: `bGenenteMinDis` at the last rank, and less at a
+  /// rank whose camera is nearer and sees less.
+  float LeastRefillDistance() const;
 
   void SetEnemyGenenteControlerState(bool on) { GetObject().SetActive(on); }
 
@@ -77,7 +80,7 @@ class EnemyGenenteControler : public EventIDDestroierAndRecorder, public Singlet
 
   bool bUseEnemyGenerateManagerBox = true;
   bool OnPouse = false;
-  float bGenenteMinDis = 0.0f;    // an area doesn't fill while the fish is nearer to its centre than this
+  float bGenenteMinDis = 0.0f;    // the least distance to an area's centre for it to fill, at the last rank
   float bGenenteMaxDis = 50.0f;   // half the side of the square within which the fish is in an area
   Vec2 OnRefreshLen{0.5f, 2.0f};  // least and most seconds between two passes
   int MainRoleFishLevel = 1;      // widens every area's choice of combinations

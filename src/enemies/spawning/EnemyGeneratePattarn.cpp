@@ -84,7 +84,7 @@ bool EnemyGeneratePattarn::IfUnitValid(Vec3 position, float maxDistance) const {
 }
 
 bool EnemyGeneratePattarn::IfMinDisValid(Vec3 position) const {
-  const float least = EnemyGenenteControler::KInstance()->bGenenteMinDis;
+  const float least = EnemyGenenteControler::KInstance()->LeastRefillDistance();
   return LengthSquared(Vec2(position - MyPos())) >= least * least;
 }
 

@@ -29,6 +29,7 @@ void EnemyManager::OnInit() {
   RunningEnemyObjectPool = Object::Create("RunningEnemyObjectPool", section);
   OnInitEnemyDic();
   if (EnemyPrefabsDic.empty()) Log::Error("敌人管理器初始化失败");
+  CheckObjectStuffNumByID();
 }
 
 void EnemyManager::OnInitEnemyDic() {
@@ -45,6 +46,17 @@ void EnemyManager::OnInitEnemyPools() {
       copy->SetName(fmt::format("{}_{}", prefab->Name(), i));
       copy->SetActive(false);
       EnemiesObjectPools[enemyID].push_back(copy);
+    }
+  }
+}
+
+void EnemyManager::CheckObjectStuffNumByID() const {
+  for (auto entry = ObjectStuffNumByID.begin(); entry != ObjectStuffNumByID.end(); ++entry) {
+    if (!EnemyPrefabsDic.Contains(entry->EnemyID)) {
+      Log::Error("ObjectStuffNumByID 中没有该ID的敌人：{}", entry->EnemyID);
+    }
+    if (std::ranges::find(ObjectStuffNumByID.begin(), entry, entry->EnemyID, &EnemyUnit::EnemyID) != entry) {
+      Log::Error("ObjectStuffNumByID 中该ID重复，只用第一个：{}", entry->EnemyID);
     }
   }
 }

@@ -35,8 +35,9 @@ class EnemyManager : public EventIDDestroierAndRecorder, public Singleton<EnemyM
   int ObjectStuffNumOf(int enemyID) const;
 
   std::vector<Ref<Object>> AllEnemyPrefabs;  // of two with one `enemyId`, the first counts
-  int ObjectStuffNum = 20;                   // copies of each made beforehand
-  /// Kinds that need another number of copies beforehand, such as those that crowd around a newborn fish.
+  int ObjectStuffNum = 20;                   // copies made beforehand of each kind that the next list leaves out
+  /// Kinds that need another number of copies beforehand, such as those that crowd around a newborn fish. An id that
+  /// names no template, or a kind listed twice, is an error at start; of two entries the first counts.
   std::vector<EnemyUnit> ObjectStuffNumByID;
 
  private:
@@ -45,6 +46,7 @@ class EnemyManager : public EventIDDestroierAndRecorder, public Singleton<EnemyM
 
   void OnInit();
   void OnInitEnemyDic();
+  void CheckObjectStuffNumByID() const;
   void OnInitEnemyPools();
 
   Ref<Object> EnemyObjectPool;         // the parent of the idle ones
