@@ -24,7 +24,7 @@ Ref<Object> LoadTemplate(const std::string& path) {
     templates.Add(path, builder.Root());
     builder.ReadFields();
     return builder.Root();
-  } catch (const ContentError&) {
+  } catch (...) {
     // Those loaded along the way may refer to the broken one.
     while (templates.size() > loadedBefore) {
       const auto [name, loaded] = templates.At(templates.size() - 1);

@@ -149,6 +149,20 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
   }
 }
 
+TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {
+  LoadTemplate("templates/lamp");
+  const int shelved = Global<SceneGraph>().Shelf().ChildCount();
+  stage.Write("templates/spare", "base: templates/lamp");
+  stage.Write("templates/broken",
+              "base: templates/lamp\n"
+              "components: {Lamp: {next: templates/spare}}\n"
+              "children: {Twin: {components: {Lamp: {next: Nowhere}}}}");
+
+  EXPECT_THROW(LoadTemplate("templates/broken"), ContentError);
+  EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved);
+  EXPECT_TRUE(LoadTemplate("templates/spare"));  // and it can be loaded again on its own
+}
+
 /// A file whose value is larger than it looks, or that holds more than one, is refused where it goes wrong.
 TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
   // Six rows of ten aliases stand for a million values.
