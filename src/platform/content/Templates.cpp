@@ -3,6 +3,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/TreeBuilder.h"
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/SceneGraph.h"
 
@@ -37,7 +38,13 @@ Ref<Object> LoadTemplate(const std::string& path) {
 
 std::vector<Ref<Object>> LoadTemplates(const std::string& folder) {
   std::vector<Ref<Object>> templates;
-  for (const std::string& path : Content::List(folder, ".yaml")) templates.push_back(LoadTemplate(path));
+  for (const std::string& path : Content::List(folder, ".yaml")) {
+    try {
+      templates.push_back(LoadTemplate(path));
+    } catch (const ContentError& mistake) {
+      Log::Error("{}", mistake.what());
+    }
+  }
   return templates;
 }
 

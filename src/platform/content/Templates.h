@@ -13,7 +13,8 @@ class Object;
 /// It is loaded once, by a path such as "templates/enemies/sardine". A mistake in it throws a `ContentError`.
 Ref<Object> LoadTemplate(const std::string& path);
 
-/// Every template in and below a folder, in the order of their paths.
+/// Every template in and below a folder, in the order of their paths. One with a mistake is left out, and its mistake
+/// logged, so that a folder loaded in play loses only that one.
 std::vector<Ref<Object>> LoadTemplates(const std::string& folder);
 
 }  // namespace fathom

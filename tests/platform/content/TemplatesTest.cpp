@@ -163,6 +163,18 @@ TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {
   EXPECT_TRUE(LoadTemplate("templates/spare"));  // and it can be loaded again on its own
 }
 
+TEST_F(Templates, AFolderLeavesOutOnlyItsBrokenOne) {
+  stage.Write("templates/shelf/a", "base: templates/lamp");
+  stage.Write("templates/shelf/b", "base: templates/lamp\ncomponents: {Lump:}");
+  stage.Write("templates/shelf/c", "base: templates/lamp");
+
+  const std::vector<Ref<Object>> loaded = LoadTemplates("templates/shelf");
+
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[1]->Name(), "c");
+  EXPECT_EQ(stage.log.TakeErrors("content/templates/shelf/b.yaml:2: there is no component \"Lump\""), 1);
+}
+
 /// A file whose value is larger than it looks, or that holds more than one, is refused where it goes wrong.
 TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
   // Six rows of ten aliases stand for a million values.
