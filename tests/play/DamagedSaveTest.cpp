@@ -93,7 +93,7 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
 }
 
 /// Puts every number of the save at one end of its range, except the ids that lead into the game's tables (a card's
-/// level among them).
+/// level among them), and sets every flag, so that each egg counts as started with its stamp at that end.
 void PushToTheEnd(Record& record, bool highest) {
   static const std::set<std::string_view> ids = {"CardIniID",        "CardLv",    "mainCardID",
                                                  "AssistCardIDList", "slotIndex", "currentSelectedCardCombinationIndex",
@@ -111,7 +111,9 @@ void PushToTheEnd(Record& record, bool highest) {
             for (const auto& element : place.elements) PushToTheEnd(*element, highest);
           } else if constexpr (std::is_same_v<Place, std::vector<int>*>) {
             for (int& value : *place) value = end(&value);
-          } else if constexpr (!std::is_same_v<Place, bool*> && !std::is_same_v<Place, std::string*>) {
+          } else if constexpr (std::is_same_v<Place, bool*>) {
+            *place = true;
+          } else if constexpr (!std::is_same_v<Place, std::string*>) {
             *place = end(place);
           }
         },
