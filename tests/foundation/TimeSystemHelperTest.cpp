@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace fathom {
 namespace {
 
@@ -46,6 +48,27 @@ TEST(TimeSystemHelper, DaysEndAtMidnightAndWeeksOnSunday) {
   EXPECT_FALSE(IsInSameWeek(nextMonday, sundayNight));
   EXPECT_EQ(Get2DatesSenconds(0, 15'000'000), 1);
   EXPECT_EQ(Get2DatesSenconds(nextMonday, monday), 7 * 86'400);
+}
+
+TEST(TimeSystemHelper, StampsAtTheEndsOfTheRangeAreStillAPartAsFarAsTheyAre) {
+  constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t now = DateTime::FromCalendar(2024, 3, 4).ticks;
+  const struct {
+    std::int64_t a, b, seconds, spanTicks;
+  } cases[] = {
+      {lowest, now, (now / kTicksPerSecond) + 922'337'203'685, highest},
+      {now, lowest, (now / kTicksPerSecond) + 922'337'203'685, highest},
+      {lowest, highest, 1'844'674'407'370, highest},
+      {highest, lowest + 1, 1'844'674'407'370, highest},
+      {highest, now, (highest - now) / kTicksPerSecond, highest - now},
+      {lowest, lowest, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " and " << c.b);
+    EXPECT_EQ(Get2DatesSenconds(c.a, c.b), c.seconds);
+    EXPECT_EQ(GetTimeSpanBy2Dates(DateTime{c.a}, DateTime{c.b}).ticks, c.spanTicks);
+  }
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
 }
 
 /// Puts every number of the save at one end of its range, except the ids that lead into the game's tables (a card's
-/// level among them).
+/// level among them), and sets every flag, so that each egg counts as started with its stamp at that end.
 void PushToTheEnd(Record& record, bool highest) {
   static const std::set<std::string_view> ids = {"CardIniID",        "CardLv",    "mainCardID",
                                                  "AssistCardIDList", "slotIndex", "currentSelectedCardCombinationIndex",
@@ -111,7 +111,9 @@ void PushToTheEnd(Record& record, bool highest) {
             for (const auto& element : place.elements) PushToTheEnd(*element, highest);
           } else if constexpr (std::is_same_v<Place, std::vector<int>*>) {
             for (int& value : *place) value = end(&value);
-          } else if constexpr (!std::is_same_v<Place, bool*> && !std::is_same_v<Place, std::string*>) {
+          } else if constexpr (std::is_same_v<Place, bool*>) {
+            *place = true;
+          } else if constexpr (!std::is_same_v<Place, std::string*>) {
             *place = end(place);
           }
         },
@@ -141,18 +143,26 @@ TEST(DamagedSave, NumbersAtTheEndsOfTheirRangeLoadAndPlayThroughARun) {
 }
 
 TEST(DamagedSave, APipeInPlaceOfTheSaveHoldsUpNothingAndIsLeftThere) {
-  Game game;
-  std::filesystem::create_directories(game.DataFolder());
-  ASSERT_EQ(::mkfifo(SavePath(game).c_str(), 0644), 0);
+  // Without the save, the file of a write cut short stands for it.
+  const std::pair<const char*, const char*> cases[] = {{"GameRXDataThreadSave.sav", "a-save"},
+                                                       {"GameRXDataThreadSave_Pre.sav", "a-pre-file"}};
+  for (const auto& [file, shot] : cases) {
+    SCOPED_TRACE(file);
+    Game game;
+    const std::string pipe = game.DataFolder() + "/" + file;
+    std::filesystem::create_directories(game.DataFolder());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
 
-  game.Launch();
-  EXPECT_EQ(game.log.TakeErrors("The save is left as it is"), 1);
-  Screenshot("lobby-beside-a-pipe-for-a-save");
-  PlayARunToTheSettlementAndBack(game);
-  game.Quit();
+    game.Launch();
+    EXPECT_EQ(game.log.TakeErrors("The save is left as it is"), 1);
+    Screenshot(fmt::format("lobby-beside-a-pipe-for-{}", shot));
+    PlayARunToTheSettlementAndBack(game);
+    game.Quit();
 
-  EXPECT_TRUE(std::filesystem::is_fifo(SavePath(game)));
-  EXPECT_FALSE(std::filesystem::exists(game.DataFolder() + "/GameRXDataThreadSave_Damaged.sav"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_FALSE(std::filesystem::exists(SavePath(game)) && !std::filesystem::is_fifo(SavePath(game)));
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() + "/GameRXDataThreadSave_Damaged.sav"));
+  }
 }
 
 }  // namespace

@@ -12,9 +12,13 @@ std::string PathIn(const std::string& folder, const std::string& suffix) {
   return folder + "/" + GAME_DATA_NAME_THREAD + suffix + ".sav";
 }
 
+/// A file that can't be read may be the only whole save, so that is no answer: UnreadableFile goes on to the caller.
 bool HoldsSave(const std::string& path) {
+  if (!FileExists(path)) return false;
   try {
     return DecodeSaveInAnyEncoding(ReadFile(path), {}) != nullptr;
+  } catch (const UnreadableFile&) {
+    throw;
   } catch (const StorageError&) {
     return false;
   }

@@ -13,6 +13,8 @@ class SaveFiles {
   explicit SaveFiles(const std::string& folder);
 
   /// The file to load. That is the save file, even a missing one, unless a write was cut short and left only another.
+  /// Throws UnreadableFile when the save file is missing and the pre-file can't be read, since that may be the only
+  /// whole save: nothing is known, and nothing may be written over it.
   const std::string& Survivor() const;
   /// Finishes or undoes a write that was cut short. Should that fail, `Replace` tries again and refuses to write.
   void Recover();

@@ -63,7 +63,13 @@ void SaveLoadData::OnCreated() {
   PublishInstance();
   gameStartTime_ = TimeSystemHelper::GetCurrentNowDateTime();
   files_ = std::make_unique<SaveFiles>(UT_Helper::GetPersistentDataPath());
-  TryTo("recover the save", [this] { files_->Recover(); });
+  TryTo("recover the save", [this] {
+    try {
+      files_->Recover();
+    } catch (const UnreadableFile&) {
+      // Everything stays where it is, and the load says why.
+    }
+  });
 
   const SaveEncoding encoding{.json = bUseJsonTransform, .gzip = bEncryptSaveData};
   writer_ = std::make_unique<SaveWriter>(
@@ -222,7 +228,11 @@ void SaveLoadData::WriteStringFile2Path(std::string_view text, const std::string
 // The count may be missing or behind, since it is only written after the file. The file alone decides.
 bool SaveLoadData::IfExistSaveData() {
   iSaveTimes = Global<Preferences>().GetInt(EXIST_DATA_SAVE);
-  return FileExists(files_->Survivor());
+  try {
+    return FileExists(files_->Survivor());
+  } catch (const UnreadableFile&) {
+    return true;  // there is something, which the load then leaves alone
+  }
 }
 
 bool SaveLoadData::IfSaveDataEncrypted() {

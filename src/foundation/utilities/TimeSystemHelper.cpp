@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "platform/core/Math.h"
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int kKindShift = 62;
 constexpr std::int64_t kTicksMask = (std::int64_t{1} << kKindShift) - 1;
+
+constexpr auto kMostTicks = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+
+/// How far apart two stamps are, exact for any two (a saved one may lie at either end of the range).
+constexpr std::uint64_t Distance(std::int64_t a, std::int64_t b) {
+  const auto ua = static_cast<std::uint64_t>(a), ub = static_cast<std::uint64_t>(b);
+  return a < b ? ub - ua : ua - ub;
+}
 
 struct Units {
   std::string_view hour, minute, second;
@@ -48,12 +57,16 @@ DateTime GetDateTimeByBinary(std::int64_t packed) {
   return {ticks, static_cast<DateTime::Kind>(packed >> kKindShift)};
 }
 
-TimeSpan GetTimeSpanBy2Dates(DateTime a, DateTime b) { return {std::abs(a.ticks - b.ticks)}; }
+TimeSpan GetTimeSpanBy2Dates(DateTime a, DateTime b) {
+  const std::uint64_t ticks = Distance(a.ticks, b.ticks);
+  return {ticks > kMostTicks ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(ticks)};
+}
 
 std::int64_t Get2DatesSenconds(DateTime a, DateTime b) { return Get2DatesSenconds(a.ticks, b.ticks); }
 
 std::int64_t Get2DatesSenconds(std::int64_t ticksA, std::int64_t ticksB) {
-  return std::abs(ticksA - ticksB) / kTicksPerSecond;
+  // Any two stamps are less than 2^64 ticks apart, and that many seconds fit.
+  return static_cast<std::int64_t>(Distance(ticksA, ticksB) / kTicksPerSecond);
 }
 
 std::int64_t GetHourNumBySeconds(double seconds) { return ToInt<std::int64_t>(seconds) / 3600; }

@@ -1,5 +1,7 @@
 #include "meta/soul/SoulLogicSystem.h"
 
+#include <limits>
+
 #include "app/events/AppEvents.h"
 #include "app/events/SoulEvents.h"
 #include "app/save/SaveLoadData.h"
@@ -131,8 +133,12 @@ std::optional<SoulLogicSystem::Stages> SoulLogicSystem::GetUnclaimedSoulStageAwa
 }
 
 bool SoulLogicSystem::RefrshSoulPowerValue() {
-  if (!MySoulPowerSaveData()) return false;
-  const int gain = SaturatingSub(CardLogicSystem::kInstance()->CurrentTotolSoulPower(), CurrentSoulPowerValue());
+  const auto progress = MySoulPowerSaveData();
+  if (!progress) return false;
+  const int total = CardLogicSystem::kInstance()->CurrentTotolSoulPower();
+  const int gain = SaturatingSub(total, progress->soulPowerValue);
+  // A damaged save may hold a value so far below the total that the gap doesn't fit; it ends at the total all the same.
+  if (gain == std::numeric_limits<int>::max()) progress->soulPowerValue = total - gain;
   if (gain > 0) SoulPowerValueUp(gain);
   SaveLoadData::kInstance()->SaveGameSaveData(false);
   return gain > 0;

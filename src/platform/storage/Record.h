@@ -81,8 +81,11 @@ struct RecordLayout {
 /// element of a list. So whatever one of them accepts, the other accepts too once it has been written in its encoding.
 inline constexpr std::size_t kMaxStoredValues = 1 << 18;
 /// What a reader parses of the file itself. Each encoding takes more than the values that it holds: a binary stream
-/// gives a list an object of three members and an array whose length is rounded up to a power of two, which comes to
-/// at most three times the values of the records. This leaves room for every record within kMaxStoredValues.
+/// gives a list an object of three members and an array whose length is rounded up to a power of two. For the save's
+/// records as they are, that comes to at most three times their values, which leaves room for every save within
+/// kMaxStoredValues. That is a property of those records, not of the encoding: a record of a new shape (a list of
+/// lists, say, or many short lists) may take more, so a new one goes into the largest-save test of the save body,
+/// which writes and reads back the largest save that loads in every encoding.
 inline constexpr std::size_t kMaxParsedValues = 4 * kMaxStoredValues;
 inline constexpr int kMaxStoredDepth = 32;
 inline constexpr std::size_t kMaxStoredTextLength = 4096;  // bytes

@@ -262,26 +262,38 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
   } cases[] = {{"a folder", [](const std::string& path) { fs::create_directory(path); }},
                {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
                {"a link that leads to itself", [](const std::string& path) { fs::create_symlink(path, path); }}};
+  // Without the save file, a pre-file may be the only whole save, and a temp file is taken for the save.
+  const struct {
+    const char *where, *endsAt;
+    bool olderSaveBeside;
+  } places[] = {{"", "", false}, {"_Pre", "_Pre", false}, {"_Pre", "_Pre", true}, {"_Temp", "", false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EmptyDataFolder();
-    fs::create_directories(stage.DataFolder());
-    c.make(Path());
-    const fs::file_type type = fs::symlink_status(Path()).type();
+    for (const auto& place : places) {
+      SCOPED_TRACE(testing::Message() << c.what << " at " << place.where << (place.olderSaveBeside ? ", beside" : ""));
+      EmptyDataFolder();
+      fs::create_directories(stage.DataFolder());
+      c.make(Path(place.where));
+      if (place.olderSaveBeside) WriteFile(Path("_Temp"), SampleFile("save-v9.sav"));
+      const fs::file_type type = fs::symlink_status(Path(place.where)).type();
 
-    loadEvents = 0;
-    Launch();
-    EXPECT_EQ(stage.log.TakeErrors("The save is left as it is, and this session won't be saved"), 1);
-    EXPECT_TRUE(service->LoadFinishedFirstCreateSaveData);
-    EXPECT_EQ(loadEvents, 1);
-    Live().PlayerGoldsDataChange(5);
-    service->SaveGameSaveData(true);
-    stage.Advance(10s);
-    stage.Quit();
+      loadEvents = 0;
+      Launch();
+      EXPECT_EQ(stage.log.TakeErrors("The save is left as it is, and this session won't be saved"), 1);
+      EXPECT_TRUE(service->LoadFinishedFirstCreateSaveData);
+      EXPECT_EQ(loadEvents, 1);
+      Live().PlayerGoldsDataChange(5);
+      service->SaveGameSaveData(true);
+      stage.Advance(10s);
+      stage.Quit();
 
-    EXPECT_EQ(fs::symlink_status(Path()).type(), type);
-    EXPECT_EQ(std::distance(fs::directory_iterator(stage.DataFolder()), fs::directory_iterator()), 1)
-        << "neither a save nor a preference";
+      EXPECT_EQ(fs::symlink_status(Path(place.endsAt)).type(), type);
+      if (place.olderSaveBeside) {
+        EXPECT_EQ(ReadFile(Path("_Temp")), SampleFile("save-v9.sav"));
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(stage.DataFolder()), fs::directory_iterator()),
+                1 + place.olderSaveBeside)
+          << "neither a save nor a preference";
+    }
   }
 }
 

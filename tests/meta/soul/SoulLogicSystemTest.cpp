@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/events/SoulEvents.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "support/Heard.h"
@@ -75,6 +77,16 @@ TEST_F(Soul, FollowsTheCardsUpButNeverDown) {
   soul.SoulPowerValueUp(5);
   EXPECT_FALSE(soul.RefrshSoulPowerValue());
   EXPECT_EQ(soul.CurrentSoulPowerValue(), 25);
+}
+
+TEST_F(Soul, AValueFarBelowZeroRisesToTheCardsTotal) {
+  for (const int saved : {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 9, -1}) {
+    SCOPED_TRACE(saved);
+    saves.MyGameSaveData->soulPowerSaveData->soulPowerValue = saved;
+    EXPECT_TRUE(soul.RefrshSoulPowerValue());
+    EXPECT_EQ(soul.CurrentSoulPowerValue(), 10);
+    EXPECT_EQ(changes.back().SoulValue, 10);
+  }
 }
 
 TEST_F(Soul, AnAwardPaysOnceAndItsBonusReplacesTheLast) {

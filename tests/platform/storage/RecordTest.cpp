@@ -93,6 +93,48 @@ TEST(Records, NumbersThatJsonSpellsBadlyReadTheSameInBothNotations) {
   }
 }
 
+TEST(Records, BrokenUtf8InAStreamReadsAsTheJsonWriterWouldWriteIt) {
+  const std::string kReplaced = "\uFFFD";
+  const struct {
+    std::string stored, read;
+  } cases[] = {
+      {"深海", "深海"},
+      {"a\xFF"
+       "b",
+       "a" + kReplaced + "b"},
+      {"\xC0\xAF", kReplaced + kReplaced},                                  // an overlong '/'
+      {"\xED\xA0\x80", kReplaced + kReplaced + kReplaced},                  // a surrogate
+      {"\xF4\x90\x80\x80", kReplaced + kReplaced + kReplaced + kReplaced},  // beyond U+10FFFF
+      {"\xE6\xB7", kReplaced},                                              // cut short
+      {"\xE6\xB7"
+       "a\xF0\x9F\x90"
+       "b",
+       kReplaced + "a" + kReplaced + "b"},
+      {std::string(1365, '\xFF'),
+       [&] {
+         std::string all;
+         for (int i = 0; i < 1365; ++i) all += kReplaced;
+         return all;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.read);
+    Cave cave;
+    cave.name = c.stored;
+    const auto read = FromNrbf(TextOf(WriteNrbf(cave)));
+    EXPECT_EQ(read->name, c.read);
+    EXPECT_EQ(FromJson(TextOf(WriteJson(*read)))->name, c.read);
+    EXPECT_EQ(FromJson(TextOf(WriteJson(cave)))->name, c.read);
+  }
+
+  // Each byte becomes three, which is more than a text may hold in either encoding.
+  Cave cave;
+  cave.name = std::string(kMaxStoredTextLength, '\xFF');
+  EXPECT_THAT([&] { FromNrbf(TextOf(WriteNrbf(cave))); }, ThrowsMessage<StorageError>(HasSubstr("text is too long")));
+  cave.name = std::string(kMaxStoredTextLength, 'x');
+  EXPECT_EQ(FromNrbf(TextOf(WriteNrbf(cave)))->name, cave.name);
+}
+
 TEST(Records, AbsentFieldsKeepTheirDefaultsAndEmptyEntriesAreDropped) {
   const std::string side = ObjectWith(5, "Cave", "retired") + "\x0a";
   for (const auto& read :
