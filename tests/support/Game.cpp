@@ -95,11 +95,20 @@ void Game::TapAt(Vec2 point, int pointer) {
   Release(pointer);
 }
 
-void Game::Press(std::string_view widget, int pointer) {
+void Game::Click(std::string_view widget, int pointer) { ClickAt(PressPoint(widget), pointer); }
+
+void Game::ClickAt(Vec2 point, int pointer) {
+  Input::Push(PointerInput{PointerInput::Kind::kDown, pointers_[pointer] = point, pointer});
+  Send(PointerInput{PointerInput::Kind::kUp, point, pointer});
+}
+
+void Game::Press(std::string_view widget, int pointer) { PressAt(PressPoint(widget), pointer); }
+
+Vec2 Game::PressPoint(std::string_view widget) const {
   if (const std::string reason = Obstruction(widget); !reason.empty()) {
     throw std::runtime_error(fmt::format("can't press \"{}\": {}", widget, reason));
   }
-  PressAt(CenterOf(widget), pointer);
+  return CenterOf(widget);
 }
 
 void Game::PressAt(Vec2 point, int pointer) {

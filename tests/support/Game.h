@@ -36,6 +36,10 @@ class Game : public Stage {
   /// Throws when the widget is hidden or covered.
   void Tap(std::string_view widget, int pointer = kMouse);
   void TapAt(Vec2 point, int pointer = kMouse);
+  /// A click: down and up within one frame, as a mouse sends them, or a quick tap on a slow frame. Throws when the
+  /// widget is hidden or covered.
+  void Click(std::string_view widget, int pointer = kMouse);
+  void ClickAt(Vec2 point, int pointer = kMouse);
   /// Throws when the widget is hidden or covered.
   void Press(std::string_view widget, int pointer = kMouse);
   void PressAt(Vec2 point, int pointer = kMouse);
@@ -61,6 +65,8 @@ class Game : public Stage {
   void StartUp();
   /// Why a press can't reach the widget; empty when it can.
   std::string Obstruction(std::string_view widget) const;
+  /// The widget's centre; throws when a press there can't reach it.
+  Vec2 PressPoint(std::string_view widget) const;
   void Send(InputEvent event);
 
   std::unordered_map<int, Vec2> pointers_;
