@@ -5,6 +5,7 @@
 #include "app/ClientApp.h"
 #include "app/events/ControlEvents.h"
 #include "foundation/effects/EffectsManager.h"
+#include "meta/soul/SoulLogicSystem.h"
 #include "movement/speed/RolePhyHelper.h"
 #include "movement/vehicles/VehicleBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
@@ -59,6 +60,43 @@ TEST_F(Leaping, OnlyARushTakesTheFishOutOfTheWaterAndItDivesBackNoseFirst) {
   game.Advance(1s);
   EXPECT_NEAR(Body().Position().y, entry - 4, 0.3f);
   EXPECT_EQ(heard, "out in ");
+}
+
+TEST_F(Leaping, LettingGoUnderTheSurfaceLeavesTheFishInTheWater) {
+  for (int release = 0; release < 10; ++release) {
+    SCOPED_TRACE(release);
+    game.Steer({0, 1});
+    game.Advance(1s);
+    game.LetGo();
+    game.Advance(1.5s);
+    ASSERT_EQ(heard, "");
+    EXPECT_LT(Body().Position().y, 999.5f);
+  }
+}
+
+TEST_F(Leaping, OnlyFromTheSeventhRealmOnDoesAPlainSwimLeap) {
+  SoulLogicSystem::kInstance()->MySoulPowerSaveData()->soulLv = 6;  // so that it may grow to any rank
+  NextRun();
+  for (const auto [rank, leaps] : {std::pair(6, false), std::pair(7, true)}) {
+    SCOPED_TRACE(rank);
+    while (Levels().MainRoleRank() + 1 < rank) {
+      FillTheBar();
+      game.Step(25, 0.1s);
+    }
+    ASSERT_TRUE(game.AdvanceUntil([] { return !Levels().AlchemyTimeIng(); }, 30s));
+    EmptyTheSea();
+    ASSERT_EQ(Fish().MyRankLv(), rank);
+    Body().SetPosition({1030, 995, 0});
+    heard.clear();
+
+    game.Steer({0, 1});
+    game.Advance(2s);
+    EXPECT_EQ(heard.starts_with("out "), leaps) << "held";
+    game.LetGo();
+    game.Advance(1s);
+    EXPECT_EQ(heard.starts_with("out "), leaps) << "let go";
+    ASSERT_TRUE(game.AdvanceUntil([] { return Body().Find<RoleJumpWaterBaseLogic>()->InWaterStatus(); }, 4s));
+  }
 }
 
 TEST_F(Leaping, AnEnemyThatLeapsComesBackToSwim) {

@@ -167,6 +167,9 @@ void MainRoleJoyControlerBaseLogic::OnFrameUpdate() {
 void MainRoleJoyControlerBaseLogic::OnReleaseHoldJoy(Vec2 lastDirection) {
   if (!IfCouldUseJoySticksCurrentDataBeforeRelease(lastDirection)) return;
   HandleActivateInertiaSpeed(true, speed_->LastSpeedUsed());
+  // The glide carries the fish on alone. Until the animator next reads the stick, the swim of the held stick would go
+  // on beside it, and the two together can throw the fish out of the water.
+  if (bUseInertiaSpeed) speed_->SetMyDirdUse(Vec3());
 }
 
 void MainRoleJoyControlerBaseLogic::UpdateRush() {
