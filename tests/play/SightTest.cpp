@@ -103,7 +103,7 @@ TEST_F(Sight, AFishRevivedOnTheFloorShowsOverTheCoralThere) {
   EventManager::Call(E_MainRoleFishReLiveOrDeath{true});
   for (int look = 0; look < 6; ++look) {
     game.Advance(0.25s);
-    EXPECT_GT(FishPixelsShowing(), alone * 0.5) << "at look " << look;
+    EXPECT_GT(FishPixelsShowing(), alone * 0.8) << "at look " << look;
     if (look == 0) Screenshot("sight_revival_by_coral");  // in the flash
   }
 }
