@@ -10,7 +10,11 @@
 #include "movement/vehicles/VehicleBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
 #include "movement/water/RoleWaterPressureHoster.h"
+#include "platform/core/Global.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMatrix.h"
 #include "play/RunFixture.h"
+#include "roles/eating/RoleEatAttackLogic.h"
 #include "support/Enemies.h"
 #include "support/Screenshot.h"
 
@@ -211,6 +215,21 @@ TEST_F(Leaping, ABoatCruisesAndRestsOnTheSurface) {
     const Vec3 anchored = hull.Position();
     game.Advance(1.5s);
     EXPECT_EQ(hull.Position(), anchored);
+  }
+}
+
+TEST_F(Leaping, ABoatsHullMeetsRockButNoFishsMouth) {
+  for (const std::string_view kind : {"Sardine", "Crab", "Jellyfish"}) SpawnBesideFish(kind);
+  const Object& hull = game.Get<VehicleBase>("Boats/Junk").GetObject();
+  const LayerMask met = Global<LayerMatrix>().MetBy(hull.Layer());
+  EXPECT_TRUE(met.Has(Layers::Index("Obstacles")));
+
+  // Whatever a hull meets, it looks at in each physics step, and a school moves all the time.
+  const auto fish = Scene::FindComponents<RoleEatAttackLogic>();
+  ASSERT_EQ(fish.size(), 4u);
+  for (const Ref<RoleEatAttackLogic>& eater : fish) {
+    const Object& mouth = eater->MyAttackRangeCollider()->GetObject();
+    EXPECT_FALSE(met.Has(mouth.Layer())) << mouth.Path();
   }
 }
 
