@@ -92,14 +92,14 @@ std::shared_ptr<cGameSaveData> cGameSaveData::CreateBySrc(const cGameSaveData& s
 
 // Whatever the version, a sub-record that the file lacks (or holds as null) starts as a new player's, since the rest of
 // the game holds and changes them in place.
-void cGameSaveData::FixSelf(int /*currentVersion*/) {
+void cGameSaveData::FixSelf() {
   if (!danLvData) InitDanLvData();
   if (!playerGoldsUnitData) InitPlayerGoldsData();
   if (!playerLongJingUnitData) InitPlayerLongJingData();
   if (!playerThroughData) InitPlayerThroughData();
   if (!itemSaveData) InitItemSaveData();
-  if (!cardSaveData) InitCardSaveData();
   if (!danSaveData) InitDanSaveData();
+  if (!cardSaveData) InitCardSaveData();
   if (!soulPowerSaveData) InitSoulPowerSaveData();
   if (!stuffSaveData) InitStuffSaveData();
   if (!kAdvaseRawardSave) InitAdvaseRawardSave();

@@ -75,7 +75,7 @@ TEST(SaveRecords, MissingSubRecordsAreNeutralUntilTheFixUpGivesThemANewPlayers) 
   EXPECT_EQ(save.PlayerEnterSettlementCount(), 0);
 
   save.iSaveVerison = 10;
-  save.FixSelf(10);
+  save.FixSelf();
   EXPECT_TRUE(save.danLvData && save.playerGoldsUnitData && save.playerLongJingUnitData && save.playerThroughData &&
               save.itemSaveData && save.danSaveData && save.cardSaveData && save.soulPowerSaveData &&
               save.stuffSaveData && save.kAdvaseRawardSave && save.kVarunelGameStart);
