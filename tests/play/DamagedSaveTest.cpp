@@ -11,8 +11,10 @@
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/cGameSaveData.h"
+#include "meta/cards/CardSaveData.h"
 #include "meta/items/ItemSaveData.h"
 #include "platform/storage/Files.h"
+#include "roles/player/MainRoleManager.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/settlement/MainRoleThroughData.h"
@@ -89,6 +91,55 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
     EXPECT_TRUE(HasEverySubRecord(*written));
     EXPECT_EQ(written->PlayerEnterSettlementCount(), 1);
     EXPECT_EQ(written->playerThroughData->MaxRank, -1);
+  }
+}
+
+TEST(DamagedSave, ASaveThatLeavesNoFishToFightWithStillStartsARun) {
+  constexpr int kStartingCard = 10001;
+  const struct {
+    const char* damage;
+    std::function<void(CardSaveData&)> edit;
+  } cases[] = {
+      {"no cards and no sets",
+       [](CardSaveData& cards) {
+         cards.kAllSaveCardList.clear();
+         cards.kGoToWarCardCombinationSaveUnits.clear();
+       }},
+      {"a battle card that isn't there",
+       [](CardSaveData& cards) { cards.kGoToWarCardCombinationSaveUnits[0]->mainCardID = -1; }},
+      {"a set below the first", [](CardSaveData& cards) { cards.currentSelectedCardCombinationIndex = -1; }},
+      {"a set beyond the last", [](CardSaveData& cards) { cards.currentSelectedCardCombinationIndex = 2; }},
+  };
+  for (const auto& c : cases) {
+    for (const SaveEncoding encoding : {kJson, SaveEncoding{}}) {
+      SCOPED_TRACE(fmt::format("{}, in {}", c.damage, encoding.json ? "JSON" : "the binary stream"));
+      Game game;
+      game.Launch();
+      game.Quit();
+      const auto save = OnDisk(game);
+      c.edit(*save->cardSaveData);
+      WriteFile(SavePath(game), EncodeSave(*save, encoding));
+
+      game.Relaunch();
+      if (encoding.json) Screenshot(fmt::format("lobby-of-a-save-that-left-no-fish-{}", &c - cases));
+      game.Tap("Lobby/Root/Main/Start");
+      const bool started = game.AdvanceUntil([] {
+        return GameSceneManager::kInstance()->CurrentSceneIndex() ==
+               GameSceneManager::FirstSwitchSceneGameCoreSceneIndex;
+      });
+      if (!started) {
+        ADD_FAILURE() << "出战 started no run";
+        continue;
+      }
+      EXPECT_EQ(MainRoleManager::KInstance()->ShouldActivatedMainRoleTemplateID(), kStartingCard);
+      game.Quit();
+
+      const auto cards = OnDisk(game)->cardSaveData;
+      ASSERT_TRUE(cards->FindCard(kStartingCard));
+      const auto set = cards->FindCardCombination(cards->currentSelectedCardCombinationIndex);
+      ASSERT_TRUE(set);
+      EXPECT_EQ(set->mainCardID, kStartingCard);
+    }
   }
 }
 
