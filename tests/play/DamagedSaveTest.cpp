@@ -15,6 +15,7 @@
 #include "meta/items/ItemSaveData.h"
 #include "platform/storage/Files.h"
 #include "roles/player/MainRoleManager.h"
+#include "sdk/analytics/VarunelGameStart.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/settlement/MainRoleThroughData.h"
@@ -189,7 +190,14 @@ TEST(DamagedSave, NumbersAtTheEndsOfTheirRangeLoadAndPlayThroughARun) {
     PlayARunToTheSettlementAndBack(game);
     game.Quit();
 
-    ASSERT_TRUE(OnDisk(game));
+    const auto written = OnDisk(game);
+    ASSERT_TRUE(written);
+    // The relaunch and the run each count one more, which a count at its highest can't hold.
+    const int held = highest ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min() + 1;
+    EXPECT_EQ(written->iLoadTimes, held);
+    EXPECT_EQ(written->PlayerEnterSettlementCount(), held);
+    EXPECT_EQ(written->kVarunelGameStart->startTimes, held);
+    EXPECT_EQ(written->kVarunelGameStart->perDayStartTimes, held);
   }
 }
 
