@@ -123,7 +123,12 @@ TEST(DamagedSave, ASaveThatLeavesNoFishToFightWithStillStartsARun) {
 
       game.Relaunch();
       if (encoding.json) Screenshot(fmt::format("lobby-of-a-save-that-left-no-fish-{}", &c - cases));
-      game.Tap("Lobby/Root/Main/Start");
+      // A held tap in one encoding, and a click within one frame in the other.
+      if (encoding.json) {
+        game.Tap("Lobby/Root/Main/Start");
+      } else {
+        game.Click("Lobby/Root/Main/Start");
+      }
       const bool started = game.AdvanceUntil([] {
         return GameSceneManager::kInstance()->CurrentSceneIndex() ==
                GameSceneManager::FirstSwitchSceneGameCoreSceneIndex;

@@ -42,11 +42,11 @@ Ref<CardLogicRunningInfo> StartingCard() {
   return cards ? cards->FindCardLogicRunningInfo(cards->InitialDefaultCardID) : nullptr;
 }
 
-/// Without a card to fight with, 出战 would never start a run, and nothing in the lobby gives a card back. So a player
-/// who owns no card that the game knows is given the starting card. A selected set that the save lacks becomes its
-/// first set (or a new one), and a battle card that the game doesn't know becomes the first card that the player owns
-/// and the game knows. A set without a battle card (0) is left as it is: the player took it off, and the card screen
-/// puts one back.
+/// A battle set that names no card of the game keeps 出战 from ever starting a run, and a player without any card has
+/// nothing in the lobby to put there. So a player who owns no card that the game knows is given the starting card. A
+/// selected set that the save lacks becomes its first set (or a new one), and a battle card that the game doesn't know
+/// becomes the first card that the player owns and the game knows. A set without a battle card (0) is left as it is:
+/// the player took it off, and the card screen puts one back.
 void MendTheBattleSet(CardSaveData& cards) {
   const auto service = CardLogicSystem::Instance();
   if (!service) return;
