@@ -11,8 +11,11 @@
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/cGameSaveData.h"
+#include "meta/cards/CardSaveData.h"
 #include "meta/items/ItemSaveData.h"
 #include "platform/storage/Files.h"
+#include "roles/player/MainRoleManager.h"
+#include "sdk/analytics/VarunelGameStart.h"
 #include "support/Game.h"
 #include "support/Screenshot.h"
 #include "ui/settlement/MainRoleThroughData.h"
@@ -92,6 +95,60 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
   }
 }
 
+TEST(DamagedSave, ASaveThatLeavesNoFishToFightWithStillStartsARun) {
+  constexpr int kStartingCard = 10001;
+  const struct {
+    const char* damage;
+    std::function<void(CardSaveData&)> edit;
+  } cases[] = {
+      {"no cards and no sets",
+       [](CardSaveData& cards) {
+         cards.kAllSaveCardList.clear();
+         cards.kGoToWarCardCombinationSaveUnits.clear();
+       }},
+      {"a battle card that isn't there",
+       [](CardSaveData& cards) { cards.kGoToWarCardCombinationSaveUnits[0]->mainCardID = -1; }},
+      {"a set below the first", [](CardSaveData& cards) { cards.currentSelectedCardCombinationIndex = -1; }},
+      {"a set beyond the last", [](CardSaveData& cards) { cards.currentSelectedCardCombinationIndex = 2; }},
+  };
+  for (const auto& c : cases) {
+    for (const SaveEncoding encoding : {kJson, SaveEncoding{}}) {
+      SCOPED_TRACE(fmt::format("{}, in {}", c.damage, encoding.json ? "JSON" : "the binary stream"));
+      Game game;
+      game.Launch();
+      game.Quit();
+      const auto save = OnDisk(game);
+      c.edit(*save->cardSaveData);
+      WriteFile(SavePath(game), EncodeSave(*save, encoding));
+
+      game.Relaunch();
+      if (encoding.json) Screenshot(fmt::format("lobby-of-a-save-that-left-no-fish-{}", &c - cases));
+      // A held tap in one encoding, and a click within one frame in the other.
+      if (encoding.json) {
+        game.Tap("Lobby/Root/Main/Start");
+      } else {
+        game.Click("Lobby/Root/Main/Start");
+      }
+      const bool started = game.AdvanceUntil([] {
+        return GameSceneManager::kInstance()->CurrentSceneIndex() ==
+               GameSceneManager::FirstSwitchSceneGameCoreSceneIndex;
+      });
+      if (!started) {
+        ADD_FAILURE() << "出战 started no run";
+        continue;
+      }
+      EXPECT_EQ(MainRoleManager::KInstance()->ShouldActivatedMainRoleTemplateID(), kStartingCard);
+      game.Quit();
+
+      const auto cards = OnDisk(game)->cardSaveData;
+      ASSERT_TRUE(cards->FindCard(kStartingCard));
+      const auto set = cards->FindCardCombination(cards->currentSelectedCardCombinationIndex);
+      ASSERT_TRUE(set);
+      EXPECT_EQ(set->mainCardID, kStartingCard);
+    }
+  }
+}
+
 /// Puts every number of the save at one end of its range, except the ids that lead into the game's tables (a card's
 /// level among them), and sets every flag, so that each egg counts as started with its stamp at that end.
 void PushToTheEnd(Record& record, bool highest) {
@@ -138,7 +195,14 @@ TEST(DamagedSave, NumbersAtTheEndsOfTheirRangeLoadAndPlayThroughARun) {
     PlayARunToTheSettlementAndBack(game);
     game.Quit();
 
-    ASSERT_TRUE(OnDisk(game));
+    const auto written = OnDisk(game);
+    ASSERT_TRUE(written);
+    // The relaunch and the run each count one more, which a count at its highest can't hold.
+    const int held = highest ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min() + 1;
+    EXPECT_EQ(written->iLoadTimes, held);
+    EXPECT_EQ(written->PlayerEnterSettlementCount(), held);
+    EXPECT_EQ(written->kVarunelGameStart->startTimes, held);
+    EXPECT_EQ(written->kVarunelGameStart->perDayStartTimes, held);
   }
 }
 

@@ -124,7 +124,7 @@ std::shared_ptr<cGameSaveData> SaveLoadData::ReadSaveFile() {
 void SaveLoadData::Resume(const Callback& whenLoaded) {
   MyGameSaveData->strLastLoadTime = NowAsText();
   Log::Info("this time Load Time~{}", MyGameSaveData->GetLastLoadeTime().ToString());
-  MyGameSaveData->FixSelf(CurrentVerison());
+  MyGameSaveData->FixSelf();
   if (whenLoaded) whenLoaded();
   OnLoadOrCreateFinished2Do();
   LoadFinished = true;
@@ -148,17 +148,7 @@ void SaveLoadData::OnFirstCreateSaveData2Do() {
   save.bFirstCreateSaveFlag = false;
   save.lFirstCreateSaveTimeStamp = TimeSystemHelper::GetCurrentNowlongTime();
   save.SetVolume(kStartingVolume, kStartingVolume);
-  save.InitDanLvData();
-  save.InitPlayerGoldsData();
-  save.InitPlayerLongJingData();
-  save.InitPlayerThroughData();
-  save.InitItemSaveData();
-  save.InitDanSaveData();
-  save.InitCardSaveData();
-  save.InitSoulPowerSaveData();
-  save.InitStuffSaveData();
-  save.InitAdvaseRawardSave();
-  save.InitVarunelGameStart();
+  save.FixSelf();  // a new record lacks every sub-record
 }
 
 void SaveLoadData::OnLoadOrCreateFinished2Do() {

@@ -1,5 +1,6 @@
 #include "app/save/cGameSaveData.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/save/GoldsUnitData.h"
@@ -39,6 +40,45 @@ void Unshare(std::shared_ptr<T>& record) {
 Ref<CardLogicRunningInfo> StartingCard() {
   const auto cards = CardLogicSystem::Instance();
   return cards ? cards->FindCardLogicRunningInfo(cards->InitialDefaultCardID) : nullptr;
+}
+
+/// A battle set that names no card of the game keeps 出战 from ever starting a run, and a player without any card has
+/// nothing in the lobby to put there. So a player who owns no card that the game knows is given the starting card. A
+/// selected set that the save lacks becomes its first set (or a new one), and a battle card that the game doesn't know
+/// becomes the first card that the player owns and the game knows. A set without a battle card (0) is left as it is:
+/// the player took it off, and the card screen puts one back.
+void MendTheBattleSet(CardSaveData& cards) {
+  const auto service = CardLogicSystem::Instance();
+  if (!service) return;
+  const auto known = [&](int id) { return service->FindCardLogicRunningInfo(id) != nullptr; };
+  const auto owned =
+      std::ranges::find_if(cards.kAllSaveCardList, [&](const auto& card) { return card && known(card->CardIniID); });
+  std::shared_ptr<CardSaveUnit> fighter = owned != cards.kAllSaveCardList.end() ? *owned : nullptr;
+  if (!fighter) {
+    const auto card = StartingCard();
+    if (!card) return;
+    fighter = cards.AddNewCard(card->MyCardUnitData->cardIniID, 1, card->GetCardInitLv());
+    Log::Warning("The save held no card to fight with, and now holds the starting card {}", fighter->CardIniID);
+  }
+
+  auto set = cards.FindCardCombination(cards.currentSelectedCardCombinationIndex);
+  if (!set) {
+    const auto& sets = cards.kGoToWarCardCombinationSaveUnits;
+    const auto first = std::ranges::find_if(sets, [](const auto& each) { return each != nullptr; });
+    set = first != sets.end() ? *first : nullptr;
+    if (!set) {
+      set = std::make_shared<GoToWarCardCombinationSaveUnit>(CardSaveData::kFirstSet, fighter->CardIniID);
+      cards.AddNewCardCombination(set);
+    }
+    Log::Warning("The save selected battle set {}, which it lacks; set {} is selected instead",
+                 cards.currentSelectedCardCombinationIndex, set->slotIndex);
+    cards.currentSelectedCardCombinationIndex = set->slotIndex;
+  }
+  if (set->mainCardID != 0 && !known(set->mainCardID)) {
+    Log::Warning("The save's battle card {} is no card of the game; card {} fights instead", set->mainCardID,
+                 fighter->CardIniID);
+    set->mainCardID = fighter->CardIniID;
+  }
 }
 
 int StartingSoulPower() {
@@ -92,18 +132,19 @@ std::shared_ptr<cGameSaveData> cGameSaveData::CreateBySrc(const cGameSaveData& s
 
 // Whatever the version, a sub-record that the file lacks (or holds as null) starts as a new player's, since the rest of
 // the game holds and changes them in place.
-void cGameSaveData::FixSelf(int /*currentVersion*/) {
+void cGameSaveData::FixSelf() {
   if (!danLvData) InitDanLvData();
   if (!playerGoldsUnitData) InitPlayerGoldsData();
   if (!playerLongJingUnitData) InitPlayerLongJingData();
   if (!playerThroughData) InitPlayerThroughData();
   if (!itemSaveData) InitItemSaveData();
-  if (!cardSaveData) InitCardSaveData();
   if (!danSaveData) InitDanSaveData();
+  if (!cardSaveData) InitCardSaveData();
   if (!soulPowerSaveData) InitSoulPowerSaveData();
   if (!stuffSaveData) InitStuffSaveData();
   if (!kAdvaseRawardSave) InitAdvaseRawardSave();
   if (!kVarunelGameStart) InitVarunelGameStart();
+  MendTheBattleSet(*cardSaveData);
 }
 
 int cGameSaveData::Lv() const { return danLvData ? danLvData->Lv : 0; }

@@ -31,8 +31,9 @@ class cGameSaveData : public Record {
   /// A copy that shares nothing with its source, for the writer thread.
   static std::shared_ptr<cGameSaveData> CreateBySrc(const cGameSaveData& source);
 
-  /// Gives the save every sub-record that it lacks, as a new player's: one of another version, or a damaged one.
-  void FixSelf(int currentVersion);
+  /// Gives the save every sub-record that it lacks, as a new player's: all of them for a new game, and some for a save
+  /// of another version or a damaged one. Then it mends a battle set that leaves no card to fight with.
+  void FixSelf();
 
   int Lv() const;
   float LvHP() const;

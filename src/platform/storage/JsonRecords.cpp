@@ -15,6 +15,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+std::string Quoted(std::string_view text) {
+  return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Written by hand so that a float appears as its own shortest text and not as that of the nearest double.
 class JsonWriter {
  public:
@@ -47,7 +51,7 @@ class JsonWriter {
     // A whole number is written as an integer, and "-0" would be read as one, without its sign.
     Append(*value == 0 && std::signbit(*value) ? "-0.0" : fmt::to_string(*value));
   }
-  void Write(const std::string* value) { Append(Json(*value).dump(-1, ' ', false, Json::error_handler_t::replace)); }
+  void Write(const std::string* value) { Append(Quoted(*value)); }
   void Write(const std::vector<int>* values) { Append(fmt::format("[{}]", fmt::join(*values, ","))); }
   void Write(const ChildField& field) { Write(field.child); }
   void Write(const ListField& field) {
@@ -148,5 +152,7 @@ std::shared_ptr<Record> ReadJson(ByteView text, RecordMaker makeRoot) {
     throw StorageError(error.what());
   }
 }
+
+std::string WithBrokenUtf8Replaced(std::string_view text) { return Json::parse(Quoted(text)).get<std::string>(); }
 
 }  // namespace fathom

@@ -13,4 +13,8 @@ Bytes WriteJson(Record& root);
 /// is JSON but holds no field of the root at all; throws StorageError when it is damaged.
 std::shared_ptr<Record> ReadJson(ByteView text, RecordMaker makeRoot);
 
+/// The text as it reads back once written in JSON: each broken piece of UTF-8 becomes U+FFFD. The binary reader gives
+/// its texts this way, so that a save reads the same in both encodings.
+std::string WithBrokenUtf8Replaced(std::string_view text);
+
 }  // namespace fathom

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/storage/JsonRecords.h"
 #include "platform/storage/Nrbf.h"
 #include "platform/storage/NrbfFormat.h"
 #include "platform/storage/ValueBudget.h"
@@ -56,47 +57,6 @@ std::string ShortName(std::string_view name) {
 }
 
 std::string IntListName() { return ListName(ShortName(kIntClass)); }
-
-/// Puts U+FFFD for each broken piece of UTF-8, as the JSON writer does, so that a text read here is written there as it
-/// stands, and read back the same. A piece is the longest start of a sequence that could still have become a character.
-std::string WithBrokenUtf8Replaced(std::string_view text) {
-  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-  std::string mended;
-  mended.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-      mended += text[at++];
-      continue;
-    }
-    // What may follow the lead keeps out overlong forms, surrogates and anything beyond U+10FFFF.
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    }
-    std::size_t taken = 1;
-    for (; taken < length && at + taken < text.size(); ++taken, low = 0x80, high = 0xBF) {
-      const auto next = static_cast<unsigned char>(text[at + taken]);
-      if (next < low || next > high) break;
-    }
-    if (taken == length) {
-      mended += text.substr(at, length);
-    } else {
-      mended += kReplacement;
-    }
-    at += taken;
-  }
-  return mended;
-}
 
 void CollectClasses(RecordMaker make, ClassNames& names) {
   const auto blank = make();

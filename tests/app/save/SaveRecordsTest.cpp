@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "SampleSaves.h"
@@ -9,11 +10,13 @@
 #include "app/save/StuffThingData.h"
 #include "app/save/cGameSaveData.h"
 #include "foundation/utilities/TimeSystemHelper.h"
+#include "meta/cards/CardSaveData.h"
 #include "meta/eggs/DanLvData.h"
 #include "meta/eggs/DanSaveData.h"
 #include "meta/items/ItemSaveData.h"
 #include "meta/soul/SoulPowerSaveData.h"
 #include "sdk/analytics/VarunelGameStart.h"
+#include "support/SaveServices.h"
 #include "support/Stage.h"
 #include "ui/settlement/MainRoleThroughData.h"
 
@@ -75,7 +78,7 @@ TEST(SaveRecords, MissingSubRecordsAreNeutralUntilTheFixUpGivesThemANewPlayers) 
   EXPECT_EQ(save.PlayerEnterSettlementCount(), 0);
 
   save.iSaveVerison = 10;
-  save.FixSelf(10);
+  save.FixSelf();
   EXPECT_TRUE(save.danLvData && save.playerGoldsUnitData && save.playerLongJingUnitData && save.playerThroughData &&
               save.itemSaveData && save.danSaveData && save.cardSaveData && save.soulPowerSaveData &&
               save.stuffSaveData && save.kAdvaseRawardSave && save.kVarunelGameStart);
@@ -83,6 +86,91 @@ TEST(SaveRecords, MissingSubRecordsAreNeutralUntilTheFixUpGivesThemANewPlayers) 
   save.AddPlayerEnterSettlementCount();
   EXPECT_EQ(save.PlayerEnterSettlementCount(), 1);
   EXPECT_TRUE(save.PlayerGoldsDataChange(1));
+}
+
+constexpr int kKun = 10001, kFrog = 10002, kUnknown = 99999;  // the first to start with, the second in the tables
+
+TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
+  using Set = GoToWarCardCombinationSaveUnit;
+  const struct {
+    const char* save;
+    std::function<void(CardSaveData&)> edit;
+    std::vector<int> cards;
+    int selected, battleCard;
+  } cases[] = {
+      {"a new player's", [](CardSaveData&) {}, {kKun}, 1, kKun},
+      {"one whose battle card was taken off",
+       [](CardSaveData& c) { c.FindCardCombination(1)->mainCardID = 0; },
+       {kKun},
+       1,
+       0},
+      {"one fighting with a card not owned",
+       [](CardSaveData& c) { c.FindCardCombination(1)->mainCardID = kFrog; },
+       {kKun},
+       1,
+       kFrog},
+      {"one with a second set selected",
+       [](CardSaveData& c) {
+         c.AddNewCard(kFrog, 1, 1);
+         c.AddNewCardCombination(std::make_shared<Set>(2, kFrog));
+         c.currentSelectedCardCombinationIndex = 2;
+       },
+       {kKun, kFrog},
+       2,
+       kFrog},
+      {"one whose battle card is unknown",
+       [](CardSaveData& c) {
+         c.kAllSaveCardList.insert(c.kAllSaveCardList.begin(), std::make_shared<CardSaveUnit>(kFrog, 3, 0));
+         c.FindCardCombination(1)->mainCardID = -1;
+       },
+       {kFrog, kKun},
+       1,
+       kFrog},
+      {"one holding only a card that the game doesn't know",
+       [](CardSaveData& c) {
+         c.kAllSaveCardList = {nullptr, std::make_shared<CardSaveUnit>(kUnknown, 1, 1)};
+         c.FindCardCombination(1)->mainCardID = kUnknown;
+       },
+       {kUnknown, kKun},
+       1,
+       kKun},
+      {"one selecting a set that it lacks",
+       [](CardSaveData& c) {
+         c.FindCardCombination(1)->slotIndex = 3;
+         c.currentSelectedCardCombinationIndex = 7;
+       },
+       {kKun},
+       3,
+       kKun},
+      {"one without a set",
+       [](CardSaveData& c) {
+         c.kGoToWarCardCombinationSaveUnits = {nullptr};
+         c.currentSelectedCardCombinationIndex = -1;
+       },
+       {kKun},
+       1,
+       kKun},
+  };
+  Stage stage;
+  SpawnSaveServices(stage);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.save);
+    cGameSaveData save;
+    save.InitCardSaveData();
+    c.edit(*save.cardSaveData);
+    save.FixSelf();
+
+    const CardSaveData& cards = *save.cardSaveData;
+    std::vector<int> owned;
+    for (const auto& card : cards.kAllSaveCardList) {
+      if (card) owned.push_back(card->CardIniID);
+    }
+    EXPECT_EQ(owned, c.cards);
+    EXPECT_EQ(cards.currentSelectedCardCombinationIndex, c.selected);
+    const auto set = cards.FindCardCombination(c.selected);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->mainCardID, c.battleCard);
+  }
 }
 
 TEST(SaveRecords, ATimeTextThatIsNoTickCountGivesTheMinimum) {
