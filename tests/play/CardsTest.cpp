@@ -232,6 +232,19 @@ TEST_F(Cards, NeitherAMaxedCardNorAMissingOneCanBeLevelled) {
   EXPECT_NE(TextOf(kDetails + "View/Pages/Affixes/Main/Lines").find("\n2.(等级4解锁)"), std::string::npos);
 }
 
+TEST_F(Cards, ATilesAffixCountsWearIconsOfTheirOwn) {
+  OpenTab();
+  const std::string dressing = kBattle + "/Face/Dressing/";
+  const std::string main = SpriteOf(dressing + "MainAffixes/Icon");
+  const std::string associate = SpriteOf(dressing + "AssociateAffixes/Icon");
+  EXPECT_NE(main, associate);
+  for (const std::string line : {"Level", "Soul"}) {
+    const std::string details = SpriteOf(kDetails + line + "/Icon");
+    EXPECT_NE(main, details) << line;
+    EXPECT_NE(associate, details) << line;
+  }
+}
+
 TEST_F(Cards, SpareCardsSortByQualityThenLevelThenId) {
   Service().BatchAddCard({{10002, 1}, {10003, 1}, {10004, 1}, {10005, 1}, {10006, 1}});
   Save().cardSaveData->FindCard(10005)->CardLv = 2;
