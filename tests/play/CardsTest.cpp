@@ -11,6 +11,7 @@
 #include "meta/eggs/DanSaveData.h"
 #include "meta/items/ItemLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/FadeGroup.h"
 #include "platform/widgets/Image.h"
@@ -76,6 +77,21 @@ class Cards : public GameFixture {
     std::vector<int> ids;
     for (const auto& fish : game.At("Lobby").FindAllBelow<UIMainPlayerBase>()) ids.push_back(fish->ID);
     return ids;
+  }
+
+  /// The tiles that show a card, and so do something when tapped while another card is picked.
+  std::vector<std::string> TilesWithCards() {
+    std::vector<std::string> tiles;
+    const auto add = [&](const std::string& tile) {
+      if (Showing(tile) && CardOn(tile)) tiles.push_back(tile);
+    };
+    add(kBattle);
+    for (int slot = 1; slot <= 4; ++slot) add(kSlot + std::to_string(slot));
+    for (int tile = 1; tile <= 10; ++tile) {
+      add(kSpare + std::to_string(tile));
+      add(kNotOwned + std::to_string(tile));
+    }
+    return tiles;
   }
 
   void HoldEggs(int count, int kind = 11) {
@@ -176,6 +192,30 @@ TEST_F(Cards, ALevelUpSpendsRevealsAndThenRaisesSoulPower) {
   EXPECT_EQ(TextOf(kBattle + "/Face/Dressing/Level/Value"), "2");
 }
 
+TEST_F(Cards, AfterALevelUpATapOnTheFirstAssistPicksIt) {
+  Service().BatchAddCard({{10001, 30}, {10002, 1}});
+  Set().AssistCardIDList = {10002};
+  Save().PlayerGoldsDataChange(5000);
+  OpenTab();
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "one frame");
+    Tap(kBattle);
+    Tap(kPicked + "/Actions/LevelUp");
+    Tap(kDetails + "Buttons/LevelUp");
+    Tap(kResult);
+    Tap(kResult);
+    ASSERT_FALSE(Showing(kTab + "Details"));
+    ASSERT_TRUE(Showing(kPicked + "/Actions")) << "the battle card is still picked";
+
+    const Vec2 slot = game.CenterOf(kSlot + "1");
+    held ? game.TapAt(slot) : game.ClickAt(slot);
+    game.Advance(0.6s);
+    EXPECT_EQ(Set().mainCardID, 10001);
+    EXPECT_EQ(CardOn(kPicked), 10002);
+    Tap(kPicked);
+  }
+}
+
 TEST_F(Cards, NeitherAMaxedCardNorAMissingOneCanBeLevelled) {
   Service().AddCard(10001, 999);
   Save().cardSaveData->FindCard(10001)->CardLv = 10;
@@ -190,6 +230,19 @@ TEST_F(Cards, NeitherAMaxedCardNorAMissingOneCanBeLevelled) {
   EXPECT_TRUE(Showing(kTab + "Details"));
   EXPECT_FALSE(Showing(kDetails + "Buttons/LevelUp") || Showing(kDetails + "Buttons/Use"));
   EXPECT_NE(TextOf(kDetails + "View/Pages/Affixes/Main/Lines").find("\n2.(等级4解锁)"), std::string::npos);
+}
+
+TEST_F(Cards, ATilesAffixCountsWearIconsOfTheirOwn) {
+  OpenTab();
+  const std::string dressing = kBattle + "/Face/Dressing/";
+  const std::string main = SpriteOf(dressing + "MainAffixes/Icon");
+  const std::string associate = SpriteOf(dressing + "AssociateAffixes/Icon");
+  EXPECT_NE(main, associate);
+  for (const std::string line : {"Level", "Soul"}) {
+    const std::string details = SpriteOf(kDetails + line + "/Icon");
+    EXPECT_NE(main, details) << line;
+    EXPECT_NE(associate, details) << line;
+  }
 }
 
 TEST_F(Cards, SpareCardsSortByQualityThenLevelThenId) {
@@ -311,6 +364,48 @@ TEST_F(Cards, OpeningACardsMenuMovesNothingOnThePage) {
     Tap(kPicked);
   }
 }
+
+struct CardsOnThePage {
+  int owned;  // of the catalogue's ten, from the first
+  int assists;
+};
+
+class CardMenus : public Cards, public testing::WithParamInterface<CardsOnThePage> {};
+
+TEST_P(CardMenus, NoneCoversAnotherCardOrLeavesThePage) {
+  const CardsOnThePage fill = GetParam();
+  std::vector<Vec2Int> cards;
+  for (int id = 10002; id < 10001 + fill.owned; ++id) cards.push_back({id, 1});
+  Service().BatchAddCard(cards);
+  for (int slot = 1; slot < Service().MaxAssistCardBitNum; ++slot) Service().AddUnlockedAssistCardBitNum();
+  for (int slot = 0; slot < fill.assists; ++slot) Set().AssistCardIDList.push_back(10006 + slot);
+  OpenTab();
+  UICardCenter& center = *UIBackpackInterface::KInstance()->uICardCenter;
+  const float topBar = AreaOf(kTab + "View").max.y;
+  const float dock = AreaOf("Lobby/Root/Dock").max.y;
+
+  const std::vector<std::string> tiles = TilesWithCards();
+  for (const std::string& picked : tiles) {
+    if (picked.starts_with(kNotOwned)) continue;
+    center.ScrollIntoView(game.At(picked));
+    game.Advance(0.6s);
+    Tap(picked);
+    ASSERT_TRUE(Showing(kPicked + "/Actions")) << picked;
+    const Area menu = AreaOf(kPicked + "/Actions");
+    for (const std::string& other : tiles) {
+      const Area tile = AreaOf(other);
+      const bool covers =
+          menu.min.x < tile.max.x && tile.min.x < menu.max.x && menu.min.y < tile.max.y && tile.min.y < menu.max.y;
+      EXPECT_TRUE(other == picked || !covers) << picked << "'s menu covers " << other;
+    }
+    EXPECT_TRUE(menu.min.x >= 0 && menu.max.x <= Screen::kWidth && menu.min.y >= dock && menu.max.y <= topBar)
+        << picked << "'s menu leaves the page";
+    Tap(kPicked);
+  }
+}
+
+// Four slots full and a second row of spare cards; three slots, and a card not owned under the spare ones.
+INSTANTIATE_TEST_SUITE_P(Cards, CardMenus, testing::Values(CardsOnThePage{10, 4}, CardsOnThePage{9, 3}));
 
 TEST_F(Cards, AnAssistsNewsRisesClearOfTheFishsStand) {
   Service().BatchAddCard({{10002, 1}, {10003, 1}});

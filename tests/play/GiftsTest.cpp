@@ -5,8 +5,13 @@
 #include "meta/adverts/AdsReward.h"
 #include "meta/adverts/AdvaseRawardSave.h"
 #include "meta/cards/CardLogicSystem.h"
+#include "meta/eggs/DanSaveData.h"
 #include "meta/lobby/GameEnterUIMgr.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Interface.h"
+#include "platform/widgets/Rect.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/TextField.h"
 #include "play/GameFixture.h"
 #include "sdk/VarunelSDKContents.h"
@@ -137,6 +142,94 @@ TEST_F(Gifts, ACodePaysEveryTimeAndAnUnknownOneSaysSo) {
   EXPECT_EQ(CardLogicSystem::kInstance()->GetCardNum(10010), 16);
   game.Tap(kRedeem + "Window/Panel/Close");
   EXPECT_TRUE(game.CanTap(kButton));
+}
+
+TEST_F(Gifts, ADoubleTapOnClaimPaysOnceAndStartsNoRun) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "one frame");
+    Save().kAdvaseRawardSave->StartCDTime = 1;  // long ago: the reward is ready
+    game.Step(3);
+    const int claims = Save().kAdvaseRawardSave->reciveTotalTimes;
+    game.Tap(kButton);
+    game.Tap(kPopup + "Watch");
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CanTap(kPopup + "Claim"); }));
+
+    const Vec2 claim = game.CenterOf(kPopup + "Claim");
+    for (int tap = 0; tap < 2; ++tap) held ? game.TapAt(claim) : game.ClickAt(claim);
+    game.Advance(1s);
+    EXPECT_FALSE(InARun());
+    EXPECT_EQ(Save().kAdvaseRawardSave->reciveTotalTimes, claims + 1);
+  }
+}
+
+/// Where the widget lies on the screen.
+Area AreaOf(const Object& widget) {
+  const Rect& rect = *widget.Find<Rect>();
+  return {rect.LocalToScreen(rect.LocalArea().min), rect.LocalToScreen(rect.LocalArea().max)};
+}
+
+bool Overlap(const Area& a, const Area& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A popup that closes on a tap is gone before the finger is: the second tap of a double tap lands on what lies under.
+TEST_F(Gifts, WhereAPopupClosedOnATapNoLobbyButtonTakesTheNextOne) {
+  const std::string egg = "Lobby/Root/Popups/Egg/Panel/";
+  const std::string nest = "Lobby/Root/Main/Eggs/Nest1/Egg";
+  const auto openAdvert = [&] { game.Tap(kButton); };
+  const auto watchAdvert = [&] {
+    openAdvert();
+    game.Tap(kPopup + "Watch");
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CanTap(kPopup + "Claim"); }));
+  };
+  const auto openEgg = [&] {
+    DanSaveUnit unit;
+    unit.danSID = NextId();
+    unit.danIniID = 11;
+    Save().danSaveData->Add(unit);
+    GameEnterUIMgr::Instance()->AllDataRefresh();
+    game.Tap(nest);
+  };
+  const auto openHatchingEgg = [&] {
+    openEgg();
+    game.Tap(egg + "Start");
+    game.Advance(1s);
+    game.Tap(nest);
+  };
+  const struct {
+    std::function<void()> open;
+    std::string button;
+  } cases[] = {
+      {openAdvert, kPopup + "Close"},
+      {watchAdvert, kPopup + "Claim"},
+      {[&] { game.Tap("Lobby/Root/Main/Redeem/Button"); }, kRedeem + "Window/Panel/Close"},
+      {openEgg, egg + "Close"},
+      {openHatchingEgg, egg + "OpenNow"},
+  };
+
+  for (const auto& [open, button] : cases) {
+    SCOPED_TRACE(button);
+    game.Relaunch();
+    game.Step(3);
+    Save().danSaveData->kAllGetedDan.clear();
+    Save().PlayerLongJingDataChange(100);
+    open();
+    game.Advance(1s);
+    const Area pressed = AreaOf(game.At(button));
+    std::vector<Ref<Button>> lobby;  // what the popup covers; not what its button opens
+    for (const Ref<Button>& under : game.At("Lobby/Root").FindAllBelow<Button>()) {
+      if (!under->GetObject().IsWithin(game.At("Lobby/Root/Popups"))) lobby.push_back(under);
+    }
+    game.Tap(button);
+    ASSERT_FALSE(game.CanTap(button)) << "it closes";
+    for (const Ref<Button>& under : lobby) {
+      const Area area = AreaOf(under->GetObject());
+      if (!Overlap(pressed, area)) continue;
+      const Vec2 shared = Area{glm::max(pressed.min, area.min), glm::min(pressed.max, area.max)}.Center();
+      const Ref<Graphic> hit = Global<Interface>().GraphicAt(shared);
+      EXPECT_FALSE(hit && hit->GetObject().IsWithin(under->GetObject())) << "it sat on " << under->GetObject().Path();
+    }
+  }
 }
 
 }  // namespace
