@@ -8,6 +8,7 @@
 #include "app/save/StuffThingData.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
+#include "meta/eggs/DanNewBase.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "meta/story/UISpecialStartShow.h"
@@ -392,6 +393,97 @@ TEST_F(NewPlayer, TheHatchingStepWaitsForTheLastFiveSecondsAndPaysOnlyForItself)
   EXPECT_EQ(OpenStep(), 610);
   EXPECT_EQ(Eggs(), 1u);
   EXPECT_EQ(Cards().GetCardNum(kFrog), 0);
+}
+
+/// How a finger comes down on the egg that step 610 points at, and how long before the egg is ready.
+struct EggTap {
+  bool click;  // down and up within one frame, as a mouse sends them
+  int secondsLeft;
+};
+void PrintTo(const EggTap& tap, std::ostream* out) {
+  *out << (tap.click ? "clicked" : "held") << " with " << tap.secondsLeft << " s left";
+}
+class HatchingNewPlayer : public NewPlayer, public testing::WithParamInterface<EggTap> {
+ protected:
+  /// What the opening turns up, one reward a tap, such as "金晶×60". The tap that ends step 615 cracks the egg.
+  std::vector<std::string> Revealed() {
+    const std::string opening = "Lobby/Root/EggOpening/";
+    std::vector<std::string> shown;
+    if (NextStep() != 615) return shown;
+    AwaitClickDelay();
+    game.Advance(1.1s);  // the count runs up
+    for (int reward = 0; reward < 10; ++reward) {
+      shown.push_back(TextOf(opening + "Rewards/Name") + TextOf(opening + "Rewards/Count"));
+      if (TextOf(opening + "Rewards/Left/Count") == "0") break;
+      OpenStep() ? TapTheOpenStep() : game.Tap(opening + "Tap");
+      game.Advance(1.1s);
+    }
+    return shown;
+  }
+};
+
+TEST_P(HatchingNewPlayer, TapsTheEggOnceAndIsPaidOnceWithOneOpening) {
+  const EggTap& tap = GetParam();
+  PlayUpTo(601);
+  TapTheOpenStep();
+  DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);  // in the second nest
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  ASSERT_EQ(NextStep(), 610);
+  AwaitClickDelay();
+  const int secondsLeft = static_cast<int>(game.Get<DanNewBase>("Lobby/Root/Main/Eggs/Nest1").MyResidueTime());
+  game.clock.ShiftWallClock(secondsLeft - tap.secondsLeft);
+  const int gold = Save().PlayerGoldsNum();
+  const int kuns = Cards().GetCardNum(kKun);
+
+  const std::string egg = "Lobby/Root/Main/Eggs/Nest1/Egg";
+  tap.click ? game.Click(egg) : game.Tap(egg);
+  game.Step(2);
+
+  EXPECT_EQ(LastFinished(), 610);
+  const std::string speedUp = "Lobby/Root/Popups/Egg/Panel/SpeedUp";
+  EXPECT_FALSE(game.CanTap(speedUp)) << "the popup of an egg that is gone";
+  if (game.CanTap(speedUp)) game.Tap(speedUp);
+  EXPECT_EQ(Save().stuffSaveData->iClickTimesOfADSpeedUpEgging, 0) << "the free speed-up is kept";
+  EXPECT_EQ(Save().PlayerGoldsNum() - gold, kRewardGold);
+  EXPECT_EQ(Cards().GetCardNum(kFrog), 1);
+  EXPECT_EQ(Cards().GetCardNum(kKun) - kuns, 2);
+  ASSERT_EQ(Eggs(), 1u);
+  EXPECT_EQ(DanLogicSystem::kInstance()->AllSaveDans().front()->danIniID, kSlowEgg);
+  EXPECT_EQ(Revealed(), (std::vector<std::string>{"金晶×60", "大口蛙×1", "小鲲×2"}));
+
+  PlayUpTo(kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+  EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, HatchingNewPlayer,
+                         testing::Values(EggTap{false, 0}, EggTap{true, 0}, EggTap{false, 4}, EggTap{true, 4}));
+
+// With a finger resting on the screen, the overlay does not read the press of another, which opens the egg for real.
+TEST_F(NewPlayer, WhoseEggOpensUnderTheHatchingStepKeepsWhatItGaveAndNothingMore) {
+  constexpr int kResting = 5;
+  constexpr int kTapping = 6;
+  PlayUpTo(601);
+  TapTheOpenStep();
+  DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  ASSERT_EQ(NextStep(), 610);
+  AwaitClickDelay();
+  game.clock.ShiftWallClock(10);
+  const int gold = Save().PlayerGoldsNum();
+
+  game.PressAt(game.CenterOf("Tutorial/FreshGuid_610/GuidingSection/Speech"), kResting);
+  game.Tap("Lobby/Root/Main/Eggs/Nest1/Egg", kTapping);
+  ASSERT_EQ(OpenStep(), 610) << "the press was read";
+  Await("the step to end by itself", [] { return OpenStep() != 610; });
+  game.Release(kResting);
+
+  const int paid = Save().PlayerGoldsNum() - gold;
+  EXPECT_GT(paid, 0);
+  EXPECT_LE(paid, kRewardGold) << "the egg's own gold, and no reward beside it";
+  ASSERT_EQ(Eggs(), 1u);
+  EXPECT_EQ(DanLogicSystem::kInstance()->AllSaveDans().front()->danIniID, kSlowEgg);
 }
 
 TEST_F(NewPlayer, AStepThatOpensAsARunStartsWaitsForTheReturn) {
