@@ -54,9 +54,16 @@ class NewPlayer : public GameFixture {
     throw std::runtime_error(fmt::format("waited in vain for {} after step {}", what, LastFinished()));
   }
 
+  /// As a finger does, or a mouse when `clicks`. Either way, until the game has heard the release.
+  void Tap(const std::string& widget) {
+    if (!clicks) return game.Tap(widget);
+    game.Click(widget);
+    game.Step();
+  }
+
   void TapOnceItShows(const std::string& widget) {
     Await(widget, [&] { return game.CanTap(widget); });
-    game.Tap(widget);
+    Tap(widget);
   }
 
   void DieAndComeHome() {
@@ -72,7 +79,7 @@ class NewPlayer : public GameFixture {
     const std::string rewards = "Lobby/Root/EggOpening/Tap";
     for (int taps = 0; taps < 20 && !OpenStep() && game.CanTap(rewards); ++taps) {
       game.Advance(0.5s);
-      game.Tap(rewards);
+      Tap(rewards);
     }
     Await("a step or a run", [] { return OpenStep() || InARun(); });
     if (InARun()) DieAndComeHome();
@@ -86,15 +93,16 @@ class NewPlayer : public GameFixture {
         "the click delay", [&] { return !Scene::Find(block); }, 4s);
   }
 
-  /// As a finger does: it stays down for a moment.
+  /// As a finger does: it stays down for a moment. Or, when `clicks`, as a mouse does.
   void TapTheOpenStep() {
     const int step = OpenStep();
     AwaitClickDelay();
     if (photographed.contains(step)) Screenshot(fmt::format("tutorial_{}", step));
-    game.PressAt(game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
+    const Vec2 pointedAt = game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea"));
+    clicks ? game.ClickAt(pointedAt) : game.PressAt(pointedAt);
     if (LastFinished() != step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
     game.Advance(0.15s);
-    game.Release();
+    if (!clicks) game.Release();
   }
 
   /// Stops when that step is open.
@@ -113,10 +121,14 @@ class NewPlayer : public GameFixture {
   }
 
   std::set<int> photographed;
+  bool clicks = false;  // down and up within one frame
 };
 
-TEST_F(NewPlayer, FirstHour) {
-  photographed = {500, 601, 615, 702, 703, 804};
+class FirstHourOfANewPlayer : public NewPlayer, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstHourOfANewPlayer, LeadsToTheEnd) {
+  clicks = GetParam();
+  if (!clicks) photographed = {500, 601, 615, 702, 703, 804};
   const auto follow = [&](std::initializer_list<int> steps) {
     for (const int step : steps) {
       ASSERT_EQ(NextStep(), step);
@@ -174,6 +186,9 @@ TEST_F(NewPlayer, FirstHour) {
   game.StartRun();
   EXPECT_GT(fullHP(), firstHP) << "the battle card's new level counts";
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, FirstHourOfANewPlayer, testing::Values(false, true),
+                         [](const auto& clicks) { return clicks.param ? "Clicked" : "Held"; });
 
 /// Steps to quit at, each with the step that the next launch opens.
 using Quits = std::map<int, int>;
@@ -415,7 +430,7 @@ class HatchingNewPlayer : public NewPlayer, public testing::WithParamInterface<E
     for (int reward = 0; reward < 10; ++reward) {
       shown.push_back(TextOf(opening + "Rewards/Name") + TextOf(opening + "Rewards/Count"));
       if (TextOf(opening + "Rewards/Left/Count") == "0") break;
-      OpenStep() ? TapTheOpenStep() : game.Tap(opening + "Tap");
+      OpenStep() ? TapTheOpenStep() : Tap(opening + "Tap");
       game.Advance(1.1s);
     }
     return shown;
@@ -424,6 +439,7 @@ class HatchingNewPlayer : public NewPlayer, public testing::WithParamInterface<E
 
 TEST_P(HatchingNewPlayer, TapsTheEggOnceAndIsPaidOnceWithOneOpening) {
   const EggTap& tap = GetParam();
+  clicks = tap.click;
   PlayUpTo(601);
   TapTheOpenStep();
   DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);  // in the second nest
@@ -436,13 +452,13 @@ TEST_P(HatchingNewPlayer, TapsTheEggOnceAndIsPaidOnceWithOneOpening) {
   const int kuns = Cards().GetCardNum(kKun);
 
   const std::string egg = "Lobby/Root/Main/Eggs/Nest1/Egg";
-  tap.click ? game.Click(egg) : game.Tap(egg);
+  Tap(egg);
   game.Step(2);
 
   EXPECT_EQ(LastFinished(), 610);
   const std::string speedUp = "Lobby/Root/Popups/Egg/Panel/SpeedUp";
   EXPECT_FALSE(game.CanTap(speedUp)) << "the popup of an egg that is gone";
-  if (game.CanTap(speedUp)) game.Tap(speedUp);
+  if (game.CanTap(speedUp)) Tap(speedUp);
   EXPECT_EQ(Save().stuffSaveData->iClickTimesOfADSpeedUpEgging, 0) << "the free speed-up is kept";
   EXPECT_EQ(Save().PlayerGoldsNum() - gold, kRewardGold);
   EXPECT_EQ(Cards().GetCardNum(kFrog), 1);
