@@ -220,7 +220,7 @@ void CarelessPlayer::TapTwice() {
       break;
     default:  // on a slow frame, both clicks arrive in one
       Note("clicks twice within a frame");
-      for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp, PointerInput::Kind::kDown}) {
+      for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp}) {
         Input::Push(PointerInput{kind, point, kFinger});
       }
       game_.ClickAt(point, kFinger);

@@ -222,8 +222,9 @@ bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) c
 void FreshGuidingSystemFishGame::Open(const cFreshGuidingUnit& step) {
   strayedFor_ = 0;
   const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance();
-  if (step.iMyIniID == E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickEnterButton)
+  if (step.iMyIniID == E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickEnterButton) {
     lobby->SetUICardCenterMoveY(kScrollToSpareCards);
+  }
   if (step.iMyIniID == E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEggingFinish) {
     const auto& egg = lobby->danNewBases.front()->danSaveUnit;
     pointedEgg_ = egg ? egg->danSID : 0;

@@ -122,8 +122,8 @@ void BeginFrame() {
   for (; waiting != state.queued.end(); ++waiting) {
     const auto* pointer = std::get_if<PointerInput>(&*waiting);
     if (!pointer) continue;
-    if (pointer->kind == PointerInput::Kind::kUp && std::ranges::find(pressed, pointer->pointer) != pressed.end())
-      break;
+    const bool pressedNow = std::ranges::find(pressed, pointer->pointer) != pressed.end();
+    if (pointer->kind == PointerInput::Kind::kUp && pressedNow) break;
     if (pointer->kind == PointerInput::Kind::kDown) pressed.push_back(pointer->pointer);
   }
   state.events.assign(std::make_move_iterator(state.queued.begin()), std::make_move_iterator(waiting));
