@@ -81,6 +81,7 @@ const Walk kWalks[] = {
        EXPECT_TRUE(DanLogicSystem::Instance()->AllSaveDans().empty());
        EXPECT_EQ(Save().stuffSaveData->iClickTimesOfADSpeedUpEgging, 1);
        EXPECT_GT(Save().PlayerGoldsNum(), before.gold);
+       EXPECT_LE(Save().PlayerGoldsNum(), before.gold + 60) << "the most that the egg promises";
      }},
     {"Soul",
      [] {},
@@ -108,9 +109,9 @@ const Walk kWalks[] = {
 
 void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
-class AClickingPlayer : public GameFixture, public testing::WithParamInterface<std::tuple<Walk, bool>> {};
+class AWalkThroughTheLobby : public GameFixture, public testing::WithParamInterface<std::tuple<Walk, bool>> {};
 
-TEST_P(AClickingPlayer, IsAnsweredAsAFingerIs) {
+TEST_P(AWalkThroughTheLobby, GoesTheSameWayHeldOrClicked) {
   const auto& [walk, clicks] = GetParam();
   game.Launch();
   walk.prepare();
@@ -129,7 +130,7 @@ TEST_P(AClickingPlayer, IsAnsweredAsAFingerIs) {
   walk.check();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lobby, AClickingPlayer, testing::Combine(testing::ValuesIn(kWalks), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Lobby, AWalkThroughTheLobby, testing::Combine(testing::ValuesIn(kWalks), testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_Clicked" : "_Held");
