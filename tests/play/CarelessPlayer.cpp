@@ -182,8 +182,9 @@ void CarelessPlayer::FindTheWay(const std::string& goal, const std::function<boo
     const Signs signs = readSigns();
     const auto sign = std::ranges::find_if(signs, [this](const std::string& each) { return game_.CanTap(each); });
     if (sign != signs.end() && Dice(6)) {
-      Note("taps " + *sign);
-      game_.Tap(*sign, kFinger);
+      const bool click = Dice(3) == 0;
+      Note((click ? "clicks " : "taps ") + *sign);
+      click ? game_.Click(*sign, kFinger) : game_.Tap(*sign, kFinger);
     } else {
       Dice(6) ? TapAWidget() : Drag();
     }
@@ -192,17 +193,38 @@ void CarelessPlayer::FindTheWay(const std::string& goal, const std::function<boo
 }
 
 void CarelessPlayer::TapAWidget() {
-  game_.PressAt(PickWidget(), kFinger);
+  const Vec2 point = PickWidget();
+  if (Dice(3) == 0) {
+    Note("with a click");
+    return game_.ClickAt(point, kFinger);
+  }
+  game_.PressAt(point, kFinger);
   game_.Step(Dice(4));
   game_.Release(kFinger);
 }
 
 void CarelessPlayer::TapTwice() {
   const Vec2 point = PickWidget();
-  Note("and again");
-  game_.TapAt(point, kFinger);
-  game_.Step(Dice(3));
-  game_.TapAt(point, kFinger);
+  switch (Dice(3)) {
+    case 0:
+      Note("and again");
+      game_.TapAt(point, kFinger);
+      game_.Step(Dice(3));
+      game_.TapAt(point, kFinger);
+      break;
+    case 1:
+      Note("clicks twice");
+      game_.ClickAt(point, kFinger);
+      game_.Step(Dice(3));
+      game_.ClickAt(point, kFinger);
+      break;
+    default:  // on a slow frame, both clicks arrive in one
+      Note("clicks twice within a frame");
+      for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp}) {
+        Input::Push(PointerInput{kind, point, kFinger});
+      }
+      game_.ClickAt(point, kFinger);
+  }
 }
 
 void CarelessPlayer::TapTwoAtOnce() {
@@ -217,8 +239,9 @@ void CarelessPlayer::TapTwoAtOnce() {
 
 void CarelessPlayer::TapAnywhere() {
   const Vec2 point = AnyPoint();
-  Note("happens to tap " + WhatIsAt(point));
-  game_.TapAt(point, kFinger);
+  const bool click = Dice(2) == 0;
+  Note((click ? "happens to click " : "happens to tap ") + WhatIsAt(point));
+  click ? game_.ClickAt(point, kFinger) : game_.TapAt(point, kFinger);
 }
 
 void CarelessPlayer::Drag() {

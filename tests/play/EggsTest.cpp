@@ -125,7 +125,7 @@ TEST_F(Eggs, TheFirstSpeedUpIsFreeAndLaterOnesCostAWatchedAdvert) {
 
 TEST_F(Eggs, AnOpeningRevealsOneRewardATapAndThenRaisesSoulPower) {
   const std::string soulBefore = TextOf("Lobby/Root/Top/Soul/Value");
-  Service().OpenPointRewardDan(kDragonEgg, {{10009, 2}, {10002, 1}, {10009, 1}}, 120);
+  Service().OpenPointRewardDan(kDragonEgg, {{10009, 2}, {10002, 1}, {10009, 1}}, 120, 0);
   const auto shown = [&] {
     return TextOf(kOpening + "Rewards/Name") + TextOf(kOpening + "Rewards/Count") + " " +
            TextOf(kOpening + "Rewards/Left/Count");
@@ -155,7 +155,7 @@ TEST_F(Eggs, AnOpeningRevealsOneRewardATapAndThenRaisesSoulPower) {
 TEST_F(Eggs, TheRichestOpeningFitsTheScreen) {
   std::vector<Vec2Int> cards;
   for (int id = 10001; id <= 10009; ++id) cards.push_back({id, 12});
-  Service().OpenPointRewardDan(kDragonEgg, cards, 5000);
+  Service().OpenPointRewardDan(kDragonEgg, cards, 5000, 0);
   game.Advance(1.55s);
   Screenshot("egg_cracking");
   game.Advance(0.5s);
@@ -167,7 +167,7 @@ TEST_F(Eggs, TheRichestOpeningFitsTheScreen) {
 }
 
 TEST_F(Eggs, AnEmptyOpeningIsLeftAtOnce) {
-  Service().OpenPointRewardDan(kQuickEgg, {}, 0);
+  Service().OpenPointRewardDan(kQuickEgg, {}, 0, 0);
   game.Step();
 
   EXPECT_TRUE(game.CanTap(kNest1 + "Egg"));
@@ -177,7 +177,7 @@ TEST_F(Eggs, AnEmptyOpeningIsLeftAtOnce) {
 TEST_F(Eggs, MoreKindsOfCardThanTilesAreStillRevealed) {
   std::vector<Vec2Int> cards;
   for (int id = 10001; id <= 10010; ++id) cards.push_back({id, 2});
-  Service().OpenPointRewardDan(kQuickEgg, cards, 0);
+  Service().OpenPointRewardDan(kQuickEgg, cards, 0, 0);
   EXPECT_EQ(game.log.TakeErrors("卡牌数量超限制"), 1);
   game.Advance(2s);
 

@@ -106,7 +106,7 @@ TEST_F(Tour, TheLobby) {
 
 TEST_F(Tour, AnEggOpens) {
   game.Launch();
-  DanLogicSystem::Instance()->OpenPointRewardDan(95, {{10003, 4}, {10006, 2}, {10009, 1}}, 800);
+  DanLogicSystem::Instance()->OpenPointRewardDan(95, {{10003, 4}, {10006, 2}, {10009, 1}}, 800, 0);
   game.Advance(1.55s);
   Shoot("egg_cracking");
   game.Advance(0.5s);

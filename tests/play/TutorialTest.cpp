@@ -8,6 +8,7 @@
 #include "app/save/StuffThingData.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
+#include "meta/eggs/DanNewBase.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "meta/story/UISpecialStartShow.h"
@@ -53,9 +54,16 @@ class NewPlayer : public GameFixture {
     throw std::runtime_error(fmt::format("waited in vain for {} after step {}", what, LastFinished()));
   }
 
+  /// As a finger does, or a mouse when `clicks`. Either way, until the game has heard the release.
+  void Tap(const std::string& widget) {
+    if (!clicks) return game.Tap(widget);
+    game.Click(widget);
+    game.Step();
+  }
+
   void TapOnceItShows(const std::string& widget) {
     Await(widget, [&] { return game.CanTap(widget); });
-    game.Tap(widget);
+    Tap(widget);
   }
 
   void DieAndComeHome() {
@@ -71,7 +79,7 @@ class NewPlayer : public GameFixture {
     const std::string rewards = "Lobby/Root/EggOpening/Tap";
     for (int taps = 0; taps < 20 && !OpenStep() && game.CanTap(rewards); ++taps) {
       game.Advance(0.5s);
-      game.Tap(rewards);
+      Tap(rewards);
     }
     Await("a step or a run", [] { return OpenStep() || InARun(); });
     if (InARun()) DieAndComeHome();
@@ -85,15 +93,16 @@ class NewPlayer : public GameFixture {
         "the click delay", [&] { return !Scene::Find(block); }, 4s);
   }
 
-  /// As a finger does: it stays down for a moment.
+  /// As a finger does: it stays down for a moment. Or, when `clicks`, as a mouse does.
   void TapTheOpenStep() {
     const int step = OpenStep();
     AwaitClickDelay();
     if (photographed.contains(step)) Screenshot(fmt::format("tutorial_{}", step));
-    game.PressAt(game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea")));
+    const Vec2 pointedAt = game.CenterOf(InOverlay(step, "AlphaBlack_Center/ClickArea"));
+    clicks ? game.ClickAt(pointedAt) : game.PressAt(pointedAt);
     if (LastFinished() != step) throw std::runtime_error(fmt::format("a press did not finish step {}", step));
     game.Advance(0.15s);
-    game.Release();
+    if (!clicks) game.Release();
   }
 
   /// Stops when that step is open.
@@ -112,10 +121,14 @@ class NewPlayer : public GameFixture {
   }
 
   std::set<int> photographed;
+  bool clicks = false;  // down and up within one frame
 };
 
-TEST_F(NewPlayer, FirstHour) {
-  photographed = {500, 601, 615, 702, 703, 804};
+class FirstHourOfANewPlayer : public NewPlayer, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstHourOfANewPlayer, LeadsToTheEnd) {
+  clicks = GetParam();
+  if (!clicks) photographed = {500, 601, 615, 702, 703, 804};
   const auto follow = [&](std::initializer_list<int> steps) {
     for (const int step : steps) {
       ASSERT_EQ(NextStep(), step);
@@ -173,6 +186,9 @@ TEST_F(NewPlayer, FirstHour) {
   game.StartRun();
   EXPECT_GT(fullHP(), firstHP) << "the battle card's new level counts";
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, FirstHourOfANewPlayer, testing::Values(false, true),
+                         [](const auto& clicks) { return clicks.param ? "Clicked" : "Held"; });
 
 /// Steps to quit at, each with the step that the next launch opens.
 using Quits = std::map<int, int>;
@@ -392,6 +408,98 @@ TEST_F(NewPlayer, TheHatchingStepWaitsForTheLastFiveSecondsAndPaysOnlyForItself)
   EXPECT_EQ(OpenStep(), 610);
   EXPECT_EQ(Eggs(), 1u);
   EXPECT_EQ(Cards().GetCardNum(kFrog), 0);
+}
+
+/// How a finger comes down on the egg that step 610 points at, and how long before the egg is ready.
+struct EggTap {
+  bool click;  // down and up within one frame, as a mouse sends them
+  int secondsLeft;
+};
+void PrintTo(const EggTap& tap, std::ostream* out) {
+  *out << (tap.click ? "clicked" : "held") << " with " << tap.secondsLeft << " s left";
+}
+class HatchingNewPlayer : public NewPlayer, public testing::WithParamInterface<EggTap> {
+ protected:
+  /// What the opening turns up, one reward a tap, such as "金晶×60". The tap that ends step 615 cracks the egg.
+  std::vector<std::string> Revealed() {
+    const std::string opening = "Lobby/Root/EggOpening/";
+    std::vector<std::string> shown;
+    if (NextStep() != 615) return shown;
+    AwaitClickDelay();
+    game.Advance(1.1s);  // the count runs up
+    for (int reward = 0; reward < 10; ++reward) {
+      shown.push_back(TextOf(opening + "Rewards/Name") + TextOf(opening + "Rewards/Count"));
+      if (TextOf(opening + "Rewards/Left/Count") == "0") break;
+      OpenStep() ? TapTheOpenStep() : Tap(opening + "Tap");
+      game.Advance(1.1s);
+    }
+    return shown;
+  }
+};
+
+TEST_P(HatchingNewPlayer, TapsTheEggOnceAndIsPaidOnceWithOneOpening) {
+  const EggTap& tap = GetParam();
+  clicks = tap.click;
+  PlayUpTo(601);
+  TapTheOpenStep();
+  DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);  // in the second nest
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  ASSERT_EQ(NextStep(), 610);
+  AwaitClickDelay();
+  const int secondsLeft = static_cast<int>(game.Get<DanNewBase>("Lobby/Root/Main/Eggs/Nest1").MyResidueTime());
+  game.clock.ShiftWallClock(secondsLeft - tap.secondsLeft);
+  const int gold = Save().PlayerGoldsNum();
+  const int kuns = Cards().GetCardNum(kKun);
+
+  const std::string egg = "Lobby/Root/Main/Eggs/Nest1/Egg";
+  Tap(egg);
+  game.Step(2);
+
+  EXPECT_EQ(LastFinished(), 610);
+  const std::string speedUp = "Lobby/Root/Popups/Egg/Panel/SpeedUp";
+  EXPECT_FALSE(game.CanTap(speedUp)) << "the popup of an egg that is gone";
+  if (game.CanTap(speedUp)) Tap(speedUp);
+  EXPECT_EQ(Save().stuffSaveData->iClickTimesOfADSpeedUpEgging, 0) << "the free speed-up is kept";
+  EXPECT_EQ(Save().PlayerGoldsNum() - gold, kRewardGold);
+  EXPECT_EQ(Cards().GetCardNum(kFrog), 1);
+  EXPECT_EQ(Cards().GetCardNum(kKun) - kuns, 2);
+  ASSERT_EQ(Eggs(), 1u);
+  EXPECT_EQ(DanLogicSystem::kInstance()->AllSaveDans().front()->danIniID, kSlowEgg);
+  EXPECT_EQ(Revealed(), (std::vector<std::string>{"金晶×60", "大口蛙×1", "小鲲×2"}));
+
+  PlayUpTo(kLastStep);
+  TapTheOpenStep();
+  EXPECT_TRUE(Tutorial().AllFinished());
+  EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, HatchingNewPlayer,
+                         testing::Values(EggTap{false, 0}, EggTap{true, 0}, EggTap{false, 4}, EggTap{true, 4}));
+
+// With a finger resting on the screen, the overlay does not read the press of another, which opens the egg for real.
+TEST_F(NewPlayer, WhoseEggOpensUnderTheHatchingStepKeepsWhatItGaveAndNothingMore) {
+  constexpr int kResting = 5;
+  constexpr int kTapping = 6;
+  PlayUpTo(601);
+  TapTheOpenStep();
+  DanLogicSystem::kInstance()->AddDanSaveUnit(kSlowEgg);
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  ASSERT_EQ(NextStep(), 610);
+  AwaitClickDelay();
+  game.clock.ShiftWallClock(10);
+  const int gold = Save().PlayerGoldsNum();
+
+  game.PressAt(game.CenterOf("Tutorial/FreshGuid_610/GuidingSection/Speech"), kResting);
+  game.Tap("Lobby/Root/Main/Eggs/Nest1/Egg", kTapping);
+  ASSERT_EQ(OpenStep(), 610) << "the press was read";
+  Await("the step to end by itself", [] { return OpenStep() != 610; });
+  game.Release(kResting);
+
+  const int paid = Save().PlayerGoldsNum() - gold;
+  EXPECT_GT(paid, 0);
+  EXPECT_LE(paid, kRewardGold) << "the egg's own gold, and no reward beside it";
+  ASSERT_EQ(Eggs(), 1u);
+  EXPECT_EQ(DanLogicSystem::kInstance()->AllSaveDans().front()->danIniID, kSlowEgg);
 }
 
 TEST_F(NewPlayer, AStepThatOpensAsARunStartsWaitsForTheReturn) {

@@ -234,7 +234,7 @@ DanLogicSystem::Hatch DanLogicSystem::GetCardWithTimeDan(const DanDataUnit& kind
 }
 
 DanLogicSystem::Hatch DanLogicSystem::OpenPointRewardDan(int danID, const std::vector<Vec2Int>& cardID_Num,
-                                                         int coinsNum) {
+                                                         int coinsNum, int sid) {
   const DanDataUnit* kind = FindDanDataUnit(danID);
   if (!kind) {
     Log::Error("我那么大一个蛋呢！！！");
@@ -250,8 +250,8 @@ DanLogicSystem::Hatch DanLogicSystem::OpenPointRewardDan(int danID, const std::v
   }
   catalogue.BatchAddCard(cardID_Num);
 
-  if (const RecordList<DanSaveUnit> held = AllSaveDans(); !held.empty()) {
-    DeleteDanSaveUnit(held.front()->danSID);
+  if (FindDanSaveUnit(sid)) {
+    DeleteDanSaveUnit(sid);
     if (const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance()) lobby->AllDataRefresh();
   }
   SaveLoadData::kInstance()->SaveGameSaveData(false);

@@ -52,8 +52,9 @@ class DanLogicSystem : public EventRegeisterWrapMono<DanLogicSystem>, public Sin
   /// Opens an egg that the player never held.
   Hatch GetCardWithDan(int danIniID);
   Hatch GetCardWithTimeDan(const DanDataUnit& kind);
-  /// Opens the first held egg into a fixed reward, and saves. Each pair is a card's id and its number of copies.
-  Hatch OpenPointRewardDan(int danID, const std::vector<Vec2Int>& cardID_Num, int coinsNum);
+  /// Opens the held egg `sid` (if it is held) into a fixed reward, and saves. Each pair is a card's id and its number
+  /// of copies.
+  Hatch OpenPointRewardDan(int danID, const std::vector<Vec2Int>& cardID_Num, int coinsNum, int sid);
 
   int PromptlyOpenDanTime = 1800;  // seconds that one speed-up takes off
   std::vector<DanLvUnit> danLvUnits;

@@ -8,6 +8,8 @@
 #include "foundation/utilities/UT_Helper.Objects.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
+#include "meta/eggs/DanNewBase.h"
+#include "meta/eggs/DanSaveData.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/tutorial/UIFreshGuidingUnitHoster.h"
 #include "platform/content/Schema.h"
@@ -219,8 +221,13 @@ bool FreshGuidingSystemFishGame::LobbyIsReadyFor(E_FG_FRESH_GUIDING_TYPE step) c
 
 void FreshGuidingSystemFishGame::Open(const cFreshGuidingUnit& step) {
   strayedFor_ = 0;
+  const Ref<GameEnterUIMgr> lobby = GameEnterUIMgr::Instance();
   if (step.iMyIniID == E_FG_FRESH_GUIDING_TYPE_Card_Step_ClickEnterButton) {
-    GameEnterUIMgr::Instance()->SetUICardCenterMoveY(kScrollToSpareCards);
+    lobby->SetUICardCenterMoveY(kScrollToSpareCards);
+  }
+  if (step.iMyIniID == E_FG_FRESH_GUIDING_TYPE_OpenEgg_Step_ClickEggingFinish) {
+    const auto& egg = lobby->danNewBases.front()->danSaveUnit;
+    pointedEgg_ = egg ? egg->danSID : 0;
   }
   RefreshCurrentOpenUIFreshGuidingUnitHoster(step, true);
   step.DoOpenSelf();
@@ -273,8 +280,13 @@ void FreshGuidingSystemFishGame::DeleteFinishedGB() {
   }
 }
 
+// A press that the overlay does not read, such as one beside a finger that rests on the screen, reaches the egg, which
+// then opens for real. That opening stands, and the reward, which takes the egg's place, is not paid beside it.
 void FreshGuidingSystemFishGame::OnDoWhenBeforeUIClose610() {
-  DanLogicSystem::kInstance()->OpenPointRewardDan(i610PointedEggID, k610PointedCardIDNum, i610PointedCoinNum);
+  DanLogicSystem& eggs = *DanLogicSystem::kInstance();
+  const int egg = std::exchange(pointedEgg_, 0);
+  if (!eggs.FindDanSaveUnit(egg)) return;
+  eggs.OpenPointRewardDan(i610PointedEggID, k610PointedCardIDNum, i610PointedCoinNum, egg);
 }
 
 }  // namespace fathom

@@ -59,7 +59,7 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
   void RefreshCurrentOpenUIFreshGuidingUnitHoster(const cFreshGuidingUnit& step, bool open) override;
   bool OnFinishStepCalled(int id) override;
 
-  /// A hook: opens the first egg into the tutorial's fixed reward.
+  /// A hook: opens the first egg into the tutorial's fixed reward, unless that egg has been opened already.
   void OnDoWhenBeforeUIClose610();
 
  private:
@@ -104,6 +104,7 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
 
   bool ChargeOnceLUAfterLoadSaveFinished = false;
   float strayedFor_ = 0;  // seconds since the release that the next step has waited while its lesson's start could open
+  int pointedEgg_ = 0;    // the SID of the egg that the hatching step pointed at when it opened
 };
 
 }  // namespace fathom

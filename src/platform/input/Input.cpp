@@ -110,11 +110,24 @@ void ReleaseEverything() {
   Push(PointerInput{PointerInput::Kind::kCancel, after.position, kMouse});
 }
 
+// A press always has a frame to itself: a release that comes in the same frame, as a mouse click's or a quick tap's
+// on a slow frame does, waits for the next one, with whatever came after it. So whatever reads the press in its frame
+// does so before the widget under it has answered to the release, as it does for a finger that stays down.
 void BeginFrame() {
   State& state = Now();
   state.changes = {};
   state.events.clear();
-  state.events.swap(state.queued);
+  std::vector<int> pressed;
+  auto waiting = state.queued.begin();
+  for (; waiting != state.queued.end(); ++waiting) {
+    const auto* pointer = std::get_if<PointerInput>(&*waiting);
+    if (!pointer) continue;
+    const bool pressedNow = std::ranges::find(pressed, pointer->pointer) != pressed.end();
+    if (pointer->kind == PointerInput::Kind::kUp && pressedNow) break;
+    if (pointer->kind == PointerInput::Kind::kDown) pressed.push_back(pointer->pointer);
+  }
+  state.events.assign(std::make_move_iterator(state.queued.begin()), std::make_move_iterator(waiting));
+  state.queued.erase(state.queued.begin(), waiting);
   for (const InputEvent& event : state.events) std::visit([&](const auto& input) { state.Take(input); }, event);
 }
 

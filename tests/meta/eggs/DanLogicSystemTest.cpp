@@ -130,20 +130,20 @@ TEST_F(EggService, OnlyAStartedEggOfAKnownKindOpensForFree) {
   EXPECT_EQ(stage.log.TakeErrors("没有此蛋的存档"), 1);
 }
 
-TEST_F(EggService, AFixedRewardTakesTheFirstEggsPlace) {
+TEST_F(EggService, AFixedRewardTakesThePlaceOfTheEggThatItIsFor) {
   DanLogicSystem& eggs = Spawn();
   eggs.AddDanSaveUnit(123);
-  eggs.AddDanSaveUnit(124);
+  const int second = eggs.AddDanSaveUnit(124)->danSID;
   const int before = Gold();
 
-  EXPECT_FALSE(eggs.OpenPointRewardDan(999, {}, 70));
+  EXPECT_FALSE(eggs.OpenPointRewardDan(999, {}, 70, second));
   EXPECT_EQ(stage.log.TakeErrors("我那么大一个蛋呢"), 1);
-  EXPECT_EQ(eggs.OpenPointRewardDan(123, {{10003, 2}, {5, 1}}, 70).value().size(), 2u);
+  EXPECT_EQ(eggs.OpenPointRewardDan(123, {{10003, 2}, {5, 1}}, 70, second).value().size(), 2u);
 
   EXPECT_EQ(Gold(), before + 70);
   EXPECT_EQ(CardLogicSystem::kInstance()->GetCardNum(10003), 2);
   ASSERT_EQ(eggs.AllSaveDans().size(), 1u);
-  EXPECT_EQ(eggs.AllSaveDans()[0]->danIniID, 124);
+  EXPECT_EQ(eggs.AllSaveDans()[0]->danIniID, 123);
 }
 
 TEST_F(EggService, EveryShippedEggCanDrawEachOfItsQualities) {

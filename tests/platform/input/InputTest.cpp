@@ -19,15 +19,29 @@ class Hands : public testing::Test {
   Stage stage;
 };
 
-TEST_F(Hands, ATapWithinOneFrameIsSeenInThatFrameOnly) {
-  Frame({PointerInput{kDown, {10, 20}}, PointerInput{kUp, {10, 20}}});
+TEST_F(Hands, AClickIsHeldForOneFrameAndWhatCameAfterItsReleaseWaitsWithIt) {
+  Frame({PointerInput{kDown, {10, 20}}, PointerInput{kUp, {10, 20}}, KeyInput{Key::kLeftShift},
+         PointerInput{kDown, {30, 40}}, PointerInput{kUp, {30, 40}}});
   EXPECT_TRUE(Input::PointerWentDown());
+  EXPECT_FALSE(Input::PointerWentUp());
+  EXPECT_TRUE(Input::PointerIsHeld());
+  EXPECT_EQ(Input::Events().size(), 1u);
+  EXPECT_FALSE(Input::IsHeld(Key::kLeftShift));
+
+  Frame();
   EXPECT_TRUE(Input::PointerWentUp());
-  EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
+  EXPECT_TRUE(Input::PointerWentDown());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(30, 40));
+  EXPECT_TRUE(Input::IsHeld(Key::kLeftShift));
+
+  Frame();
+  EXPECT_TRUE(Input::PointerWentUp());
+  EXPECT_FALSE(Input::PointerWentDown());
+  EXPECT_FALSE(Input::PointerIsHeld());
   EXPECT_EQ(Input::TouchCount(), 0);
 
   Frame();
-  EXPECT_FALSE(Input::PointerWentDown());
+  EXPECT_FALSE(Input::PointerWentUp());
 }
 
 TEST_F(Hands, OnlyTheFirstFingerIsThePrimaryPointer) {

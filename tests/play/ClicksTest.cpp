@@ -1,0 +1,140 @@
+// A mouse click, or a quick tap on a slow frame, goes down and up between two frames. Each screen must answer to it as
+// it does to a finger that stays down for a moment.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/save/StuffThingData.h"
+#include "meta/cards/CardLogicSystem.h"
+#include "meta/cards/CardSaveData.h"
+#include "meta/eggs/DanLogicSystem.h"
+#include "meta/lobby/GameEnterUIMgr.h"
+#include "meta/soul/SoulLogicSystem.h"
+#include "play/GameFixture.h"
+#include "sdk/VarunelSDKContents.h"
+#include "ui/settlement/MainRoleThroughData.h"
+
+namespace fathom {
+namespace {
+
+constexpr int kKun = 10001;
+constexpr int kFrog = 10002;
+constexpr int kQuickEgg = 11;
+
+const std::string kCards = "Lobby/Root/Cards/";
+const std::string kPicked = kCards + "View/Page/Set/Hand/Picked";
+const std::string kDetails = kCards + "Details/";
+const std::string kEggPopup = "Lobby/Root/Popups/Egg/Panel/";
+const std::string kOpening = "Lobby/Root/EggOpening/Tap";
+const std::string kAdvert = "Lobby/Root/Popups/Advert/Window/Panel/";
+const std::string kRedeem = "Lobby/Root/Popups/Redeem/Window/Panel/";
+const std::string kTrack = "Lobby/Root/SoulTrack/Root/SoulSystemPanel/";
+const std::string kPause = "UIOnPause/Root/Panel/";
+
+CardLogicSystem& Cards() { return *CardLogicSystem::kInstance(); }
+cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
+
+/// A way through some screens of the lobby: what it holds first, the widgets that it taps in turn, each once it can,
+/// and what they must have done. A word to type stands for the tap on the field that takes it.
+struct Walk {
+  const char* name;
+  std::function<void()> prepare;
+  std::vector<std::string> taps;
+  std::function<void()> check;
+};
+
+/// What the player had when the walk began.
+struct Before {
+  int gold = 0;
+  int crystals = 0;
+  int settlements = 0;
+  int levelUpCost = 0;  // gold
+};
+Before before;
+
+const Walk kWalks[] = {
+    {"Cards",
+     [] {
+       Cards().AddCard(kFrog, 1);
+       Cards().AddCard(kKun, Cards().GetCardLevelUpConsume(kKun).x + 1);
+       Save().PlayerGoldsDataChange(Cards().GetCardLevelUpConsume(kKun).y);
+       GameEnterUIMgr::Instance()->AllDataRefresh();
+     },
+     {"Lobby/Root/Dock/Cards/Button", kCards + "View/Page/Collection/Spare/Tile1", kPicked + "/Actions/Use",
+      kCards + "View/Page/Set/Assists/Slot1", kCards + "View/Page/Set/Battle", kPicked + "/Actions/LevelUp",
+      kDetails + "Panel/Buttons/LevelUp", kDetails + "Result", kDetails + "Result", "Lobby/Root/Dock/Main/Button"},
+     [] {
+       const auto set = Cards().FindCardCombination(CardSaveData::kFirstSet);
+       EXPECT_EQ(set->AssistCardIDList, std::vector{kFrog});
+       EXPECT_EQ(Cards().FindCardLogicRunningInfo(kKun)->CurrentCardLv(), 2) << "levelled once";
+       EXPECT_EQ(Save().PlayerGoldsNum(), before.gold - before.levelUpCost);
+     }},
+    {"Eggs",
+     [] {
+       DanLogicSystem::Instance()->AddDanSaveUnit(kQuickEgg);
+       GameEnterUIMgr::Instance()->AllDataRefresh();
+     },
+     {"Lobby/Root/Main/Eggs/Nest1/Egg", kEggPopup + "Start", "Lobby/Root/Main/Eggs/Nest1/Egg", kEggPopup + "SpeedUp",
+      "Lobby/Root/Main/Eggs/Nest1/Egg", kOpening, kOpening, kOpening, kOpening, kOpening},
+     [] {
+       EXPECT_TRUE(DanLogicSystem::Instance()->AllSaveDans().empty());
+       EXPECT_EQ(Save().stuffSaveData->iClickTimesOfADSpeedUpEgging, 1);
+       EXPECT_GT(Save().PlayerGoldsNum(), before.gold);
+       EXPECT_LE(Save().PlayerGoldsNum(), before.gold + 60) << "the most that the egg promises";
+     }},
+    {"Soul",
+     [] {},
+     {"Lobby/Root/Main/Soul", kTrack + "Dock/Back", "Lobby/Root/SoulRing/Root/Arch/Open", kTrack + "Dock/Back",
+      "Lobby/Root/Dock/Main/Button"},
+     [] { EXPECT_TRUE(Scene::Find("Lobby/Root/Main/Start")) << "back on the main tab"; }},
+    {"Gifts",
+     [] { VarunelSDKContents::skInstance()->bUseThis = false; },  // the advert is taken as watched at once
+     {"Lobby/Root/Main/Advert/Button", kAdvert + "Watch", kAdvert + "Claim"},
+     [] { EXPECT_EQ(Save().PlayerGoldsNum(), before.gold + 100); }},
+    {"RedeemCode",
+     [] {},
+     {"Lobby/Root/Main/Redeem/Button", "LongGong888", kRedeem + "Confirm", kRedeem + "Close"},
+     [] { EXPECT_EQ(Save().PlayerLongJingNum(), before.crystals + 888); }},
+    {"SettingsAndTheSettlement",
+     [] {},
+     {"Lobby/Root/Main/Start", "UIHUD/Root/Pause", kPause + "Music/Close", kPause + "Sound/Close", kPause + "GiveUp",
+      "UISettlement/Root/Panel/Buttons/Return"},
+     [] {
+       EXPECT_EQ(Save().playerThroughData->PlayerEnterSettlementCount, before.settlements + 1);
+       EXPECT_EQ(Save().fMusicEffectVolume, 0);
+       EXPECT_EQ(Save().fSoundEffectVolume, 0);
+     }},
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+
+class AWalkThroughTheLobby : public GameFixture, public testing::WithParamInterface<std::tuple<Walk, bool>> {};
+
+TEST_P(AWalkThroughTheLobby, GoesTheSameWayHeldOrClicked) {
+  const auto& [walk, clicks] = GetParam();
+  game.Launch();
+  walk.prepare();
+  game.Advance(1s);
+  before = {Save().PlayerGoldsNum(), Save().PlayerLongJingNum(), Save().playerThroughData->PlayerEnterSettlementCount,
+            Cards().GetCardLevelUpConsume(kKun).y};
+
+  for (const std::string& step : walk.taps) {
+    const bool field = step.find('/') == std::string::npos;
+    const std::string widget = field ? kRedeem + "Code" : step;
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CanTap(widget); }, 20s)) << "waited in vain for " << widget;
+    clicks ? game.Click(widget) : game.Tap(widget);
+    game.Advance(0.8s);
+    if (field) game.Type(step);
+  }
+  walk.check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, AWalkThroughTheLobby, testing::Combine(testing::ValuesIn(kWalks), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_Clicked" : "_Held");
+                         });
+
+}  // namespace
+}  // namespace fathom
