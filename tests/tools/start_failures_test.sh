@@ -93,7 +93,7 @@ g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f]
 h: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]
 i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]
 YAML
-stops 'tables/bomb.yaml:1: it stands for more than 250000 values' "cp '$scratch/bomb.yaml' content/tables/bomb.yaml &&
+stops 'tables/bomb.yaml:6: it stands for more than 250000 values' "cp '$scratch/bomb.yaml' content/tables/bomb.yaml &&
   sed -i 's#kAllString: !include tables/strings#&, kMore: !include tables/bomb#' content/templates/ui/root.yaml"
 stops 'tables/strings.yaml:10: this stands outside the value above: a file holds one' \
   "echo 'extra: 1' >>content/tables/strings.yaml"

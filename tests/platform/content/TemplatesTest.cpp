@@ -189,7 +189,7 @@ TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
   for (int i = 0; i < 5000; ++i) big += " x,";
 
   const std::tuple<const char*, std::string, const char*> files[] = {
-      {"bomb", bomb, "bomb.yaml:1: it stands for more than 250000 values"},
+      {"bomb", bomb, "bomb.yaml:6: it stands for more than 250000 values"},
       {"includes", includes, "includes.yaml:50: it stands for more than 250000 values"},
       {"stray", "- {iSID: 1, kDstString: one}\nextra: 1\n", "stray.yaml:2: this stands outside the value above"},
       {"second", "a: 1\n---\nb: 2\n", "second.yaml:3: this stands outside the value above"},
