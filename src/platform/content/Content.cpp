@@ -246,7 +246,7 @@ class YamlReader {
     if (context == "while parsing a flow sequence" && problem == "did not find expected ',' or ']'") {
       place.Fail("end of sequence flow not found");
     }
-    if (context.empty()) place.Fail(problem);
+    if (context.empty() || parser_.context_mark.line == parser_.problem_mark.line) place.Fail(problem);
     place.Fail(fmt::format("{} ({} that begins on line {})", problem, context, parser_.context_mark.line + 1));
   }
 
