@@ -141,12 +141,13 @@ class YamlReader {
   }
 
  private:
-  static constexpr int kDeepest = 100;
+  static constexpr int kDeepest = 100;  // reading a value, and every walk over one, goes down one call a level
   // An alias is written once but read wherever it is used, so a small file can stand for an enormous tree. The
   // largest table has a few thousand values and 21 KB of text.
   static constexpr int64_t kMostValues = 250'000;
   static constexpr int64_t kMostText = 16 << 20;
-  // Far above any file that is written by hand, and small enough to read at once.
+  // Two hundred times the largest file written by hand, and small enough to read at once. A list at one value a line
+  // reaches the value budget in a quarter of this.
   static constexpr int64_t kLargestFile = 4 << 20;
   static constexpr const char* kOutside = "this stands outside the value above: a file holds one";
 
@@ -265,7 +266,9 @@ class YamlReader {
     if (event.tag == "!include") {
       if (event.type != YAML_SCALAR_EVENT) node.Fail("!include takes the name of a file");
       Node included = node.Blame([&] { return Content::Document(event.text); });
-      Count(node, Measure(included));
+      const Size size = Measure(included);
+      Count(node, size);
+      if (!event.anchor.empty()) Keep(event.anchor, {included, size, 0});
       return included;
     }
     Count(node, {1, std::ssize(event.text)});
@@ -335,7 +338,15 @@ class YamlReader {
   }
 
   std::string KeyOf(const Event& key) {
-    if (key.type == YAML_SCALAR_EVENT && !IsNull(key)) return key.text;
+    if (key.type == YAML_SCALAR_EVENT && !IsNull(key)) {
+      if (!key.anchor.empty()) {
+        Node text = At(key.line);
+        text.kind_ = Node::Kind::kText;
+        text.text_ = key.text;
+        Keep(key.anchor, {std::move(text), {1, std::ssize(key.text)}, 0});
+      }
+      return key.text;
+    }
     if (key.type == YAML_ALIAS_EVENT) {
       const auto found = anchors_.find(key.anchor);
       if (found != anchors_.end() && found->second.node.IsText()) return found->second.node.text_;
