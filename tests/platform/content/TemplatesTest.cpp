@@ -278,9 +278,15 @@ TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsEmpty) {
 TEST_F(Templates, AMistypedFileIsNamedWithItsLine) {
   using namespace std::string_literals;
   const std::pair<std::string, std::string> mistakes[] = {
-      {"a: 1\n\tb: 2\n", "2"},  {"a: 1\nb: 'unclosed\nc: 3\n", "4"}, {"a: [1, 2]]\n", "1"}, {"a: 1\nb: {c: 1\n", "3"},
-      {"a: 1\nb: x\0y\n"s, "2"}, {"a: 1\n\nb: \xC3\x28\n", "3"},      {"a: 1\nb\n", "3"},    {"a:\n  b: 1\n c: 2\n", "3"},
-      {"a: *b\n", "1"},
+      {"a: 1\n\tb: 2\n", "2"},              // a tab
+      {"a: 1\nb: 'unclosed\nc: 3\n", "4"},  // a quote that runs to the end
+      {"a: [1, 2]]\n", "1"},                // a stray bracket
+      {"a: 1\nb: {c: 1\n", "3"},            // a map left open
+      {"a: 1\nb: x\0y\n"s, "2"},            // a NUL byte
+      {"a: 1\n\nb: \xC3\x28\n", "3"},       // broken UTF-8
+      {"a: 1\nb\n", "3"},                   // a key without its colon
+      {"a:\n  b: 1\n c: 2\n", "3"},         // a key out of line
+      {"a: *b\n", "1"},                     // an alias of nothing
   };
   int count = 0;
   for (const auto& [yaml, line] : mistakes) {
