@@ -93,7 +93,7 @@ g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f]
 h: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]
 i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]
 YAML
-stops 'tables/bomb.yaml:1: it stands for more than 250000 values' "cp '$scratch/bomb.yaml' content/tables/bomb.yaml &&
+stops 'tables/bomb.yaml:6: it stands for more than 250000 values' "cp '$scratch/bomb.yaml' content/tables/bomb.yaml &&
   sed -i 's#kAllString: !include tables/strings#&, kMore: !include tables/bomb#' content/templates/ui/root.yaml"
 stops 'tables/strings.yaml:10: this stands outside the value above: a file holds one' \
   "echo 'extra: 1' >>content/tables/strings.yaml"
@@ -106,3 +106,10 @@ sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"
 ' >"$scratch/huge.png"
 stops 'templates/ui/waiting.yaml:6: art/ui/title/sky.png is 16384 x 16384, larger than 4096 on a side' \
   "cp --remove-destination '$scratch/huge.png' assets/art/ui/title/sky.png"
+
+# Text that the reader can't make sense of, or that is far larger than any content file, is refused as it is read.
+stops 'tables/cards.yaml:1: did not find expected node content' "echo , >content/tables/cards.yaml"
+stops 'templates/services/app.yaml:1: this stands outside the value above: a file holds one' \
+  "echo '[SaveLoadData], extra' >$app"
+stops 'tables/strings.yaml:1: it is larger than 4 MiB' \
+  "python3 -c 'import sys; sys.stdout.write(\"- x\\n\" * 13_107_200)' >content/tables/strings.yaml"

@@ -187,21 +187,116 @@ TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
   for (int i = 0; i < 6; ++i) includes += includes;  // 64 copies of 5,000 values
   std::string big = "-";
   for (int i = 0; i < 5000; ++i) big += " x,";
+  std::string list;  // 1.2 MB
+  for (int i = 0; i < 300'000; ++i) list += "- x\n";
+  std::string huge;  // 50 MiB
+  for (int i = 0; i < 13'107'200; ++i) huge += "- x\n";
+  std::string map = "{";
+  for (int i = 0; i < 100'000; ++i) map += fmt::format("k{}: x, ", i);
+  // Nine aliases of a 2 MiB text.
+  const std::string text =
+      fmt::format("a: &a \"{}\"\nb: [*a, *a, *a, *a, *a, *a, *a, *a, *a]\n", std::string(2 << 20, 'x'));
+  // A hundred anchors, each around the next, hold 3,000 values each but are read once.
+  std::string anchors;
+  for (int i = 0; i < 100; ++i) anchors += fmt::format("&a{} [", i);
+  for (int i = 0; i < 3000; ++i) anchors += "x, ";
+  anchors += std::string(100, ']');
+  std::string deep = std::string(150, '[') + std::string(150, ']');
+  const std::string nested = std::string(60, '[') + "x" + std::string(60, ']');
+  const std::string deeper = fmt::format("a: &a {}\nb: {}*a{}\n", nested, std::string(50, '['), std::string(50, ']'));
 
   const std::tuple<const char*, std::string, const char*> files[] = {
-      {"bomb", bomb, "bomb.yaml:1: it stands for more than 250000 values"},
+      {"bomb", bomb, "bomb.yaml:6: it stands for more than 250000 values"},
       {"includes", includes, "includes.yaml:50: it stands for more than 250000 values"},
+      {"list", list, "list.yaml:250000: it stands for more than 250000 values"},
+      {"huge", huge, "huge.yaml:1: it is larger than 4 MiB"},
+      {"twice", map + "k0: y}", "twice.yaml:1: \"k0\" is given twice"},
+      {"text", text, "text.yaml:2: it stands for more than 16 MiB of text"},
+      {"anchors", anchors, "anchors.yaml:1: its anchors hold more than 250000 values"},
+      {"deep", deep, "deep.yaml:1: nested too deeply"},
+      {"deeper", deeper, "deeper.yaml:2: nested too deeply"},
+      {"self", "a: &x [1, *x]", "self.yaml:1: *x stands inside the value it names"},
       {"stray", "- {iSID: 1, kDstString: one}\nextra: 1\n", "stray.yaml:2: this stands outside the value above"},
       {"second", "a: 1\n---\nb: 2\n", "second.yaml:3: this stands outside the value above"},
+      {"extra", "[SaveLoadData], extra", "extra.yaml:1: this stands outside the value above"},
+      {"comma", ",", "comma.yaml:1: "},
+      {"tag", "a: !!str 1", "tag.yaml:1: unknown tag tag:yaml.org,2002:str"},
   };
   stage.Write("tables/big", "[" + big.substr(1) + " x]");
   for (const auto& [name, yaml, complaint] : files) {
     stage.Write(fmt::format("tables/{}", name), yaml);
     stage.Write(fmt::format("tables/holds_{}", name), fmt::format("rows: !include tables/{}", name));
     EXPECT_THAT([&] { Content::Document(fmt::format("tables/holds_{}", name)); },
-                testing::ThrowsMessage<ContentError>(testing::StartsWith(fmt::format("content/tables/{}", complaint))));
+                testing::ThrowsMessage<ContentError>(testing::StartsWith(fmt::format("content/tables/{}", complaint))))
+        << name;
   }
   EXPECT_EQ(Content::Document("tables/big").Items().size(), 5001);
+  stage.Write("tables/map", map + "end: y}");
+  EXPECT_EQ(Content::Document("tables/map").Entries().size(), 100'001);
+}
+
+TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsEmpty) {
+  stage.Write("tables/values",
+              "\xEF\xBB\xBF"
+              "plain: a b\r\n"
+              "quoted: \"x:}\"\n"
+              "single: 'it''s {a:} # kept'\n"
+              "nulls: [~, null, '~', '']\n"
+              "empty:\n"
+              "bare: {Probe:, Lamp: {List: [a:, b]}}  # {c:}\n"
+              "block: |\n"
+              "  {Probe:}\n"
+              "\n"
+              "  two\n"
+              "folded: >-\n"
+              "  one\n"
+              "  two\n"
+              "after: {Probe:}\n");
+  const Node& values = Content::Document("tables/values");
+
+  EXPECT_EQ(values.At("plain").Text(), "a b");
+  EXPECT_EQ(values.At("quoted").Text(), "x:}");
+  EXPECT_EQ(values.At("single").Text(), "it's {a:} # kept");
+  const std::vector<Node>& nulls = values.At("nulls").Items();
+  ASSERT_EQ(nulls.size(), 4u);
+  EXPECT_TRUE(nulls[0].IsNull() && nulls[1].IsNull());
+  EXPECT_EQ(nulls[2].Text(), "~");
+  EXPECT_EQ(nulls[3].Text(), "");
+  EXPECT_TRUE(values.At("empty").IsNull());
+  EXPECT_TRUE(values.At("bare").At("Probe").IsNull());
+  const std::vector<Node>& list = values.At("bare").At("Lamp").At("List").Items();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_TRUE(list[0].At("a").IsNull());
+  EXPECT_EQ(list[1].Text(), "b");
+  EXPECT_EQ(values.At("block").Text(), "{Probe:}\n\ntwo\n");
+  EXPECT_EQ(values.At("folded").Text(), "one two");
+  EXPECT_THAT([&] { values.At("after").At("Probe").Text(); },
+              testing::ThrowsMessage<ContentError>(testing::StartsWith("content/tables/values.yaml:14: ")));
+}
+
+/// A slip of the keyboard is named with its file and line, whatever else the line says.
+TEST_F(Templates, AMistypedFileIsNamedWithItsLine) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> mistakes[] = {
+      {"a: 1\n\tb: 2\n", "2"},              // a tab
+      {"a: 1\nb: 'unclosed\nc: 3\n", "4"},  // a quote that runs to the end
+      {"a: [1, 2]]\n", "1"},                // a stray bracket
+      {"a: 1\nb: {c: 1\n", "3"},            // a map left open
+      {"a: 1\nb: x\0y\n"s, "2"},            // a NUL byte
+      {"a: 1\n\nb: \xC3\x28\n", "3"},       // broken UTF-8
+      {"a: 1\nb\n", "3"},                   // a key without its colon
+      {"a:\n  b: 1\n c: 2\n", "3"},         // a key out of line
+      {"a: *b\n", "1"},                     // an alias of nothing
+  };
+  int count = 0;
+  for (const auto& [yaml, line] : mistakes) {
+    const std::string name = fmt::format("tables/typo{}", ++count);
+    stage.Write(name, yaml);
+    EXPECT_THAT(
+        [&] { Content::Document(name); },
+        testing::ThrowsMessage<ContentError>(testing::StartsWith(fmt::format("content/{}.yaml:{}: ", name, line))))
+        << yaml;
+  }
 }
 
 TEST_F(Templates, ASceneWithAMistakeStopsTheGameUnlessAnotherTakesItsPlace) {
