@@ -106,3 +106,15 @@ sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"
 ' >"$scratch/huge.png"
 stops 'templates/ui/waiting.yaml:6: art/ui/title/sky.png is 16384 x 16384, larger than 4096 on a side' \
   "cp --remove-destination '$scratch/huge.png' assets/art/ui/title/sky.png"
+
+# Numbers outside their range, and tables that the game can't do without left empty.
+effects=content/templates/services/effects.yaml
+stops 'templates/services/effects.yaml:6: EffectsManager.iCap is 2147483647, outside 1 to 1000' \
+  "sed -i 's/iCap: 4/iCap: 2147483647/' $effects"
+stops 'templates/services/effects.yaml:6: EffectsManager.iCap is -4, outside 1 to 1000' \
+  "sed -i 's/iCap: 4/iCap: -4/' $effects"
+stops 'tables/cards.yaml:1: CardLogicSystem.kAllCardDataUnitList is missing' ': >content/tables/cards.yaml'
+stops 'tables/strings.yaml:1: StringTableManager.kAllString is empty' ': >content/tables/strings.yaml'
+stops 'templates/services/app.yaml:1: the file is empty' ": >$app"
+stops 'tables/scenes.yaml:1: there are no scenes' ': >content/tables/scenes.yaml'
+stops 'tables/layers.yaml:1: there are no layers' ': >content/tables/layers.yaml'

@@ -19,7 +19,7 @@ void DanLvUnit::Describe(Schema<DanLvUnit>& schema) {
   schema.Field("danLvName", &DanLvUnit::danLvName);
   schema.Field("danLvID", &DanLvUnit::danLvID);
   schema.Field("danLvIcon", &DanLvUnit::danLvIcon);
-  schema.Field("CardNum", &DanLvUnit::CardNum);
+  schema.Field("CardNum", &DanLvUnit::CardNum).Range(0, 100);
   schema.Field("GoldNum", &DanLvUnit::GoldNum);
   schema.Field("cardAllots", &DanLvUnit::cardAllots);
   schema.Field("CanOpenCardLv", &DanLvUnit::CanOpenCardLv);
