@@ -17,6 +17,10 @@ struct Registry {
   }
 };
 
+[[noreturn]] void FailAt(const Node& value, const std::type_info& type, std::string_view name, std::string_view why) {
+  value.Fail(fmt::format("{}.{} {}", NameOfType(type), name, why));
+}
+
 class ReadWalk final : public SchemaWalk {
  public:
   ReadWalk(const Node& node, const ReadScope& scope, const std::type_info& type)
@@ -33,7 +37,7 @@ class ReadWalk final : public SchemaWalk {
   }
 
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {
-    value.Fail(fmt::format("{}.{} {}", NameOfType(type_), name, why));
+    FailAt(value, type_, name, why);
   }
 
   const Node* Authored() const override { return &node_; }
@@ -61,7 +65,7 @@ class NeedWalk final : public SchemaWalk {
   }
 
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {
-    value.Fail(fmt::format("{}.{} {}", NameOfType(type_), name, why));
+    FailAt(value, type_, name, why);
   }
 
  private:

@@ -79,6 +79,7 @@ class CopyWalk final : public SchemaWalk {
  private:
   const CloneMap& twins_;
 };
+
 template <class V>
 concept Bounded = std::is_arithmetic_v<V> || requires(const V& vector) {
   typename V::value_type;
