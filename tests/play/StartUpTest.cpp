@@ -72,6 +72,27 @@ TEST(StartUp, ALevelWithAMistakeSendsThePlayerBackToTheLobbyEveryTime) {
   Screenshot("back from a broken level");
 }
 
+TEST(StartUp, ALevelWithACountOutOfItsRangeSendsThePlayerBackWithItsLine) {
+  for (const char* count : {"2147483647", "-4"}) {
+    Game game;
+    std::string depot = Content::ReadFile("templates/spawning/depots/reef_mixed.yaml");
+    depot.replace(depot.find("EnemyNum: 4"), 11, fmt::format("EnemyNum: {}", count));
+    Content::Provide("templates/spawning/depots/reef_mixed.yaml", depot);
+    game.Launch();
+    const auto loading = [] { return UILoading::Instance()->SelfActived(); };
+
+    game.Tap("Lobby/Root/Main/Start");
+    ASSERT_TRUE(game.AdvanceUntil(loading));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !loading(); }));
+
+    const std::string mistake = fmt::format(
+        "content/templates/spawning/depots/reef_mixed.yaml:6: EnemyUnit.EnemyNum is {}, outside 0 to 500", count);
+    EXPECT_EQ(game.log.TakeErrors(mistake), 1);
+    EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), GameSceneManager::MiddleSceneIndex);
+    EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
+  }
+}
+
 TEST(StartUp, LeavesASaveThatTheNextStartLoads) {
   Game game;
   game.Launch();

@@ -113,3 +113,15 @@ stops 'templates/services/app.yaml:1: this stands outside the value above: a fil
   "echo '[SaveLoadData], extra' >$app"
 stops 'tables/strings.yaml:1: it is larger than 4 MiB' \
   "python3 -c 'import sys; sys.stdout.write(\"- x\\n\" * 13_107_200)' >content/tables/strings.yaml"
+
+# Numbers outside their range, and tables that the game can't do without left empty.
+effects=content/templates/services/effects.yaml
+stops 'templates/services/effects.yaml:6: EffectsManager.iCap is 2147483647, outside 1 to 1000' \
+  "sed -i 's/iCap: 4/iCap: 2147483647/' $effects"
+stops 'templates/services/effects.yaml:6: EffectsManager.iCap is -4, outside 1 to 1000' \
+  "sed -i 's/iCap: 4/iCap: -4/' $effects"
+stops 'tables/cards.yaml:1: CardLogicSystem.kAllCardDataUnitList is missing' ': >content/tables/cards.yaml'
+stops 'tables/strings.yaml:1: StringTableManager.kAllString is empty' ': >content/tables/strings.yaml'
+stops 'templates/services/app.yaml:1: the file is empty' ": >$app"
+stops 'tables/scenes.yaml:1: there are no scenes' ': >content/tables/scenes.yaml'
+stops 'tables/layers.yaml:1: there are no layers' ': >content/tables/layers.yaml'

@@ -46,7 +46,7 @@ void BulletsBase::Describe(Schema<BulletsBase>& schema) {
   schema.Field("bUseCanisterShot", &Self::bUseCanisterShot);
   schema.Field("bUseDieCanisterShot", &Self::bUseDieCanisterShot);
   schema.Field("CanisterShotType", &Self::CanisterShotType);
-  schema.Field("CanisterShotNum", &Self::CanisterShotNum);
+  schema.Field("CanisterShotNum", &Self::CanisterShotNum).Range(0, 100);
   schema.Field("CanisterShotNumScatteringAngle", &Self::CanisterShotNumScatteringAngle);
   schema.Field("bDuringTheCampaignUseCanisterShot", &Self::bDuringTheCampaignUseCanisterShot);
   schema.Field("DuringTheCampaignCanisterShotNumScatteringAngle",

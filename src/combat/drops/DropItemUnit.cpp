@@ -8,7 +8,7 @@ void DropItemUnit::Describe(Schema<DropItemUnit>& schema) {
   schema.Field("itemName", &DropItemUnit::itemName);
   schema.Field("itemID", &DropItemUnit::itemID);
   schema.Field("dropPro", &DropItemUnit::dropPro);
-  schema.Field("dropNum", &DropItemUnit::dropNum);
+  schema.Field("dropNum", &DropItemUnit::dropNum).Range(0, 100);
 }
 
 }  // namespace fathom

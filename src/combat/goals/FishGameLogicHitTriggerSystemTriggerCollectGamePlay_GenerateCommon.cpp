@@ -36,7 +36,7 @@ void Generator::Describe(Schema<Generator>& schema) {
   schema.Field("fPerInRealCoolectPer", &Generator::fPerInRealCoolectPer);
   schema.Field("bUsePointedPrefab2CreateTrigger", &Generator::bUsePointedPrefab2CreateTrigger);
   schema.Field("kListPrePointedPrefab", &Generator::kListPrePointedPrefab);
-  schema.Field("kNumPerSinglePrefabOfGBTrigger", &Generator::kNumPerSinglePrefabOfGBTrigger);
+  schema.Field("kNumPerSinglePrefabOfGBTrigger", &Generator::kNumPerSinglePrefabOfGBTrigger).Range(0, 1000);
   schema.Field("fTimeLimit", &Generator::fTimeLimit);
   schema.Field("kPrefabForCollectionGBTrigger", &Generator::kPrefabForCollectionGBTrigger);
   schema.Field("kGamePlayComent", &Generator::kGamePlayComent);

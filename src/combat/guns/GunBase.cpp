@@ -21,7 +21,7 @@ void GunBase::Describe(Schema<GunBase>& schema) {
   schema.Field("iGunIniID", &Self::iGunIniID);
   schema.Field("kBulletSrc", &Self::kBulletSrc);
   schema.Field("iUseBulletSrcIndex", &Self::iUseBulletSrcIndex);
-  schema.Field("iBulletsNumOnce", &Self::iBulletsNumOnce);
+  schema.Field("iBulletsNumOnce", &Self::iBulletsNumOnce).Range(0, 100);
   schema.Field("differentKey", &Self::differentKey);
   schema.Field("randomKey", &Self::randomKey);
   schema.Field("probabilityRandomKey", &Self::probabilityRandomKey);

@@ -6,7 +6,7 @@
 namespace fathom {
 
 void DropNumWeightsUnit::Describe(Schema<DropNumWeightsUnit>& schema) {
-  schema.Field("DropNum", &DropNumWeightsUnit::DropNum);
+  schema.Field("DropNum", &DropNumWeightsUnit::DropNum).Range(0, 100);
   schema.Field("Weights", &DropNumWeightsUnit::Weights);
 }
 

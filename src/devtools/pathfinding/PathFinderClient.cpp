@@ -36,7 +36,7 @@ FATHOM_REGISTER(PathFinderClient);
 
 void PathFinderClient::Describe(Schema<PathFinderClient>& schema) {
   schema.Field("fMoveSpeed", &PathFinderClient::fMoveSpeed);
-  schema.Field("iEveryTrySectionNum", &PathFinderClient::iEveryTrySectionNum);
+  schema.Field("iEveryTrySectionNum", &PathFinderClient::iEveryTrySectionNum).Range(0, 1000);
   schema.Field("fDistanceFromDstSectionEdge", &PathFinderClient::fDistanceFromDstSectionEdge);
   schema.Field("fSearchDistance", &PathFinderClient::fSearchDistance);
   schema.Field("fSearchEureAngle", &PathFinderClient::fSearchEureAngle);

@@ -35,7 +35,9 @@ struct cTetLinkedList {
 /// Times two ways of removing from the middle of a list: closing the gap, and copying the rest to a second list.
 class TESTLINKEDLIST : public Component {
  public:
-  static void Describe(Schema<TESTLINKEDLIST>& schema) { schema.Field("iNumTotal", &TESTLINKEDLIST::iNumTotal); }
+  static void Describe(Schema<TESTLINKEDLIST>& schema) {
+    schema.Field("iNumTotal", &TESTLINKEDLIST::iNumTotal).Range(0, 1'000'000);
+  }
 
   /// The first record with that value, or the list's end.
   auto FindList(int value) { return std::ranges::find(kList, value, &cTetLinkedList::iTest); }

@@ -6,7 +6,7 @@ namespace fathom {
 
 void EnemyUnit::Describe(Schema<EnemyUnit>& schema) {
   schema.Field("EnemyID", &EnemyUnit::EnemyID);
-  schema.Field("EnemyNum", &EnemyUnit::EnemyNum);
+  schema.Field("EnemyNum", &EnemyUnit::EnemyNum).Range(0, 500);
 }
 
 void EnemyCombinationUnit::Describe(Schema<EnemyCombinationUnit>& schema) {

@@ -13,7 +13,7 @@ FATHOM_REGISTER(EnemyManager);
 
 void EnemyManager::Describe(Schema<EnemyManager>& schema) {
   schema.Field("AllEnemyPrefabs", &EnemyManager::AllEnemyPrefabs);
-  schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum);
+  schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum).Range(0, 500);
   schema.Field("ObjectStuffNumByID", &EnemyManager::ObjectStuffNumByID);
 }
 

@@ -9,7 +9,7 @@
 namespace fathom {
 
 void EthnicGroupBeEatenUpUnit::Describe(Schema<EthnicGroupBeEatenUpUnit>& schema) {
-  schema.Field("EthnicGroupNum", &EthnicGroupBeEatenUpUnit::EthnicGroupNum);
+  schema.Field("EthnicGroupNum", &EthnicGroupBeEatenUpUnit::EthnicGroupNum).Range(0, 1000);
   schema.Field("ShowText", &EthnicGroupBeEatenUpUnit::ShowText);
 }
 

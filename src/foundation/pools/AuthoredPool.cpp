@@ -12,8 +12,8 @@ void AuthoredPool::Describe(Schema<AuthoredPool>& schema) {
   schema.Base<SimpleGameObjPool>();
   schema.Field("templates", &AuthoredPool::templates_);
   schema.Field("templateFolder", &AuthoredPool::templateFolder_);
-  schema.Field("iCap", &AuthoredPool::iCap);
-  schema.Field("iEverySrcObjCloneSafeCap", &AuthoredPool::iEverySrcObjCloneSafeCap);
+  schema.Field("iCap", &AuthoredPool::iCap).Range(1, 1000);
+  schema.Field("iEverySrcObjCloneSafeCap", &AuthoredPool::iEverySrcObjCloneSafeCap).Range(0, 1000);
 }
 
 const std::vector<Ref<Object>>& AuthoredPool::Templates() {

@@ -20,7 +20,7 @@ FATHOM_REGISTER(SimpleGameObjPool);
 
 void cPoolObjectParemeters::Describe(Schema<cPoolObjectParemeters>& schema) {
   schema.Field("kNameSrc", &cPoolObjectParemeters::kNameSrc);
-  schema.Field("iNumAddBy", &cPoolObjectParemeters::iNumAddBy);
+  schema.Field("iNumAddBy", &cPoolObjectParemeters::iNumAddBy).Range(1, 1000);
 }
 
 void SimpleGameObjPool::Describe(Schema<SimpleGameObjPool>& schema) {

@@ -26,7 +26,7 @@ FATHOM_REGISTER(MusicBGMPlayer);
 
 void MusicBGMPlayer::Describe(Schema<MusicBGMPlayer>& schema) {
   schema.Field("kSrcMusicClip", &MusicBGMPlayer::kSrcMusicClip);
-  schema.Field("iMusicAudioComponentsNum", &MusicBGMPlayer::iMusicAudioComponentsNum);
+  schema.Field("iMusicAudioComponentsNum", &MusicBGMPlayer::iMusicAudioComponentsNum).Range(0, 64);
   schema.Field("cStrDefaultLobbyBGMName", &MusicBGMPlayer::cStrDefaultLobbyBGMName);
   schema.Field("cStrDefaultLevelFightingBGMName", &MusicBGMPlayer::cStrDefaultLevelFightingBGMName);
   schema.Field("cStrDefaultFeverTimeBGMName", &MusicBGMPlayer::cStrDefaultFeverTimeBGMName);

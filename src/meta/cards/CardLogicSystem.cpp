@@ -30,7 +30,7 @@ void CardLogicSystem::Describe(Schema<CardLogicSystem>& schema) {
   schema.Field("InitialDefaultCardID", &CardLogicSystem::InitialDefaultCardID);
   schema.Field("defaultKunCardID", &CardLogicSystem::defaultKunCardID);
   schema.Field("MaxAssistCardBitNum", &CardLogicSystem::MaxAssistCardBitNum);
-  schema.Field("kAllCardDataUnitList", &CardLogicSystem::kAllCardDataUnitList);
+  schema.Field("kAllCardDataUnitList", &CardLogicSystem::kAllCardDataUnitList).NotEmpty();
   schema.Field("kAllCardLevelUPDataUnits", &CardLogicSystem::kAllCardLevelUPDataUnits);
 }
 

@@ -98,7 +98,7 @@ FATHOM_REGISTER(DanLogicSystem);
 
 void DanLogicSystem::Describe(Schema<DanLogicSystem>& schema) {
   schema.Field("PromptlyOpenDanTime", &DanLogicSystem::PromptlyOpenDanTime);
-  schema.Field("danLvUnits", &DanLogicSystem::danLvUnits);
+  schema.Field("danLvUnits", &DanLogicSystem::danLvUnits).NotEmpty();
   schema.Field("danQualityUnits", &DanLogicSystem::danQualityUnits);
   schema.Field("kAllDanGetDataUnits", &DanLogicSystem::kAllDanGetDataUnits);
 }

@@ -5,13 +5,13 @@
 namespace fathom {
 
 void CardAllot::Describe(Schema<CardAllot>& schema) {
-  schema.Field("CardQualityAllot", &CardAllot::CardQualityAllot);
+  schema.Field("CardQualityAllot", &CardAllot::CardQualityAllot).Range(0, 100);
   schema.Field("CardQualityProbability", &CardAllot::CardQualityProbability);
 }
 
 void CardAllotMultiplyingPower::Describe(Schema<CardAllotMultiplyingPower>& schema) {
   using Row = CardAllotMultiplyingPower;
-  schema.Field("CardQualityAllotMultiplyingPower", &Row::CardQualityAllotMultiplyingPower);
+  schema.Field("CardQualityAllotMultiplyingPower", &Row::CardQualityAllotMultiplyingPower).Range(0, 100);
   schema.Field("CardQualityProbabilityMultiplyingPower", &Row::CardQualityProbabilityMultiplyingPower);
 }
 
@@ -19,7 +19,7 @@ void DanLvUnit::Describe(Schema<DanLvUnit>& schema) {
   schema.Field("danLvName", &DanLvUnit::danLvName);
   schema.Field("danLvID", &DanLvUnit::danLvID);
   schema.Field("danLvIcon", &DanLvUnit::danLvIcon);
-  schema.Field("CardNum", &DanLvUnit::CardNum);
+  schema.Field("CardNum", &DanLvUnit::CardNum).Range(0, 100);
   schema.Field("GoldNum", &DanLvUnit::GoldNum);
   schema.Field("cardAllots", &DanLvUnit::cardAllots);
   schema.Field("CanOpenCardLv", &DanLvUnit::CanOpenCardLv);
@@ -29,7 +29,7 @@ void DanQualityUnit::Describe(Schema<DanQualityUnit>& schema) {
   schema.Field("danQualityName", &DanQualityUnit::danQualityName);
   schema.Field("danQualityID", &DanQualityUnit::danQualityID);
   schema.Field("danQualityIcon", &DanQualityUnit::danQualityIcon);
-  schema.Field("CardNumMultiplyingPowers", &DanQualityUnit::CardNumMultiplyingPowers);
+  schema.Field("CardNumMultiplyingPowers", &DanQualityUnit::CardNumMultiplyingPowers).Range(0, 100);
   schema.Field("GoldNumMultiplyingPowers", &DanQualityUnit::GoldNumMultiplyingPowers);
   schema.Field("cardAllotMultiplyingPowers", &DanQualityUnit::cardAllotMultiplyingPowers);
   schema.Field("openNeedSec", &DanQualityUnit::openNeedSec);

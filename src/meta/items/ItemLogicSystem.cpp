@@ -16,7 +16,7 @@ constexpr int kCheatCount = 999;
 FATHOM_REGISTER(ItemLogicSystem);
 
 void ItemLogicSystem::Describe(Schema<ItemLogicSystem>& schema) {
-  schema.Field("kAllTypeItemUnitList", &ItemLogicSystem::kAllTypeItemUnitList);
+  schema.Field("kAllTypeItemUnitList", &ItemLogicSystem::kAllTypeItemUnitList).NotEmpty();
 }
 
 void ItemLogicSystem::OnCreated() {

@@ -19,7 +19,7 @@ void SoulPowerLevelUnit::Describe(Schema<SoulPowerLevelUnit>& schema) {
   schema.Field("soulPowerValue", &SoulPowerLevelUnit::soulPowerValue);
   schema.Field("soulIconName", &SoulPowerLevelUnit::soulIconName);
   schema.Field("soulModelName", &SoulPowerLevelUnit::soulModelName);
-  schema.Field("SoulStageDistributed", &SoulPowerLevelUnit::SoulStageDistributed);
+  schema.Field("SoulStageDistributed", &SoulPowerLevelUnit::SoulStageDistributed).Range(0, 10'000);
   schema.Field("MySoulPowerLevelUnlockUnit", &SoulPowerLevelUnit::MySoulPowerLevelUnlockUnit);
 }
 

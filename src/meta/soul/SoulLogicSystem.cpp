@@ -15,7 +15,7 @@ namespace fathom {
 FATHOM_REGISTER(SoulLogicSystem);
 
 void SoulLogicSystem::Describe(Schema<SoulLogicSystem>& schema) {
-  schema.Field("kAllSoulPowerLevelUnits", &SoulLogicSystem::kAllSoulPowerLevelUnits);
+  schema.Field("kAllSoulPowerLevelUnits", &SoulLogicSystem::kAllSoulPowerLevelUnits).NotEmpty();
   schema.Field("kAllSoulPowerStageUnits", &SoulLogicSystem::kAllSoulPowerStageUnits);
   schema.Field("soulAddEffectName", &SoulLogicSystem::soulAddEffectName);
 }

@@ -25,7 +25,7 @@ FATHOM_REGISTER(SphereRayCollideSupport);
 void SphereRayCollideSupport::Describe(Schema<SphereRayCollideSupport>& schema) {
   schema.Field("bFunctionOpen", &SphereRayCollideSupport::bFunctionOpen);
   schema.Field("fEureAnglePrecision", &SphereRayCollideSupport::fEureAnglePrecision);
-  schema.Field("iGenerateCycleNumBase", &SphereRayCollideSupport::iGenerateCycleNumBase);
+  schema.Field("iGenerateCycleNumBase", &SphereRayCollideSupport::iGenerateCycleNumBase).Range(0, 179);
   schema.Field("kCenterBaseTrans", &SphereRayCollideSupport::kCenterBaseTrans);
   schema.Field("fCheckRayDefaultLength_", &SphereRayCollideSupport::fCheckRayDefaultLength_);
   schema.Field("fCheckRaySelectEureAngle", &SphereRayCollideSupport::fCheckRaySelectEureAngle);

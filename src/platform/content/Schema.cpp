@@ -17,17 +17,27 @@ struct Registry {
   }
 };
 
+[[noreturn]] void FailAt(const Node& value, const std::type_info& type, std::string_view name, std::string_view why) {
+  value.Fail(fmt::format("{}.{} {}", NameOfType(type), name, why));
+}
+
 class ReadWalk final : public SchemaWalk {
  public:
-  ReadWalk(const Node& node, const ReadScope& scope) : node_(node), scope_(scope) {
+  ReadWalk(const Node& node, const ReadScope& scope, const std::type_info& type)
+      : node_(node), scope_(scope), type_(type) {
     for (const Node& entry : node.Entries()) unread_.push_back(&entry);
   }
 
-  void OnField(std::string_view name, const FieldType& type, void* value, const void*) override {
+  const Node* OnField(std::string_view name, const FieldType& type, void* value, const void*) override {
     const Node* entry = node_.Find(name);
-    if (!entry) return;
+    if (!entry) return nullptr;
     std::erase(unread_, entry);
     type.read(*entry, value, scope_);
+    return entry;
+  }
+
+  void Reject(const Node& value, std::string_view name, std::string_view why) const override {
+    FailAt(value, type_, name, why);
   }
 
   const Node* Authored() const override { return &node_; }
@@ -36,7 +46,31 @@ class ReadWalk final : public SchemaWalk {
  private:
   const Node& node_;
   const ReadScope& scope_;
+  const std::type_info& type_;
   std::vector<const Node*> unread_;
+};
+
+/// A needed field left empty is blamed on the last description that gave it, or else on the first description.
+class NeedWalk final : public SchemaWalk {
+ public:
+  NeedWalk(const std::vector<const Node*>& described, const std::type_info& type)
+      : described_(described), type_(type) {}
+
+  void OnNeeded(std::string_view name, bool isEmpty) override {
+    if (!isEmpty || described_.empty()) return;
+    for (auto node = described_.rbegin(); node != described_.rend(); ++node) {
+      if (const Node* given = (*node)->Find(name)) Reject(*given, name, "is empty");
+    }
+    Reject(*described_.front(), name, "is missing");
+  }
+
+  void Reject(const Node& value, std::string_view name, std::string_view why) const override {
+    FailAt(value, type_, name, why);
+  }
+
+ private:
+  const std::vector<const Node*>& described_;
+  const std::type_info& type_;
 };
 
 /// Looks for one operation, and has it called if there is an argument.
@@ -65,9 +99,13 @@ class OperationWalk final : public SchemaWalk {
 
 }  // namespace
 
+void SchemaWalk::Reject(const Node& value, std::string_view name, std::string_view why) const {
+  value.Fail(fmt::format("{} {}", name, why));
+}
+
 void detail::ReadDescribed(const Node& node, const ReadScope& scope, const std::type_info& type,
                            const std::function<void(SchemaWalk&)>& walkOver) {
-  ReadWalk walk(node, scope);
+  ReadWalk walk(node, scope, type);
   walkOver(walk);
   if (const Node* stray = walk.FirstUnread()) {
     stray->Fail(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
@@ -99,6 +137,12 @@ bool RegisteredType::Add(const RegisteredType& type) {
 void ReadFields(const Node& node, Referable& instance, const ReadScope& scope) {
   const RegisteredType& type = RegisteredType::Of(instance);
   detail::ReadDescribed(node, scope, type.info, [&](SchemaWalk& walk) { type.walk(instance, nullptr, walk); });
+}
+
+void CheckNeededFields(Referable& instance, const std::vector<const Node*>& described) {
+  const RegisteredType& type = RegisteredType::Of(instance);
+  NeedWalk walk(described, type.info);
+  type.walk(instance, nullptr, walk);
 }
 
 void CopyFields(const Referable& from, Referable& to, const CloneMap& twins) {

@@ -3,8 +3,11 @@
 // A class names its authored fields and callable operations once, in `static void Describe(Schema<T>&)`. Loading,
 // checking, cloning and calling by name are each one walk over that list. Headers need only forward-declare `Schema`.
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/content/Codec.h"
 
@@ -20,8 +23,15 @@ class SchemaWalk {
 
   virtual ~SchemaWalk() = default;
 
-  /// `source` is the same field of what is being cloned; null on any other walk.
-  virtual void OnField(std::string_view /*name*/, const FieldType&, void* /*value*/, const void* /*source*/) {}
+  /// `source` is the same field of what is being cloned; null on any other walk. Returns the value that was read into
+  /// the field, if this walk read one.
+  virtual const Node* OnField(std::string_view /*name*/, const FieldType&, void* /*value*/, const void* /*source*/) {
+    return nullptr;
+  }
+  /// A field that the class can't do without, once all that describes an instance has been read.
+  virtual void OnNeeded(std::string_view /*name*/, bool /*isEmpty*/) {}
+  /// Reports a value that was read but can't be taken, as a mistake at that value.
+  [[noreturn]] virtual void Reject(const Node& value, std::string_view name, std::string_view why) const;
   /// The argument to call this operation with (a null node for none), or null to pass it by.
   virtual const Node* OnOperation(std::string_view /*name*/) { return nullptr; }
   virtual const Node* Authored() const { return nullptr; }
@@ -61,14 +71,72 @@ void ReadDescribed(const Node& node, const ReadScope& scope, const std::type_inf
 class CopyWalk final : public SchemaWalk {
  public:
   explicit CopyWalk(const CloneMap& twins) : twins_(twins) {}
-  void OnField(std::string_view, const FieldType& type, void* value, const void* source) override {
+  const Node* OnField(std::string_view, const FieldType& type, void* value, const void* source) override {
     type.copy(source, value, twins_);
+    return nullptr;
   }
 
  private:
   const CloneMap& twins_;
 };
+
+template <class V>
+concept Bounded = std::is_arithmetic_v<V> || requires(const V& vector) {
+  typename V::value_type;
+  V::length();
+  vector[0];
+};
+
+template <class V>
+struct BoundOf {
+  using Type = V;
+};
+template <class V>
+requires(!std::is_arithmetic_v<V>) struct BoundOf<V> {
+  using Type = typename V::value_type;
+};
 }  // namespace detail
+
+/// What content may give a field, said where the field is described:
+/// `schema.Field("iCap", &Pool::iCap).Range(1, 100'000)`.
+template <class V>
+class FieldRules {
+ public:
+  FieldRules(SchemaWalk& walk, std::string_view name, const V& value, const Node* read)
+      : walk_(walk), name_(name), value_(value), read_(read) {}
+
+  /// A value outside these bounds, both included, is a mistake. A vector's every component is held to them.
+  template <detail::Bounded Value = V, class Bound = typename detail::BoundOf<Value>::Type>
+  const FieldRules& Range(std::type_identity_t<Bound> lowest, std::type_identity_t<Bound> highest) const {
+    if (!read_) return *this;
+    if constexpr (std::is_arithmetic_v<V>) {
+      Hold(value_, lowest, highest);
+    } else {
+      for (int i = 0; i < V::length(); ++i) Hold(value_[i], lowest, highest);
+    }
+    return *this;
+  }
+
+  /// The class can't do without it: once an instance is read, an empty or missing one is a mistake.
+  const FieldRules& NotEmpty() const requires requires(const V& value) { value.empty(); }
+  {
+    walk_.OnNeeded(name_, value_.empty());
+    return *this;
+  }
+
+ private:
+  template <class Number>
+  void Hold(Number number, Number lowest, Number highest) const {
+    if (number < lowest || number > highest) {
+      walk_.Reject(*read_, name_, fmt::format("is {}, outside {} to {}", number, lowest, highest));
+    }
+  }
+
+  SchemaWalk& walk_;
+  std::string_view name_;
+  const V& value_;
+  const Node* read_;
+};
 
 template <class T>
 class Schema {
@@ -83,8 +151,10 @@ class Schema {
 
   /// Content may set this member, and a clone gets its value. Members that aren't listed start afresh in a clone.
   template <class V, class Declarer>
-  void Field(std::string_view name, V Declarer::*member) {
-    walk_.OnField(name, detail::kFieldType<V>, &(self_.*member), source_ ? &(source_->*member) : nullptr);
+  FieldRules<V> Field(std::string_view name, V Declarer::*member) {
+    V& value = self_.*member;
+    const Node* read = walk_.OnField(name, detail::kFieldType<V>, &value, source_ ? &(source_->*member) : nullptr);
+    return {walk_, name, value, read};
   }
 
   /// A clone gets this member's value, but content can't set it.
@@ -164,6 +234,8 @@ struct RegisteredType {
 
 // The walks, for an instance of any registered class.
 void ReadFields(const Node& node, Referable& instance, const ReadScope& scope);
+/// After every description of an instance has been read (`described`, in order), finds a needed field left empty.
+void CheckNeededFields(Referable& instance, const std::vector<const Node*>& described);
 void CopyFields(const Referable& from, Referable& to, const CloneMap& twins);
 bool HasOperation(Referable& instance, std::string_view name);
 /// False when there is no such operation. It doesn't catch.

@@ -1,6 +1,7 @@
 #include "platform/content/TreeBuilder.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/content/Content.h"
 #include "platform/content/Schema.h"
@@ -53,6 +54,15 @@ void TreeBuilder::ReadFields() {
   for (const auto& [component, fields, fileRoot] : authorings_) {
     if (component) fathom::ReadFields(*fields, *component, {&component->GetObject(), fileRoot});
   }
+  std::unordered_map<const Component*, size_t> order;
+  std::vector<std::pair<Component*, std::vector<const Node*>>> descriptions;
+  for (const Authoring& authoring : authorings_) {
+    if (!authoring.component) continue;
+    const auto [at, isNew] = order.try_emplace(authoring.component.Get(), descriptions.size());
+    if (isNew) descriptions.emplace_back(authoring.component.Get(), std::vector<const Node*>{});
+    descriptions[at->second].second.push_back(authoring.fields);
+  }
+  for (const auto& [component, described] : descriptions) CheckNeededFields(*component, described);
   root_->AnnounceTreeAttached();
   finished_ = true;
 }
@@ -60,7 +70,9 @@ void TreeBuilder::ReadFields() {
 void TreeBuilder::ApplyFile(const std::string& path, Object& object) {
   if (std::ranges::count(openFiles_, path)) throw ContentError(path + " is its own base");
   openFiles_.push_back(path);
-  Apply(Content::Document(path), object, object);
+  const Node& description = Content::Document(path);
+  if (description.IsNull()) description.Fail("the file is empty");
+  Apply(description, object, object);
   openFiles_.pop_back();
 }
 

@@ -49,10 +49,10 @@ void ParticleEmission::Describe(Schema<ParticleEmission>& schema) {
   schema.Field("duration", &ParticleEmission::duration);
   schema.Field("delay", &ParticleEmission::delay);
   schema.Field("prewarm", &ParticleEmission::prewarm);
-  schema.Field("rate", &ParticleEmission::rate);
-  schema.Field("rateOverDistance", &ParticleEmission::rateOverDistance);
+  schema.Field("rate", &ParticleEmission::rate).Range(0, 10'000);
+  schema.Field("rateOverDistance", &ParticleEmission::rateOverDistance).Range(0, 10'000);
   schema.Field("bursts", &ParticleEmission::bursts);
-  schema.Field("limit", &ParticleEmission::limit);
+  schema.Field("limit", &ParticleEmission::limit).Range(0, 10'000);
   if (schema.Authored() && schema.Self().duration <= 0) schema.Authored()->Fail("the duration must be above 0");
 }
 

@@ -37,7 +37,7 @@ FATHOM_REGISTER(Scatter);
 
 void Scatter::Kind::Describe(Schema<Kind>& schema) {
   schema.Field("model", &Kind::model);
-  schema.Field("room", &Kind::room);
+  schema.Field("room", &Kind::room).Range(0.25f, 100'000);
   schema.Field("size", &Kind::size);
   schema.Field("z", &Kind::z);
   schema.Field("facing", &Kind::facing);

@@ -13,6 +13,7 @@ struct LayerTable {
   LayerTable() {
     const Node& table = Content::Document("tables/layers");
     ReadValue(table, names);
+    if (names.empty()) table.Fail("there are no layers");
     if (std::ssize(names) > Layers::kCount) table.Fail("there are more than 32 layers");
   }
 

@@ -13,8 +13,15 @@
 namespace fathom {
 namespace {
 
+std::vector<std::string> SceneNames() {
+  const Node& table = Content::Document("tables/scenes");
+  auto names = ValueOf<std::vector<std::string>>(table);
+  if (names.empty()) table.Fail("there are no scenes");
+  return names;
+}
+
 struct SceneState {
-  std::vector<std::string> names = ValueOf<std::vector<std::string>>(Content::Document("tables/scenes"));
+  std::vector<std::string> names = SceneNames();
   std::optional<SceneInfo> current;
   std::optional<SceneInfo> requested;
   Signal<const SceneInfo&> loaded;

@@ -29,7 +29,7 @@ float Density(const Brush& brush, float fontSize) {
 void Text::Describe(Schema<Text>& schema) {
   schema.Base<Graphic>();
   schema.Field("text", &Text::text_);
-  schema.Field("size", &Text::size_);
+  schema.Field("size", &Text::size_).Range(0, 1000);
   schema.Field("bold", &Text::bold_);
   schema.Field("align", &Text::align_);
   schema.Field("wraps", &Text::wraps_);

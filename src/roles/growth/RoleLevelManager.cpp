@@ -35,7 +35,7 @@ int Moved(int value, int delta) { return ToInt(std::max(0.0, static_cast<double>
 FATHOM_REGISTER(RoleLevelManager);
 
 void RoleLevelManager::Describe(Schema<RoleLevelManager>& schema) {
-  schema.Field("RankUnitList", &RoleLevelManager::RankUnitList);
+  schema.Field("RankUnitList", &RoleLevelManager::RankUnitList).NotEmpty();
   schema.Field("rankBreakThroghFailCutExpPro", &RoleLevelManager::rankBreakThroghFailCutExpPro);
   schema.Field("rankUpDuration", &RoleLevelManager::rankUpDuration);
   schema.Field("EXPGearUnitList", &RoleLevelManager::EXPGearUnitList);

@@ -14,7 +14,7 @@ void StringTableManager::cStringUnit::Describe(Schema<cStringUnit>& schema) {
 }
 
 void StringTableManager::Describe(Schema<StringTableManager>& schema) {
-  schema.Field("kAllString", &StringTableManager::kAllString);
+  schema.Field("kAllString", &StringTableManager::kAllString).NotEmpty();
 }
 
 const StringTableManager::cStringUnit* StringTableManager::FindStringBySID(int sid) const {

@@ -19,7 +19,7 @@ FATHOM_REGISTER(UIFontHeadFloatManger);
 
 void UIFontHeadFloatManger::Describe(Schema<UIFontHeadFloatManger>& schema) {
   schema.Base<UIWindow>();
-  schema.Field("fontFloatPoolInitialCount", &UIFontHeadFloatManger::fontFloatPoolInitialCount);
+  schema.Field("fontFloatPoolInitialCount", &UIFontHeadFloatManger::fontFloatPoolInitialCount).Range(0, 1000);
 }
 
 void UIFontHeadFloatManger::GenerateNewFontFloat(FONT_FLOAT_KIND kind, int value, Vec3 worldPoint) {

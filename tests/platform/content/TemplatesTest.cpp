@@ -48,6 +48,21 @@ FATHOM_REGISTER(Lamp);
 struct StormLamp : Lamp {};
 FATHOM_REGISTER(StormLamp);
 
+struct Rack : Component {
+  static void Describe(Schema<Rack>& schema) {
+    schema.Field("slots", &Rack::slots).Range(1, 4096);
+    schema.Field("grid", &Rack::grid).Range(1, 64);
+    schema.Field("reach", &Rack::reach).Range(-10, 10);
+    schema.Field("lamps", &Rack::lamps).NotEmpty();
+  }
+
+  int slots = 1;
+  Vec2Int grid{1, 1};
+  float reach = 0;
+  std::vector<Wick> lamps;
+};
+FATHOM_REGISTER(Rack);
+
 class Templates : public testing::Test {
  protected:
   void SetUp() override {
@@ -147,6 +162,77 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
     }
     EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved) << line << " left part of itself behind";
   }
+}
+
+TEST_F(Templates, ANumberOutsideItsRangeIsReportedWhereItIsWritten) {
+  stage.Write("templates/rack", "components:\n  Rack: {slots: 8, lamps: [{}]}");
+  stage.Write("templates/bad_rack", "components:\n  Rack: {lamps: [{}],\n         slots: 0}");
+  const std::pair<std::string, std::string> cases[] = {
+      {"slots: 1", ""},
+      {"slots: 4096", ""},
+      {"grid: [1, 64]", ""},
+      {"reach: -10", ""},
+      {"reach: 9.99", ""},
+      {"slots: 0", "Rack.slots is 0, outside 1 to 4096"},
+      {"slots: 4097", "Rack.slots is 4097, outside 1 to 4096"},
+      {"slots: -4", "Rack.slots is -4, outside 1 to 4096"},
+      {"slots: 2147483647", "Rack.slots is 2147483647, outside 1 to 4096"},
+      {"slots: 2.5", "expected a whole number, not \"2.5\""},
+      {"grid: [0, 2]", "Rack.grid is 0, outside 1 to 64"},
+      {"grid: [2, 65]", "Rack.grid is 65, outside 1 to 64"},
+      {"reach: 10.5", "Rack.reach is 10.5, outside -10 to 10"},
+      {"reach: -1e30", "Rack.reach is -1e+30, outside -10 to 10"},
+  };
+  int count = 0;
+  for (const auto& [fields, complaint] : cases) {
+    const std::string path = fmt::format("templates/rack{}", ++count);
+    stage.Write(path, fmt::format("base: templates/rack\ncomponents:\n  Rack: {{{}}}", fields));
+    if (complaint.empty()) {
+      EXPECT_NO_THROW(LoadTemplate(path)) << fields;
+    } else {
+      EXPECT_THAT([&] { LoadTemplate(path); },
+                  testing::ThrowsMessage<ContentError>(fmt::format("content/{}.yaml:3: {}", path, complaint)));
+    }
+  }
+  EXPECT_EQ(LoadTemplate("templates/rack4")->Find<Rack>()->reach, -10);
+
+  // A base's mistake is its own, even where what starts from it says otherwise.
+  stage.Write("templates/mended_rack", "base: templates/bad_rack\ncomponents:\n  Rack: {slots: 2}");
+  EXPECT_THAT(
+      [&] { LoadTemplate("templates/mended_rack"); },
+      testing::ThrowsMessage<ContentError>("content/templates/bad_rack.yaml:3: Rack.slots is 0, outside 1 to 4096"));
+}
+
+TEST_F(Templates, AFieldThatCantBeLeftEmptyIsBlamedOnWhatLeftItSo) {
+  stage.Write("tables/no_lamps", "");
+  stage.Write("tables/rack", "slots: 2\nlamps: [{}]\n");
+  stage.Write("tables/bare", "");
+  const std::pair<std::string, std::string> cases[] = {
+      {"Rack: !include tables/rack", ""},
+      {"Rack: {lamps: !include tables/no_lamps}", "content/tables/no_lamps.yaml:1: Rack.lamps is empty"},
+      {"Rack: {slots: 2}", "content/templates/holder3.yaml:1: Rack.lamps is missing"},
+      {"Rack: !include tables/bare", "content/tables/bare.yaml:1: Rack.lamps is missing"},
+  };
+  int count = 0;
+  for (const auto& [component, complaint] : cases) {
+    const std::string path = fmt::format("templates/holder{}", ++count);
+    stage.Write(path, fmt::format("components: {{{}}}", component));
+    if (complaint.empty()) {
+      EXPECT_NO_THROW(LoadTemplate(path)) << component;
+    } else {
+      EXPECT_THAT([&] { LoadTemplate(path); }, testing::ThrowsMessage<ContentError>(complaint)) << component;
+    }
+  }
+
+  // What a base gave is enough, and an emptied list is blamed on the file that emptied it.
+  stage.Write("templates/full", "base: templates/holder1\ncomponents: {Rack: {slots: 3}}");
+  EXPECT_EQ(LoadTemplate("templates/full")->Find<Rack>()->lamps.size(), 1u);
+  stage.Write("templates/emptied", "base: templates/holder1\ncomponents:\n  Rack: {lamps: []}");
+  EXPECT_THAT([&] { LoadTemplate("templates/emptied"); },
+              testing::ThrowsMessage<ContentError>("content/templates/emptied.yaml:3: Rack.lamps is empty"));
+  stage.Write("templates/blank", "# nothing yet\n");
+  EXPECT_THAT([&] { LoadTemplate("templates/blank"); },
+              testing::ThrowsMessage<ContentError>("content/templates/blank.yaml:1: the file is empty"));
 }
 
 TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {

@@ -157,7 +157,7 @@ void cAttackColdDownActionIni::Describe(Schema<cAttackColdDownActionIni>& schema
   schema.Field("kFightColdTimeRange", &Self::kFightColdTimeRange);
   schema.Field("kColdDownAnimatorSpeed", &Self::kColdDownAnimatorSpeed);
   schema.Field("fCold2MovePer", &Self::fCold2MovePer);
-  schema.Field("iMoveNum", &Self::iMoveNum);
+  schema.Field("iMoveNum", &Self::iMoveNum).Range(0, 100);
   schema.Field("kMoveDirRandomEure", &Self::kMoveDirRandomEure);
   schema.Field("kMoveJoyLengthRange", &Self::kMoveJoyLengthRange);
   schema.Field("bIfCloseAttackSwitchWhenInCold", &Self::bIfCloseAttackSwitchWhenInCold);

@@ -24,7 +24,7 @@ Ref<Text> LabelOf(const Object& field) {
 }  // namespace
 
 void TextField::Describe(Schema<TextField>& schema) {
-  schema.Field("maxLength", &TextField::maxLength_);
+  schema.Field("maxLength", &TextField::maxLength_).Range(0, 1000);
   schema.Field("onSubmit", &TextField::onSubmit_);
   if (schema.Authored() && !LabelOf(schema.Self().GetObject())) {
     schema.Authored()->Fail("a text field needs a child \"Text\" with a Text");

@@ -117,7 +117,7 @@ void Grid::Describe(Schema<Grid>& schema) {
   schema.Base<Layout>();
   schema.Field("cell", &Grid::cell_);
   schema.Field("spacing", &Grid::spacing_);
-  schema.Field("columns", &Grid::columns_);
+  schema.Field("columns", &Grid::columns_).Range(0, 100);
 }
 
 std::vector<Area> Grid::Cells(const Members& members) const {
