@@ -21,7 +21,7 @@ class Sound : public testing::Test {
       components:
         ClientApp: {{}}
         Animator: {{}}
-        SoundEffectsManager: {{kSrcAudioClip: [sounds/bite, sounds/swim_loop], iCap: 1, iEverySrcObjCloneSafeCap: 1,
+        SoundEffectsManager: {{kSrcAudioClip: [sounds/bite, sounds/swim_loop, sounds/skill], iCap: 1, iEverySrcObjCloneSafeCap: 1,
                                bIfSpeedDownWhenBulletTime: {}}}
         MusicBGMPlayer: {{kSrcMusicClip: [sounds/music_lobby, sounds/music_fight], iMusicAudioComponentsNum: 2}})",
                             followsTimeScale));
@@ -80,24 +80,23 @@ TEST_F(Sound, AOneShotGoesBackASecondAfterItsClipAndALoopAtALevelLoad) {
   EXPECT_FALSE(source->IsPlaying());
 }
 
-/// Plays a one-shot and a loop when it is tapped.
+/// Plays two one-shots when it is tapped: one of the interface, asked for as a button asks, and one of play.
 class SoundsAtATap : public Component {
  public:
   static void Describe(Schema<SoundsAtATap>& schema) { schema.Operation("Play", &SoundsAtATap::Play); }
 
-  PlayingSound oneShot;
-  PlayingSound loop;
+  PlayingSound ofPlay;
 
  private:
-  // The one-shot's clip is a long one, so that it is still playing when the level loads.
+  // Their clips are long ones, so that they are still playing when the level loads.
   void Play() {
-    oneShot = SoundEffectsManager::kInstance()->PlaySingleSoundEffect("swim_loop", {});
-    loop = SoundEffectsManager::kInstance()->PlaySingleSoundEffect("bite", {}, true);
+    EventManager::Call(E_PlaySingleSoundEffect{"swim_loop", {}, -1.0f, -1.0f, true});
+    ofPlay = SoundEffectsManager::kInstance()->PlaySingleSoundEffect("skill", {});
   }
 };
 FATHOM_REGISTER(SoundsAtATap);
 
-TEST_F(Sound, ALevelLoadSparesOnlyTheOneShotsOfATap) {
+TEST_F(Sound, ALevelLoadSparesOnlyTheOneShotsOfTheInterface) {
   LoadSave();
   const SoundsAtATap& tapped = *stage
                                     .Spawn(R"(
@@ -110,15 +109,17 @@ TEST_F(Sound, ALevelLoadSparesOnlyTheOneShotsOfATap) {
     Input::Push(PointerInput{kind, {540, 960}, 0});
     stage.Step();
   }
-  ASSERT_TRUE(tapped.oneShot && tapped.loop);
-  stage.Advance(0.1s);  // past the throttle
-  const PlayingSound untapped = Play("bite");
+  const auto playing = Sounds().MyUsingObjectTransSectionTrans()->FindAllBelow<SoundSource>();
+  ASSERT_EQ(playing.size(), 2u);
+  const Ref<SoundSource> ofInterface = playing[0] == tapped.ofPlay.Source() ? playing[1] : playing[0];
+  ASSERT_TRUE(tapped.ofPlay && ofInterface->IsPlaying());
+  const PlayingSound loop = Sounds().PlaySingleSoundEffect("bite", {}, true, -1.0f, -1.0f, true);
 
   EventManager::Call(E_BeforeCallLoadGameLevel{3});
-  EXPECT_TRUE(tapped.oneShot.Source()->IsPlaying());
-  EXPECT_FALSE(tapped.loop || untapped);
-  stage.Advance(Seconds(tapped.oneShot.Source()->Clip()->Length()));
-  EXPECT_FALSE(tapped.oneShot.Source()->IsPlaying());
+  EXPECT_TRUE(ofInterface->IsPlaying());
+  EXPECT_FALSE(tapped.ofPlay || loop);
+  stage.Advance(Seconds(ofInterface->Clip()->Length()));
+  EXPECT_FALSE(ofInterface->IsPlaying());
 }
 
 TEST_F(Sound, ALateStopLeavesTheHostsNextSoundPlaying) {

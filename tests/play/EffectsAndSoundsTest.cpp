@@ -9,6 +9,7 @@
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/MusicBGMPlayer.h"
 #include "foundation/sound/SoundEffectsManager.h"
+#include "meta/cards/CardLogicSystem.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Templates.h"
@@ -136,6 +137,34 @@ TEST(ShippedSounds, ATapIsHeardToItsEndThroughTheLoadItAsksFor) {
   EXPECT_TRUE(GameSceneManager::kInstance()->CurrentInLobbyScene());
   EXPECT_NEAR(home.at("ui_open"), length("ui_open"), kFewFrames);
   EXPECT_LT(home.at("collect"), kFewFrames);
+}
+
+// The skill's sound starts in the frame of the touch on its button, as the interface's own sounds do.
+TEST(ShippedSounds, ASkillsSoundEndsWithItsLevelThoughATouchStartedIt) {
+  constexpr int kRanYi = 10006;
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "a click" : "a tap");
+    Game game;
+    game.Launch();
+    CardLogicSystem& cards = *CardLogicSystem::kInstance();
+    cards.AlterCardCombination(cards.CurrentCardCombinaIdnex(), kRanYi);
+    game.StartRun();
+    EmptyTheSea();
+    game.Advance(1.5s);
+    RoleLevelManager::KInstance()->AddExp(450);  // a full bar
+    game.Advance(0.3s);
+
+    constexpr std::string_view kSkillButton = "UIJoyOPButtons/Root/SkillButtonSection/SkillButtonZi";
+    click ? game.Click(kSkillButton) : game.Tap(kSkillButton);
+    const std::vector<Ref<SoundSource>> playing = PlayingHosts();
+    const auto heal = std::ranges::find(playing, "heal", [](const auto& source) { return source->Clip()->Name(); });
+    ASSERT_NE(heal, playing.end());
+    const double start = Time::Real();
+    GameSceneManager::kInstance()->Load2MiddleScene();
+    ASSERT_TRUE(game.AdvanceUntil([] { return GameSceneManager::kInstance()->CurrentInLobbyScene(); }));
+    EXPECT_FALSE((*heal)->IsPlaying());
+    EXPECT_LT(Time::Real() - start, (*heal)->Clip()->Length() / 2);  // it would still be heard
+  }
 }
 
 /// The names of the pooled sounds that are looping.

@@ -69,10 +69,10 @@ TEST_F(Rig, EveryShakeMovesTheCameraAndEvenOverlappingOnesEndAtRest) {
 
 TEST_F(Rig, ARankWithoutACloseUpBorrowsTheFirst) {
   CameraEffectOfCenter& effects = *CameraEffectOfCenter::kInstance();
-  for (int rank = 1; rank <= 8; ++rank) EXPECT_EQ(effects.GetLvUpData(rank)->LV, rank);
+  for (int realm = 2; realm <= 9; ++realm) EXPECT_EQ(effects.GetLvUpData(realm)->LV, realm);
 
   const LvForCameraShowTime& closeUp = *effects.GetLvUpData(42);
-  EXPECT_EQ(closeUp.LV, 1);
+  EXPECT_EQ(closeUp.LV, 2);
   effects.ShowTime(closeUp);
   game.Advance(0.6s);
   EXPECT_EQ(Eye().GetObject().LocalPosition(), closeUp.pos);

@@ -37,6 +37,7 @@ struct E_PlaySingleSoundEffect {
   Vec3 kWorldDstPostion{};
   float fPointedVolume = 0.0f;
   float fLength2Delete = 0.0f;
+  bool bOfInterface = false;  // see `SoundEffectsManager::PlayInterfaceSound`
 };
 
 struct E_PlayEndMusic {};

@@ -21,7 +21,7 @@ class ObjectPoolUnitReturnHelper_SoundEffect : public ObjectPoolUnitReturnHelper
 
   Ref<SoundSource> MyUsingAudioSrc() const { return source_; }
 
-  /// A one-shot that a touch started plays on through the level load that the touch may have asked for.
+  /// A one-shot of the interface plays on through a level load.
   bool OutlivesLevelLoad() const { return outlivesLevelLoad_; }
   void SetOutlivesLevelLoad(bool outlives) { outlivesLevelLoad_ = outlives; }
 

@@ -7,10 +7,8 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Schema.h"
-#include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/widgets/Interface.h"
 
 namespace fathom {
 namespace {
@@ -33,12 +31,16 @@ void SoundEffectsManager::PlaySoundEffect_NamePos(std::string_view name, Vec3 po
   if (!name.empty() && kInstance()) kInstance()->PlaySingleSoundEffect(name, position);
 }
 
+void SoundEffectsManager::PlayInterfaceSound(std::string_view name, Vec3 position) {
+  if (!name.empty() && kInstance()) kInstance()->PlaySingleSoundEffect(name, position, false, -1.0f, -1.0f, true);
+}
+
 PlayingSound SoundEffectsManager::SPlaySoundEffect_NamePosLoop(std::string_view name, Vec3 position) {
   return !name.empty() && kInstance() ? kInstance()->PlaySingleSoundEffect(name, position, true) : PlayingSound();
 }
 
 PlayingSound SoundEffectsManager::PlaySingleSoundEffect(std::string_view name, Vec3 position, bool loop, float volume,
-                                                        float life) {
+                                                        float life, bool ofInterface) {
   const Ref<SaveLoadData> save = SaveLoadData::kInstance();
   if (!save || !save->LoadFinished) return {};
   if (name.empty()) Log::Error("音效名字为空~！");
@@ -57,7 +59,7 @@ PlayingSound SoundEffectsManager::PlaySingleSoundEffect(std::string_view name, V
 
   OnSuccessfullyTriggered(host);
   host->SetMyParemeters(clip, volume > 0 ? volume : save->MyGameSaveData->fSoundEffectVolume, 1.0f, loop);
-  host->SetOutlivesLevelLoad(!loop && Global<Interface>().RoutingInput());
+  host->SetOutlivesLevelLoad(!loop && ofInterface);
   host->GetObject().SetParent(MyUsingObjectTransSectionTrans());
   host->GetObject().SetPosition(position);
   host->ActivateSelf(life < 0 ? clip->Length() + kLifeAfterClip : life);
@@ -145,7 +147,8 @@ Ref<Object> SoundEffectsManager::MakeHostTemplate() {
 }
 
 void SoundEffectsManager::OnPlaySoundEffectByEvent(const E_PlaySingleSoundEffect& event) {
-  PlaySingleSoundEffect(event.kName, event.kWorldDstPostion, false, event.fPointedVolume, event.fLength2Delete);
+  PlaySingleSoundEffect(event.kName, event.kWorldDstPostion, false, event.fPointedVolume, event.fLength2Delete,
+                        event.bOfInterface);
 }
 
 void SoundEffectsManager::OnVolumeChanged(const E_AnnounceChangedSystemSoundVolume& event) {

@@ -13,7 +13,7 @@ struct E_PlaySingleSoundEffect;
 
 /// Plays short sounds by the name of their clip, on pooled hosts. They are flat: their place isn't heard. Nothing plays
 /// before the save has loaded, a burst of one name plays once, and a level load silences everything but the
-/// one-shots that a touch started, since the touch is often what loads the level.
+/// interface's one-shots.
 class SoundEffectsManager : public SimpleGameObjPoolDstDynamicalT<ObjectPoolUnitReturnHelper_SoundEffect>,
                             public Singleton<SoundEffectsManager> {
  public:
@@ -26,12 +26,15 @@ class SoundEffectsManager : public SimpleGameObjPoolDstDynamicalT<ObjectPoolUnit
 
   // These do nothing for an empty name, or while there is no service.
   static void PlaySoundEffect_NamePos(std::string_view name, Vec3 position);
+  /// A one-shot of the interface: it plays to its end through a level load, since the tap that it answers is often
+  /// what asks for the load. The sounds of play end with their level, however they were started.
+  static void PlayInterfaceSound(std::string_view name, Vec3 position = {});
   [[nodiscard]] static PlayingSound SPlaySoundEffect_NamePosLoop(std::string_view name, Vec3 position);
   static void SStopPlaySoundEffect(const PlayingSound& sound) { sound.Stop(); }
 
   /// A volume of 0 or less is the saved one. A negative life is the clip's length and a second, of game time.
   PlayingSound PlaySingleSoundEffect(std::string_view name, Vec3 position, bool loop = false, float volume = -1.0f,
-                                     float life = -1.0f);
+                                     float life = -1.0f, bool ofInterface = false);
   void StopPlaySingleSoundEffect(const PlayingSound& sound) { sound.Stop(); }
 
   Ref<SoundClip> GetSrcAudioClip(std::string_view name) const;

@@ -100,7 +100,7 @@ void DanBase::OnClickReincarnation() {
   DanOpenEffect->Play();
   PlayLobbySound(SoundEffectDreb::I);
   SpillLight();
-  SoundEffectsManager::PlaySoundEffect_NamePos(DanOpenSoundEffect, GetObject().Position());
+  SoundEffectsManager::PlayInterfaceSound(DanOpenSoundEffect, GetObject().Position());
 
   After(DanTTTTiem, [this] {
     DanAnimator->SetInt(kCrackingState, 0);

@@ -242,7 +242,7 @@ void GameEnterUIMgr::BuildSoundMap() {
 void GameEnterUIMgr::FindAndPlaySoundEffect(SoundEffectDreb key) {
   const auto sound = soundEffectDictionary.find(key);
   if (sound == soundEffectDictionary.end()) return Log::Info("未找到音效类型：{}", key);
-  SoundEffectsManager::PlaySoundEffect_NamePos(sound->second, GetObject().Position());
+  SoundEffectsManager::PlayInterfaceSound(sound->second, GetObject().Position());
 }
 
 void GameEnterUIMgr::FindAndPlaySoundEffect(std::string_view keyName) {

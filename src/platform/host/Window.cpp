@@ -172,6 +172,9 @@ void Window::Present() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   Global<Graphics>().Draw(width, height);
+  // Swapping a surface that nobody sees, as without a display, hands nothing to the driver, and a software driver
+  // then queues frame after frame in memory.
+  glFlush();
   SDL_GL_SwapWindow(window_);
 }
 

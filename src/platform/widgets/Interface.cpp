@@ -81,11 +81,6 @@ Interface::Interface() {
 }
 
 void Interface::RouteInput() {
-  routing_ = true;
-  struct Done {
-    bool& routing;
-    ~Done() { routing = false; }
-  } done{routing_};
   for (const InputEvent& event : Input::Events()) {
     if (const auto* pointer = std::get_if<PointerInput>(&event)) {
       pointers_.Take(*pointer);

@@ -21,9 +21,6 @@ class Interface {
   void RouteInput();
   void LayOut();
 
-  /// Whether the player's input is being handed out, so that whatever happens now is the answer to a touch.
-  bool RoutingInput() const { return routing_; }
-
   /// The topmost graphic that catches the pointer at a point of the screen, if any does.
   Ref<Graphic> GraphicAt(Vec2 screen) const;
 
@@ -41,7 +38,6 @@ class Interface {
   std::vector<Ref<Canvas>> canvases_;  // oldest first, which settles ties of order
   PointerRouter pointers_;
   Ref<TextField> focused_;
-  bool routing_ = false;
 };
 
 }  // namespace fathom

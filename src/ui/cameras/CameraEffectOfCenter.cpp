@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "roles/growth/RankTables.h"
 
 namespace fathom {
 namespace {
@@ -97,7 +98,9 @@ void CameraEffectOfCenter::OnCreated() {
 void CameraEffectOfCenter::OnStarted() { ClientApp::kInstance()->kSceneMainCamera = myCamera; }
 
 void CameraEffectOfCenter::OnRankUp(const E_MainRoleRankUP& event) {
-  const LvForCameraShowTime* closeUp = GetLvUpData(event.CurrenRank);
+  // The rows go by the realm that is reached, numbered as the rank table numbers it. The event's rank counts from 0.
+  const int realm = event.CurrentRankUnit ? event.CurrentRankUnit->RankLV : event.CurrenRank + 1;
+  const LvForCameraShowTime* closeUp = GetLvUpData(realm);
   if (!closeUp) return Log::Error("未找到相机特写配置");
   ShowTime(*closeUp);
 }

@@ -75,7 +75,7 @@ void UIFunctionManager::GenPlayPointedSoundEffectEvent(std::string_view name, fl
 }
 
 void UIFunctionManager::GenPlayPointedSoundEffectEvent(std::string_view name, Vec3 position, float volume, float life) {
-  EventManager::Call(E_PlaySingleSoundEffect{std::string(name), position, volume, life});
+  EventManager::Call(E_PlaySingleSoundEffect{std::string(name), position, volume, life, true});
 }
 
 void UIFunctionManager::PlayPointedSoundEffect(std::string_view name) {

@@ -12,7 +12,7 @@ class SoundWhenShown : public Component {
   static void Describe(Schema<SoundWhenShown>& schema) { schema.Field("sound", &SoundWhenShown::sound_); }
 
  private:
-  void OnEnabled() override { SoundEffectsManager::PlaySoundEffect_NamePos(sound_, GetObject().Position()); }
+  void OnEnabled() override { SoundEffectsManager::PlayInterfaceSound(sound_, GetObject().Position()); }
 
   std::string sound_;
 };

@@ -70,7 +70,7 @@ void UISoulPanel::OnCreated() {
 
 void UISoulPanel::OpenSoulPanel() {
   GameEnterUIMgr::Instance()->OpenOneUI(GameEnterUIMgr::kSoulTrackTab);
-  SoundEffectsManager::PlaySoundEffect_NamePos(openSoulUIPanenlSoundEffect, GetObject().Position());
+  SoundEffectsManager::PlayInterfaceSound(openSoulUIPanenlSoundEffect, GetObject().Position());
 }
 
 void UISoulPanel::RefreshAll() {

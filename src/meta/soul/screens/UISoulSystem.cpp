@@ -108,7 +108,7 @@ void UISoulSystem::OpenUISoulRewardPanel(const SoulPowerStageUnit* stage) {
 }
 
 void UISoulSystem::PlaySoundEffect(std::string_view name) {
-  SoundEffectsManager::PlaySoundEffect_NamePos(name, GetObject().Position());
+  SoundEffectsManager::PlayInterfaceSound(name, GetObject().Position());
 }
 
 void UISoulSystem::CloseThanOpenMainPanel() {
