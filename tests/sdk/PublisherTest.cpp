@@ -72,7 +72,7 @@ TEST_F(Publisher, AnAdvertIsRefusedBeforeTheStartAndACheckThatItselfFailsOpensTh
 }
 
 TEST_F(Publisher, WithTheSDKOffTheGateIsOpenAndAnAdvertSucceedsAtOnce) {
-  game.Write("templates/services/publisher", "{base: templates/services/service, components: {VarunelSDKContents:}}");
+  game.Write("templates/services/publisher", "{base: templates/services/service, components: {VarunelSDKContents: }}");
   game.Launch();
   Ask();
   game.Advance(1s);

@@ -45,72 +45,6 @@ std::uintmax_t SizeOf(const std::string& file) {
   return unknown ? 0 : size;
 }
 
-/// The text with a space after each colon that ends a key in brackets and is followed straight away by a comma or a
-/// closing bracket, as in `{Probe:}`: that key has no value. The parser would read the colon as part of the key and
-/// stop. Quoted texts, comments and block texts are left as they are, and no line moves.
-std::string SpacedBareColons(std::string_view yaml) {
-  std::string spaced;
-  spaced.reserve(yaml.size());
-  int brackets = 0;
-  char quote = 0;
-  size_t lineStart = 0;
-  const auto indentAt = [&](size_t start) { return yaml.find_first_not_of(' ', start) - start; };
-  for (size_t i = 0; i < yaml.size(); ++i) {
-    const char c = yaml[i];
-    const char before = i > lineStart ? yaml[i - 1] : ' ';
-    spaced += c;
-    if (c == '\n') {
-      lineStart = i + 1;
-      continue;
-    }
-    if (quote) {
-      if (quote == '"' && c == '\\' && i + 1 < yaml.size() && yaml[i + 1] != '\n') {
-        spaced += yaml[++i];
-      } else if (c == quote && quote == '\'' && i + 1 < yaml.size() && yaml[i + 1] == '\'') {
-        spaced += yaml[++i];
-      } else if (c == quote) {
-        quote = 0;
-      }
-      continue;
-    }
-    const bool separated = before == ' ' || before == '\t' ||
-                           (brackets > 0 && std::string_view("[{,:").find(before) != std::string_view::npos);
-    if ((c == '\'' || c == '"') && separated) {
-      quote = c;
-    } else if (c == '#' && (before == ' ' || before == '\t')) {
-      const size_t end = std::min(yaml.find('\n', i), yaml.size());
-      spaced.append(yaml.substr(i + 1, end - i - 1));
-      i = end - 1;
-    } else if ((c == '[' || c == '{') && (brackets > 0 || separated)) {
-      ++brackets;
-    } else if ((c == ']' || c == '}') && brackets > 0) {
-      --brackets;
-    } else if (c == ':' && brackets > 0 && i + 1 < yaml.size() &&
-               std::string_view(",]}").find(yaml[i + 1]) != std::string_view::npos && before != ' ' && before != '\t') {
-      spaced += ' ';
-    } else if ((c == '|' || c == '>') && brackets == 0 && separated) {
-      // A block text runs over the lines below that are indented further, and the blank ones among them.
-      const size_t end = std::min(yaml.find('\n', i), yaml.size());
-      const std::string_view header = yaml.substr(i + 1, end - i - 1);
-      const std::string_view rest = header.substr(std::min(header.find_first_not_of("+-0123456789"), header.size()));
-      const size_t comment = rest.find_first_not_of(" \t\r");
-      if (comment != std::string_view::npos && (comment == 0 || rest[comment] != '#')) continue;
-      const size_t indent = indentAt(lineStart);
-      size_t next = end;
-      while (next < yaml.size()) {
-        const size_t after = std::min(yaml.find('\n', next + 1), yaml.size());
-        const std::string_view line = yaml.substr(next + 1, after - next - 1);
-        const bool blank = line.find_first_not_of(" \t\r") == std::string_view::npos;
-        if (!blank && indentAt(next + 1) <= indent) break;
-        next = after;
-      }
-      spaced.append(yaml.substr(i + 1, next - i - 1));
-      i = next - 1;
-    }
-  }
-  return spaced;
-}
-
 }  // namespace
 
 /// Turns one file's YAML into nodes, as the parser's events arrive, so that a file which stands for far more than it
@@ -127,7 +61,7 @@ class YamlReader {
   Node Read() {
     if (SizeOf(std::string(file_)) > static_cast<std::uintmax_t>(kLargestFile))
       At(1).Fail(fmt::format("it is larger than {} MiB", kLargestFile >> 20));
-    bytes_ = SpacedBareColons(Content::ReadFile(std::string(file_)));
+    bytes_ = Content::ReadFile(std::string(file_));
     if (!yaml_parser_initialize(&parser_)) throw std::bad_alloc();
     parsing_ = true;
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());

@@ -126,7 +126,7 @@ TEST_F(Templates, ACloneTakesItsInnerReferencesAlongAndLeavesOuterOnesAlone) {
 
 TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
   const std::pair<const char*, const char*> mistakes[] = {
-      {"components: {Lump:}", "there is no component \"Lump\""},
+      {"components: {Lump: }", "there is no component \"Lump\""},
       {"components: {Lamp: {Oil: 1}}", "Lamp has no field \"Oil\""},
       {"components: {Lamp: {wick: {size: 1}}}", "Wick has no field \"size\""},
       {"components: {Lamp: {oil: 1.5}}", "expected a whole number"},
@@ -251,7 +251,7 @@ TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {
 
 TEST_F(Templates, AFolderLeavesOutOnlyItsBrokenOne) {
   stage.Write("templates/shelf/a", "base: templates/lamp");
-  stage.Write("templates/shelf/b", "base: templates/lamp\ncomponents: {Lump:}");
+  stage.Write("templates/shelf/b", "base: templates/lamp\ncomponents: {Lump: }");
   stage.Write("templates/shelf/c", "base: templates/lamp");
 
   const std::vector<Ref<Object>> loaded = LoadTemplates("templates/shelf");
@@ -321,7 +321,7 @@ TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
   EXPECT_EQ(Content::Document("tables/map").Entries().size(), 100'001);
 }
 
-TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsEmpty) {
+TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsNull) {
   stage.Write("tables/values",
               "\xEF\xBB\xBF"
               "plain: a b\r\n"
@@ -329,7 +329,7 @@ TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsEmpty) {
               "single: 'it''s {a:} # kept'\n"
               "nulls: [~, null, '~', '']\n"
               "empty:\n"
-              "bare: {Probe:, Lamp: {List: [a:, b]}}  # {c:}\n"
+              "bare: {Probe: , Lamp: {List: [a: , b]}}  # {c:}\n"
               "block: |\n"
               "  {Probe:}\n"
               "\n"
@@ -337,7 +337,8 @@ TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsEmpty) {
               "folded: >-\n"
               "  one\n"
               "  two\n"
-              "after: {Probe:}\n");
+              "after: {Probe: }\n"
+              "prose: see {x:} and rock 'n roll\n");
   const Node& values = Content::Document("tables/values");
 
   EXPECT_EQ(values.At("plain").Text(), "a b");
@@ -356,6 +357,7 @@ TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsEmpty) {
   EXPECT_EQ(list[1].Text(), "b");
   EXPECT_EQ(values.At("block").Text(), "{Probe:}\n\ntwo\n");
   EXPECT_EQ(values.At("folded").Text(), "one two");
+  EXPECT_EQ(values.At("prose").Text(), "see {x:} and rock 'n roll");
   EXPECT_THAT([&] { values.At("after").At("Probe").Text(); },
               testing::ThrowsMessage<ContentError>(testing::StartsWith("content/tables/values.yaml:14: ")));
 }
@@ -373,6 +375,7 @@ TEST_F(Templates, AMistypedFileIsNamedWithItsLine) {
       {"a: 1\nb\n", "3"},                   // a key without its colon
       {"a:\n  b: 1\n c: 2\n", "3"},         // a key out of line
       {"a: *b\n", "1"},                     // an alias of nothing
+      {"a: 1\nb: {Probe:}\n", "2"},         // a key glued to the bracket after it
   };
   int count = 0;
   for (const auto& [yaml, line] : mistakes) {
@@ -387,8 +390,8 @@ TEST_F(Templates, AMistypedFileIsNamedWithItsLine) {
 
 TEST_F(Templates, ASceneWithAMistakeStopsTheGameUnlessAnotherTakesItsPlace) {
   stage.Play("Old:");
-  stage.Write("scenes/rootless", "components: {Lamp:}");
-  stage.Write("scenes/refuge", "children: {Refuge:}");
+  stage.Write("scenes/rootless", "components: {Lamp: }");
+  stage.Write("scenes/refuge", "children: {Refuge: }");
   const int shelved = Global<SceneGraph>().Shelf().ChildCount();
   const std::string mistake = "content/scenes/rootless.yaml:1: a scene has only children";
 

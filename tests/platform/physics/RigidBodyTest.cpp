@@ -23,7 +23,7 @@ class Bodies : public testing::Test {
   }
 
   Object& Block(Vec3 center, Vec3 size, float tilt = 0) {
-    Object& block = *stage.Spawn("{name: Block, layer: Obstacles, components: {BoxCollider:}}");
+    Object& block = *stage.Spawn("{name: Block, layer: Obstacles, components: {BoxCollider: }}");
     block.SetPosition(center);
     block.SetLocalScale(size);
     block.SetRotation(Quat(glm::radians(Vec3(0, 0, tilt))));

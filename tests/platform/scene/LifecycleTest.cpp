@@ -35,7 +35,7 @@ FATHOM_REGISTER(Probe);
 
 class Lifecycle : public testing::Test {
  protected:
-  static constexpr const char* kFamily = "A: {components: {Probe:}, children: {B: {components: {Probe:}}}}";
+  static constexpr const char* kFamily = "A: {components: {Probe: }, children: {B: {components: {Probe: }}}}";
 
   void TearDown() override {
     script = {};
@@ -54,7 +54,7 @@ class Lifecycle : public testing::Test {
 };
 
 TEST_F(Lifecycle, ALoadEndsTheOldSceneThenCreatesEnablesAnnouncesAndStarts) {
-  stage.Play("{Old: {components: {Probe:}}, Kept: {persistent: true}}");
+  stage.Play("{Old: {components: {Probe: }}, Kept: {persistent: true}}");
   Scene::Unloaded().Connect(Owner::TheEngine(), [](const SceneInfo&) { script.trace += " unloaded"; });
   Scene::Loaded().Connect(Owner::TheEngine(), [](const SceneInfo&) { script.trace += " loaded"; });
   Trace();
@@ -89,7 +89,7 @@ TEST_F(Lifecycle, AWindowThatHidesItselfAtCreationIsDisabledAtOnceAndItsChildren
 }
 
 TEST_F(Lifecycle, CreationWaitsForActivationButNotForEnabling) {
-  stage.Play("{A: {active: false, components: {Probe:}}, B: {components: {Probe: {enabled: false}}}}");
+  stage.Play("{A: {active: false, components: {Probe: }}, B: {components: {Probe: {enabled: false}}}}");
   EXPECT_EQ(Trace(), "B.created");
 
   stage.At("A").Destroy();

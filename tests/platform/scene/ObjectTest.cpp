@@ -11,7 +11,7 @@ struct Shrimp : Component, Edible {};
 
 TEST(Objects, ASearchIgnoresItsStartsFlagButSkipsHiddenBranchesBelow) {
   Stage stage;
-  stage.Play("A: {active: false, children: {B: {active: false, tag: T, children: {C:}}, D:}}");
+  stage.Play("A: {active: false, children: {B: {active: false, tag: T, children: {C: }}, D: }}");
   const Ref<Edible> hidden = stage.At("C").Add<Shrimp>();
   const Ref<Edible> shown = stage.At("D").Add<Shrimp>();
   Object& root = stage.At("A");
@@ -26,7 +26,7 @@ TEST(Objects, ASearchIgnoresItsStartsFlagButSkipsHiddenBranchesBelow) {
 
 TEST(Objects, AHiddenObjectDoesNotHideItsNamesake) {
   Stage stage;
-  stage.Play("Pool: {children: {Fish: {active: false, children: {Fin:}}, Second: {name: Fish, children: {Fin:}}}}");
+  stage.Play("Pool: {children: {Fish: {active: false, children: {Fin: }}, Second: {name: Fish, children: {Fin: }}}}");
   const Ref<Object> showing = stage.At("Pool").Child(1);
 
   EXPECT_EQ(Scene::Find("Fish"), showing);
@@ -49,7 +49,7 @@ TEST(Objects, ReparentingKeepsTheWorldPoseEvenUnderAFarOffPool) {
 
 TEST(Objects, AParentScaledToNothingOrACycleDoesNoHarm) {
   Stage stage;
-  stage.Play("A: {scale: 0, children: {B:}}");
+  stage.Play("A: {scale: 0, children: {B: }}");
 
   stage.At("B").SetPosition({1, 2, 3});
   stage.At("A").SetParent(&stage.At("B"));
