@@ -491,7 +491,7 @@ TEST_F(NewPlayer, WhoseEggOpensUnderTheHatchingStepKeepsWhatItGaveAndNothingMore
 
   game.PressAt(game.CenterOf("Tutorial/FreshGuid_610/GuidingSection/Speech"), kResting);
   game.Tap("Lobby/Root/Main/Eggs/Nest1/Egg", kTapping);
-  ASSERT_EQ(OpenStep(), 610) << "the press was read";
+  ASSERT_EQ(OpenStep(), 610) << "the overlay read the press beside the resting finger";
   Await("the step to end by itself", [] { return OpenStep() != 610; });
   game.Release(kResting);
 
