@@ -106,6 +106,11 @@ TEST(DamagedSave, ASaveThatLeavesNoFishToFightWithStillStartsARun) {
          cards.kAllSaveCardList.clear();
          cards.kGoToWarCardCombinationSaveUnits.clear();
        }},
+      {"no cards, and the set that the card screen makes without a battle card",
+       [](CardSaveData& cards) {
+         cards.kAllSaveCardList.clear();
+         cards.kGoToWarCardCombinationSaveUnits[0]->mainCardID = 0;
+       }},
       {"a battle card that isn't there",
        [](CardSaveData& cards) { cards.kGoToWarCardCombinationSaveUnits[0]->mainCardID = -1; }},
       {"a set below the first", [](CardSaveData& cards) { cards.currentSelectedCardCombinationIndex = -1; }},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <vector>
 
 #include "app/save/GoldsUnitData.h"
 #include "app/save/StuffThingData.h"
@@ -42,23 +44,30 @@ Ref<CardLogicRunningInfo> StartingCard() {
   return cards ? cards->FindCardLogicRunningInfo(cards->InitialDefaultCardID) : nullptr;
 }
 
-/// A battle set that names no card of the game keeps 出战 from ever starting a run, and a player without any card has
-/// nothing in the lobby to put there. So a player who owns no card that the game knows is given the starting card. A
-/// selected set that the save lacks becomes its first set (or a new one), and a battle card that the game doesn't know
-/// becomes the first card that the player owns and the game knows. A set without a battle card (0) is left as it is:
-/// the player took it off, and the card screen puts one back.
+/// A battle set that names no card the player owns keeps 出战 from ever starting a run, and a player without any card
+/// has nothing in the lobby to put there. So a player who owns no card that the game knows is given the starting card.
+/// A selected set that the save lacks becomes its first set (or a new one). A battle card that the player doesn't own,
+/// or that the game doesn't know, becomes the first card that the player owns and the game knows, preferring one that
+/// is not already an assist of the set; if every such card is an assist, the first is taken out of the assists. A set
+/// without a battle card (0) is left as it is when the player owns a card (the player took it off, and the card screen
+/// puts one back), but is given the starting card when the repair has just given it: the card screen opened on a save
+/// without cards makes such a set.
 void MendTheBattleSet(CardSaveData& cards) {
   const auto service = CardLogicSystem::Instance();
   if (!service) return;
   const auto known = [&](int id) { return service->FindCardLogicRunningInfo(id) != nullptr; };
-  const auto owned =
-      std::ranges::find_if(cards.kAllSaveCardList, [&](const auto& card) { return card && known(card->CardIniID); });
-  std::shared_ptr<CardSaveUnit> fighter = owned != cards.kAllSaveCardList.end() ? *owned : nullptr;
-  if (!fighter) {
+  std::vector<int> owned;
+  for (const auto& card : cards.kAllSaveCardList) {
+    if (card && known(card->CardIniID) && std::ranges::count(owned, card->CardIniID) == 0) {
+      owned.push_back(card->CardIniID);
+    }
+  }
+  const bool gaveTheStartingCard = owned.empty();
+  if (gaveTheStartingCard) {
     const auto card = StartingCard();
     if (!card) return;
-    fighter = cards.AddNewCard(card->MyCardUnitData->cardIniID, 1, card->GetCardInitLv());
-    Log::Warning("The save held no card to fight with, and now holds the starting card {}", fighter->CardIniID);
+    owned.push_back(cards.AddNewCard(card->MyCardUnitData->cardIniID, 1, card->GetCardInitLv())->CardIniID);
+    Log::Warning("The save held no card that the game knows, and now holds the starting card {}", owned.front());
   }
 
   auto set = cards.FindCardCombination(cards.currentSelectedCardCombinationIndex);
@@ -67,18 +76,29 @@ void MendTheBattleSet(CardSaveData& cards) {
     const auto first = std::ranges::find_if(sets, [](const auto& each) { return each != nullptr; });
     set = first != sets.end() ? *first : nullptr;
     if (!set) {
-      set = std::make_shared<GoToWarCardCombinationSaveUnit>(CardSaveData::kFirstSet, fighter->CardIniID);
+      set = std::make_shared<GoToWarCardCombinationSaveUnit>(CardSaveData::kFirstSet, owned.front());
       cards.AddNewCardCombination(set);
     }
     Log::Warning("The save selected battle set {}, which it lacks; set {} is selected instead",
                  cards.currentSelectedCardCombinationIndex, set->slotIndex);
     cards.currentSelectedCardCombinationIndex = set->slotIndex;
   }
-  if (set->mainCardID != 0 && !known(set->mainCardID)) {
-    Log::Warning("The save's battle card {} is no card of the game; card {} fights instead", set->mainCardID,
-                 fighter->CardIniID);
-    set->mainCardID = fighter->CardIniID;
+
+  const bool noBattleCard = set->mainCardID == 0;
+  if (noBattleCard ? !gaveTheStartingCard : std::ranges::count(owned, set->mainCardID) > 0) return;
+  auto& assists = set->AssistCardIDList;
+  const auto spare = std::ranges::find_if(owned, [&](int id) { return std::ranges::count(assists, id) == 0; });
+  const int fighter = spare != owned.end() ? *spare : owned.front();
+  if (spare == owned.end()) std::ranges::replace(assists, fighter, 0);
+  const std::string_view leavesTheAssists = spare == owned.end() ? ", and leaves the assists" : "";
+  if (noBattleCard) {
+    Log::Warning("The save's battle set {} had no battle card; card {} fights{}", set->slotIndex, fighter,
+                 leavesTheAssists);
+  } else {
+    Log::Warning("The save's battle card {} is {}; card {} fights instead{}", set->mainCardID,
+                 known(set->mainCardID) ? "not one the player owns" : "no card of the game", fighter, leavesTheAssists);
   }
+  set->mainCardID = fighter;
 }
 
 int StartingSoulPower() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "SampleSaves.h"
 #include "app/save/SaveBody.h"
@@ -97,27 +98,52 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
     std::function<void(CardSaveData&)> edit;
     std::vector<int> cards;
     int selected, battleCard;
+    std::vector<int> assists;
+    std::vector<const char*> said;  // each said once, and nothing else about the repair
   } cases[] = {
-      {"a new player's", [](CardSaveData&) {}, {kKun}, 1, kKun},
+      {"a new player's", [](CardSaveData&) {}, {kKun}, 1, kKun, {}, {}},
       {"one whose battle card was taken off",
        [](CardSaveData& c) { c.FindCardCombination(1)->mainCardID = 0; },
        {kKun},
        1,
-       0},
+       0,
+       {},
+       {}},
+      {"one without cards whose set has no battle card, as the card screen leaves it",
+       [](CardSaveData& c) {
+         c.kAllSaveCardList.clear();
+         c.FindCardCombination(1)->mainCardID = 0;
+       },
+       {kKun},
+       1,
+       kKun,
+       {},
+       {"now holds the starting card 10001", "battle set 1 had no battle card; card 10001 fights"}},
+      {"one without cards whose set still names the starting card",
+       [](CardSaveData& c) { c.kAllSaveCardList.clear(); },
+       {kKun},
+       1,
+       kKun,
+       {},
+       {"held no card that the game knows, and now holds the starting card 10001"}},
       {"one fighting with a card not owned",
        [](CardSaveData& c) { c.FindCardCombination(1)->mainCardID = kFrog; },
        {kKun},
        1,
-       kFrog},
+       kKun,
+       {},
+       {"battle card 10002 is not one the player owns; card 10001 fights instead"}},
       {"one with a second set selected",
        [](CardSaveData& c) {
          c.AddNewCard(kFrog, 1, 1);
-         c.AddNewCardCombination(std::make_shared<Set>(2, kFrog));
+         c.AddNewCardCombination(std::make_shared<Set>(2, kFrog, std::vector{kKun}));
          c.currentSelectedCardCombinationIndex = 2;
        },
        {kKun, kFrog},
        2,
-       kFrog},
+       kFrog,
+       {kKun},
+       {}},
       {"one whose battle card is unknown",
        [](CardSaveData& c) {
          c.kAllSaveCardList.insert(c.kAllSaveCardList.begin(), std::make_shared<CardSaveUnit>(kFrog, 3, 0));
@@ -125,7 +151,30 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
        },
        {kFrog, kKun},
        1,
-       kFrog},
+       kFrog,
+       {},
+       {"battle card -1 is no card of the game; card 10002 fights instead"}},
+      {"one whose unknown battle card would take the place of an assist",
+       [](CardSaveData& c) {
+         c.kAllSaveCardList.insert(c.kAllSaveCardList.begin(), std::make_shared<CardSaveUnit>(kFrog, 3, 0));
+         c.FindCardCombination(1)->mainCardID = kUnknown;
+         c.FindCardCombination(1)->AssistCardIDList = {kFrog};
+       },
+       {kFrog, kKun},
+       1,
+       kKun,
+       {kFrog},
+       {"card 10001 fights instead"}},
+      {"one whose only card is an assist",
+       [](CardSaveData& c) {
+         c.FindCardCombination(1)->mainCardID = kFrog;
+         c.FindCardCombination(1)->AssistCardIDList = {kUnknown, kKun};
+       },
+       {kKun},
+       1,
+       kKun,
+       {kUnknown, 0},
+       {"card 10001 fights instead, and leaves the assists"}},
       {"one holding only a card that the game doesn't know",
        [](CardSaveData& c) {
          c.kAllSaveCardList = {nullptr, std::make_shared<CardSaveUnit>(kUnknown, 1, 1)};
@@ -133,7 +182,9 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
        },
        {kUnknown, kKun},
        1,
-       kKun},
+       kKun,
+       {},
+       {"now holds the starting card 10001", "battle card 99999 is no card of the game; card 10001 fights instead"}},
       {"one selecting a set that it lacks",
        [](CardSaveData& c) {
          c.FindCardCombination(1)->slotIndex = 3;
@@ -141,7 +192,9 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
        },
        {kKun},
        3,
-       kKun},
+       kKun,
+       {},
+       {"selected battle set 7, which it lacks; set 3 is selected instead"}},
       {"one without a set",
        [](CardSaveData& c) {
          c.kGoToWarCardCombinationSaveUnits = {nullptr};
@@ -149,7 +202,9 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
        },
        {kKun},
        1,
-       kKun},
+       kKun,
+       {},
+       {"selected battle set -1, which it lacks; set 1 is selected instead"}},
   };
   Stage stage;
   SpawnSaveServices(stage);
@@ -158,6 +213,9 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
     cGameSaveData save;
     save.InitCardSaveData();
     c.edit(*save.cardSaveData);
+    const int warnedBefore = stage.log.Count("The save");
+    std::vector<int> saidBefore;
+    for (const char* text : c.said) saidBefore.push_back(stage.log.Count(text));
     save.FixSelf();
 
     const CardSaveData& cards = *save.cardSaveData;
@@ -170,6 +228,9 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
     const auto set = cards.FindCardCombination(c.selected);
     ASSERT_TRUE(set);
     EXPECT_EQ(set->mainCardID, c.battleCard);
+    EXPECT_EQ(set->AssistCardIDList, c.assists);
+    for (size_t i = 0; i < c.said.size(); ++i) EXPECT_EQ(stage.log.Count(c.said[i]) - saidBefore[i], 1) << c.said[i];
+    EXPECT_EQ(stage.log.Count("The save") - warnedBefore, std::ssize(c.said));
   }
 }
 
