@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "app/save/StuffThingData.h"
 #include "meta/cards/CardLogicSystem.h"
@@ -11,8 +12,12 @@
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
+#include "platform/widgets/Rect.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Toggle.h"
 #include "play/GameFixture.h"
 #include "sdk/VarunelSDKContents.h"
+#include "ui/parts/PageView.h"
 #include "ui/settlement/MainRoleThroughData.h"
 
 namespace fathom {
@@ -30,10 +35,23 @@ const std::string kOpening = "Lobby/Root/EggOpening/Tap";
 const std::string kAdvert = "Lobby/Root/Popups/Advert/Window/Panel/";
 const std::string kRedeem = "Lobby/Root/Popups/Redeem/Window/Panel/";
 const std::string kTrack = "Lobby/Root/SoulTrack/Root/SoulSystemPanel/";
+const std::string kStages = kTrack + "Items/View/Track/";
+const std::string kTrackDetails = "Lobby/Root/SoulTrack/Root/CardDetails/";
+const std::string kAward = "Lobby/Root/SoulTrack/Root/SoulPowerRewardPanel/";
+const std::string kSoulLevelUp = "Lobby/Root/SoulLevelUp/Root/Panel/";
 const std::string kPause = "UIOnPause/Root/Panel/";
 
 CardLogicSystem& Cards() { return *CardLogicSystem::kInstance(); }
 cGameSaveData& Save() { return *SaveLoadData::LiveSave(); }
+SoulLogicSystem& Soul() { return *SoulLogicSystem::Instance(); }
+
+bool Shown(std::string_view widget) { return Scene::Find(widget) != nullptr; }
+template <class T>
+T& Get(std::string_view widget) {
+  const Ref<Object> object = Scene::Find(widget, Hidden::kInclude);
+  if (!object || !object->Find<T>()) throw std::runtime_error("no such widget: " + std::string(widget));
+  return *object->Find<T>();
+}
 
 /// A way through some screens of the lobby: what it holds first, the widgets that it taps in turn, each once it can,
 /// and what they must have done. A word to type stands for the tap on the field that takes it.
@@ -82,6 +100,71 @@ const Walk kWalks[] = {
        EXPECT_EQ(Save().stuffSaveData->iClickTimesOfADSpeedUpEgging, 1);
        EXPECT_GT(Save().PlayerGoldsNum(), before.gold);
        EXPECT_LE(Save().PlayerGoldsNum(), before.gold + 60) << "the most that the egg promises";
+     }},
+    {"SetAffixes",
+     [] {
+       Cards().AddCard(kFrog, 1);
+       GameEnterUIMgr::Instance()->AllDataRefresh();
+     },
+     {"Lobby/Root/Dock/Cards/Button", kCards + "View/Page/Collection/Spare/Tile1", kPicked + "/Actions/Use",
+      kCards + "View/Page/Set/Assists/Slot1", kCards + "View/Page/Set/Gains", kCards + "Affixes/Panel/Close",
+      kCards + "View/Page/Set/Gains"},
+     [] {
+       const std::string rows = kCards + "Affixes/Panel/View/Rows/";
+       EXPECT_TRUE(Shown(kCards + "Affixes")) << "open again after its close";
+       EXPECT_EQ(Get<Text>(rows + "Battle/Heading").GetText(), "出战增益");
+       EXPECT_EQ(Get<Text>(rows + "Assist1/Heading").GetText(), "助战增益");
+       EXPECT_EQ(Get<Text>(rows + "Assist1/Gains/First").GetText(), "吞噬回复的生命提高10%")
+           << "the frog's, put in the slot";
+       EXPECT_FALSE(Shown(rows + "Assist1/Gains/Second")) << "locked until level 6";
+     }},
+    {"AffixPageOfTheDetails",
+     [] {},
+     {"Lobby/Root/Dock/Cards/Button", kCards + "View/Page/Set/Battle", kPicked + "/Actions/Details",
+      kDetails + "Panel/Tabs/Affixes"},
+     [] {
+       EXPECT_TRUE(Get<Toggle>(kDetails + "Panel/Tabs/Affixes").IsOn());
+       EXPECT_FALSE(Get<Toggle>(kDetails + "Panel/Tabs/Stats").IsOn());
+       EXPECT_EQ(Get<PageView>(kDetails + "Panel/View").CurrentPage(), 1);
+       EXPECT_NEAR(Get<Rect>(kDetails + "Panel/View/Pages/Affixes").ScreenCenter().x,
+                   Get<Rect>(kDetails + "Panel/View").ScreenCenter().x, 1)
+           << "the page has come into view";
+     }},
+    {"SoulLevelUp",  // won by levelling a card, so that it plays over the card tab
+     [] {
+       for (const int card : {10002, 10010}) Cards().AddCard(card, 1);
+       Cards().AddCard(kKun, Cards().GetCardLevelUpConsume(kKun).x);
+       Save().PlayerGoldsDataChange(Cards().GetCardLevelUpConsume(kKun).y);
+       GameEnterUIMgr::Instance()->AllDataRefresh();
+     },
+     {"Lobby/Root/Dock/Cards/Button", kCards + "View/Page/Set/Battle", kPicked + "/Actions/LevelUp",
+      kDetails + "Panel/Buttons/LevelUp", kDetails + "Result", kDetails + "Result", kSoulLevelUp + "Continue",
+      "Lobby/Root/Dock/Main/Button", "Lobby/Root/SoulRing/Root/Arch/Open", kTrack + "Dock/Back"},
+     [] {
+       EXPECT_EQ(Soul().CurrentSoulLv(), 2);
+       EXPECT_FALSE(Shown("Lobby/Root/SoulLevelUp"));
+       EXPECT_TRUE(Scene::Find("Lobby/Root/Main/Start")) << "back on the main tab";
+     }},
+    {"CardOfTheSoulTrack",
+     [] {},
+     {"Lobby/Root/Main/Soul", kStages + "Level_1/Plate/Unlocks/Rows/Cards/Card1", kTrackDetails + "Panel/Tabs/Affixes",
+      kTrackDetails + "Panel/Close", kTrack + "Dock/Back"},
+     [] {
+       EXPECT_EQ(Get<Text>(kTrackDetails + "Panel/Title/Label").GetText(), "衔月金蟾");
+       EXPECT_EQ(Get<PageView>(kTrackDetails + "Panel/View").CurrentPage(), 1);
+       EXPECT_FALSE(Shown(kTrackDetails));
+       EXPECT_TRUE(Scene::Find("Lobby/Root/Main/Start")) << "back on the main tab";
+     }},
+    {"SoulAwards",
+     [] { Soul().SoulPowerValueUp(45); },  // past the first two stages, short of the next level
+     {"Lobby/Root/Main/Soul", kStages + "Stage/Plate/Receive", kAward + "Offer/Close", kStages + "Stage/Plate/Receive",
+      kAward + "Offer/Continue", kAward + "Received/Done", kStages + "Stage_1/Plate/Receive", kAward + "Offer/Continue",
+      kAward + "Received/Done", kTrack + "Dock/Back"},
+     [] {
+       EXPECT_EQ(Save().PlayerGoldsNum(), before.gold + 200) << "the first stage's gold, once";
+       EXPECT_GT(Cards().GetCardNum(10003), 0) << "the second stage's card";
+       EXPECT_EQ(SoulLogicSystem::MySoulPowerSaveData()->soulAwardStage, (std::vector{1, 2}));
+       EXPECT_TRUE(Scene::Find("Lobby/Root/Main/Start")) << "back on the main tab";
      }},
     {"Soul",
      [] {},
