@@ -1,6 +1,8 @@
 #include "movement/PreCaculateLogic.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -10,6 +12,8 @@ namespace fathom {
 namespace {
 
 constexpr float kSmallestPreset = 0.0001f;
+// The turning tables and the ellipses are made whole at start, one entry for each step.
+constexpr double kMostSteps = 10'000;
 
 float PresetSize(float size) { return std::max(std::abs(size), kSmallestPreset); }
 float PresetStep(float degrees) { return Clamp(std::abs(degrees * kRadiansPerDegree), kSmallestPreset, 1.0f); }
@@ -50,6 +54,28 @@ void PreCaculateLogic::Describe(Schema<PreCaculateLogic>& schema) {
   schema.Field("kCardioidLinesIniSets", &PreCaculateLogic::kCardioidLinesIniSets);
   schema.Field("kDescartesCardioidLinesIniSets", &PreCaculateLogic::kDescartesCardioidLinesIniSets);
   schema.Field("kFlowerLinesIniSets", &PreCaculateLogic::kFlowerLinesIniSets);
+
+  const Node* authored = schema.Authored();
+  if (!authored) return;
+  const PreCaculateLogic& self = schema.Self();
+  const auto refuse = [&](const char* field, const Node* given, std::string_view what) {
+    (given ? *given : *authored).Fail(fmt::format("PreCaculateLogic.{} {}", field, what));
+  };
+  // A step of 0 stands for 1, but a fine one would fill each quarter's table.
+  const float turn = std::abs(self.fCycleRoleRotationDltEure);
+  if (turn > 0 && 90 / turn > kMostSteps) {
+    refuse("fCycleRoleRotationDltEure", authored->Find("fCycleRoleRotationDltEure"),
+           fmt::format("is {}, which makes more than {} steps", self.fCycleRoleRotationDltEure, kMostSteps));
+  }
+  // An ellipse that can't be drawn is said when they are made; a vast or finely stepped one would be too long.
+  const std::vector<Vec3>& ellipses = self.kEllipticalPreSetInfo;
+  const Node* listed = authored->Find("kEllipticalPreSetInfo");
+  for (size_t i = 0; i < ellipses.size(); ++i) {
+    const auto [a, b, ratio] = std::array{ellipses[i].x, ellipses[i].y, ellipses[i].z};
+    if (!(ratio > 0 && ratio < 1 && a > 0 && b > 0) || b / (ratio * b + 0.001f) <= kMostSteps) continue;
+    const Node* given = listed && listed->IsList() && i < listed->Items().size() ? &listed->Items()[i] : listed;
+    refuse("kEllipticalPreSetInfo", given, fmt::format("has an ellipse of more than {} steps", kMostSteps));
+  }
 }
 
 std::optional<Quat> PreCaculateLogic::GetRotationByInputXY(float x, float y) const {

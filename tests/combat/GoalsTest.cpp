@@ -120,6 +120,7 @@ TEST_F(Triggers, PickupsUseOnlyNearbyMarkersOfTheirKind) {
 
 TEST_F(Triggers, ABadGeneratorMakesNothing) {
   const std::pair<const char*, const char*> cases[] = {{"kGemNumIni: [0, 4]", "ERROR 1"},
+                                                       {"kGemNumIni: [-3, 4]", "ERROR 1"},
                                                        {"bUsePointedPrefab2CreateTrigger: true", "ERROR 1"},
                                                        {"kNumPerSinglePrefabOfGBTrigger: [2, 1]", "ERROR 2"},
                                                        {"kGemNumIni: [1, 1]", "ERROR 4"},

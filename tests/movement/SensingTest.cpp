@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "movement/sensing/RTSpeedCaculater.h"
 #include "movement/sensing/SphereRayCollideSupport.h"
+#include "platform/content/Node.h"
 #include "support/Near.h"
 #include "support/SeaFloor.h"
 #include "support/Stage.h"
@@ -32,10 +34,18 @@ TEST(Whiskers, FeelRockOnlyNearTheDirectionAndWithinReach) {
 
 TEST(Whiskers, AreBuiltInRingsUnlessTheFieldsMakeNoSense) {
   Stage stage;
-  const std::pair<const char*, int> cases[] = {
-      {"", 72}, {"fEureAnglePrecision: 25, iGenerateCycleNumBase: 0", 14}, {"fEureAnglePrecision: 0", 0}};
+  const std::pair<const char*, int> cases[] = {{"", 72},
+                                               {"fEureAnglePrecision: 25, iGenerateCycleNumBase: 0", 14},
+                                               {"fEureAnglePrecision: 0", 0},
+                                               {"iGenerateCycleNumBase: -1", 0}};
   for (const auto& [fields, rays] : cases) EXPECT_EQ(SpawnWhiskers(stage, fields).ChildCount(), rays) << fields;
   EXPECT_EQ(stage.log.Count("fEureAnglePrecision "), 1);
+  EXPECT_EQ(stage.log.Count("iGenerateCycleNumBase"), 1);
+
+  // Each ray is an object, so a step that would make too many is a mistake where it is written.
+  EXPECT_THAT([&] { SpawnWhiskers(stage, "fEureAnglePrecision: 0.001"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                  "SphereRayCollideSupport.fEureAnglePrecision is 0.001, which makes more than 10000 rays")));
 }
 
 TEST(SlopeRoll, LeansWithTheGroundOnEitherSide) {

@@ -1,5 +1,6 @@
 // Loading checks every path and reference. These tests also follow what content and code ask for by bare name or id.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,6 +196,55 @@ TEST_F(ShippedContent, EveryCharacterHasAGlyph) {
     }
   }
   EXPECT_FALSE(Global<Typeface>().HasGlyph(U'\U0010FFFD', false));
+}
+
+// A count that sizes what is made at once, or a chance, is held to its range where the file writes it.
+TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
+  struct Case {
+    std::string file, written, damaged, mistake;
+    std::string loaded = file;  // the template that takes the file in
+  };
+  const Case cases[] = {
+      {"templates/services/camera_rig", "shakeFrequency: 16", "shakeFrequency: 2147483647",
+       "camera_rig.yaml:20: ShakeData.shakeFrequency is 2147483647, outside 0 to 1000"},
+      {"templates/treasure/dragon_box", "ItemNum: 8", "ItemNum: 2147483647",
+       "dragon_box.yaml:12: DropItemParameter.ItemNum is 2147483647, outside 0 to 100"},
+      {"templates/goals/gem_ring", "kGemNumIni: [12, 12]", "kGemNumIni: [12, 2147483647]",
+       "gem_ring.yaml:11: FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateGEM.kGemNumIni is 2147483647, "
+       "outside -2147483648 to 1000"},
+      {"templates/enemies/minds/swordfish", "fStepInterval: 1,", "fStepInterval: 0.000001,",
+       "swordfish.yaml:19: cDetailJoyOPParemeter.fStepInterval is 1e-06, which cuts a burst of 2 s into more than "
+       "10000 steps",
+       "templates/enemies/swordfish"},
+      {"templates/enemies/minds/swordfish", "kDuration: [0.9, 2]", "kDuration: [0.9, 1e30]",
+       "swordfish.yaml:19: cDetailJoyOPParemeter.kDuration is 1e+30, outside 0 to 60", "templates/enemies/swordfish"},
+      {"templates/enemies/goldfish", "dropPro: 0.2", "dropPro: 20",
+       "goldfish.yaml:13: DropItemUnit.dropPro is 20, outside 0 to 1"},
+      {"templates/services/precalculation", "[6, 2, 0.15]", "[6, 2000, 0.00001]",
+       "precalculation.yaml:6: PreCaculateLogic.kEllipticalPreSetInfo has an ellipse of more than 10000 steps"},
+      {"templates/services/precalculation",
+       "    kEllipticalPreSetInfo:", "    fCycleRoleRotationDltEure: -0.0001\n    kEllipticalPreSetInfo:",
+       "precalculation.yaml:6: PreCaculateLogic.fCycleRoleRotationDltEure is -0.0001, which makes more than 10000 "
+       "steps"},
+  };
+  for (const auto& [file, written, damaged, mistake, loaded] : cases) {
+    const Stage stage;
+    std::string text = Content::ReadFile(file + ".yaml");
+    ASSERT_NE(text.find(written), std::string::npos) << file;
+    Content::Provide(file + ".yaml", text.replace(text.find(written), written.size(), damaged));
+    EXPECT_THAT([&] { LoadTemplate(loaded); }, testing::ThrowsMessage<ContentError>(testing::EndsWith(mistake)));
+  }
+}
+
+// A number that means something at any value is still taken, however odd: none for a count at 0 or less, the frame
+// left as it was for a level that has none.
+TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
+  Stage stage;
+  std::string items = Content::ReadFile("tables/items.yaml");
+  Content::Provide("tables/items.yaml", items.replace(items.find("itemLv: 9"), 9, "itemLv: 0"));
+  EXPECT_NO_THROW(LoadTemplate("templates/services/items"));
+  stage.Write("templates/scatter", "{components: {BulletsBase: {CanisterShotNum: -1}}}");
+  EXPECT_NO_THROW(LoadTemplate("templates/scatter"));
 }
 
 }  // namespace

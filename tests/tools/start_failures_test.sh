@@ -125,3 +125,8 @@ stops 'tables/strings.yaml:1: StringTableManager.kAllString is empty' ': >conten
 stops 'templates/services/app.yaml:1: the file is empty' ": >$app"
 stops 'tables/scenes.yaml:1: there are no scenes' ': >content/tables/scenes.yaml'
 stops 'tables/layers.yaml:1: there are no layers' ': >content/tables/layers.yaml'
+stops 'templates/ui/story.yaml:34: TweenPlayer.swings is 2147483647, outside 0 to 1000' \
+  "sed -i 's/swings: 6/swings: 2147483647/' content/templates/ui/story.yaml"
+stops 'tables/collisions.yaml:1: no layers meet' ': >content/tables/collisions.yaml'
+stops 'tables/sprites.yaml:1: UIFunctionManager.kAllTexICON is empty' ': >content/tables/sprites.yaml'
+stops 'tables/lobby_sounds.yaml:1: GameEnterUIMgr.soundEffectUnits is empty' ': >content/tables/lobby_sounds.yaml'

@@ -38,7 +38,7 @@ FATHOM_REGISTER(ProbeWindow);
 
 class Windows : public testing::Test {
  protected:
-  void SpawnServices(const std::string& fields = "{}") {
+  void SpawnServices(const std::string& fields = "{kAllTexICON: [art/ui/ring]}") {
     game.Spawn(
         "children:\n  UICamera: {position: [540, 960, -2000], components: {Camera: {orthographic: true, "
         "halfHeight: 960, near: 0, far: 4000}}}\n  Services: {components: {UIFunctionManager: " +

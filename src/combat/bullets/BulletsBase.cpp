@@ -2,6 +2,8 @@
 
 #include "combat/bullets/BulletsBase.h"
 
+#include <limits>
+
 #include "combat/guns/GunBase.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -46,7 +48,8 @@ void BulletsBase::Describe(Schema<BulletsBase>& schema) {
   schema.Field("bUseCanisterShot", &Self::bUseCanisterShot);
   schema.Field("bUseDieCanisterShot", &Self::bUseDieCanisterShot);
   schema.Field("CanisterShotType", &Self::CanisterShotType);
-  schema.Field("CanisterShotNum", &Self::CanisterShotNum).Range(0, 100);
+  schema.Field("CanisterShotNum", &Self::CanisterShotNum)
+      .Range(std::numeric_limits<int>::lowest(), 100);  // none at 0 or less
   schema.Field("CanisterShotNumScatteringAngle", &Self::CanisterShotNumScatteringAngle);
   schema.Field("bDuringTheCampaignUseCanisterShot", &Self::bDuringTheCampaignUseCanisterShot);
   schema.Field("DuringTheCampaignCanisterShotNumScatteringAngle",

@@ -1,6 +1,7 @@
 #include "combat/goals/FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateCommon.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "combat/goals/FishGameLogicHitTriggerSystemTriggerCollectGamePlay.h"
 #include "combat/goals/GameCollectionGamePlayManagerFishGame.h"
@@ -32,7 +33,7 @@ FATHOM_REGISTER(FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateDiff
 void Generator::Describe(Schema<Generator>& schema) {
   schema.Base<FishGameLogicHitTriggerSystemTriggerCommon>();
   schema.Field("kBoxRange", &Generator::kBoxRange);
-  schema.Field("kGemNumIni", &Generator::kGemNumIni);
+  schema.Field("kGemNumIni", &Generator::kGemNumIni).Range(std::numeric_limits<int>::lowest(), 1000);
   schema.Field("fPerInRealCoolectPer", &Generator::fPerInRealCoolectPer);
   schema.Field("bUsePointedPrefab2CreateTrigger", &Generator::bUsePointedPrefab2CreateTrigger);
   schema.Field("kListPrePointedPrefab", &Generator::kListPrePointedPrefab);

@@ -13,7 +13,7 @@ void DropNumWeightsUnit::Describe(Schema<DropNumWeightsUnit>& schema) {
 void DropItemParameter::Describe(Schema<DropItemParameter>& schema) {
   schema.Field("ItemName", &DropItemParameter::ItemName);
   schema.Field("ItemIniID", &DropItemParameter::ItemIniID);
-  schema.Field("ItemNum", &DropItemParameter::ItemNum);
+  schema.Field("ItemNum", &DropItemParameter::ItemNum).Range(0, 100);
   schema.Field("ItemWeights", &DropItemParameter::ItemWeights);
 }
 

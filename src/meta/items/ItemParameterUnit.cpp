@@ -9,7 +9,7 @@ void ItemParameterUnit::Describe(Schema<ItemParameterUnit>& schema) {
   schema.Field("itemSID", &ItemParameterUnit::itemSID);
   schema.Field("itemIconName", &ItemParameterUnit::itemIconName);
   schema.Field("itemDescribe", &ItemParameterUnit::itemDescribe);
-  schema.Field("itemLv", &ItemParameterUnit::itemLv).Range(1, 9);
+  schema.Field("itemLv", &ItemParameterUnit::itemLv);
   schema.Field("itemAttributesType", &ItemParameterUnit::itemAttributesType);
 }
 

@@ -100,7 +100,7 @@ void GameEnterUIMgr::Describe(Schema<GameEnterUIMgr>& schema) {
   schema.Field("JinJingImageTra", &GameEnterUIMgr::JinJingImageTra);
   schema.Field("JinJingEff", &GameEnterUIMgr::JinJingEff);
   schema.Field("kAllSoulModel", &GameEnterUIMgr::kAllSoulModel);
-  schema.Field("soundEffectUnits", &GameEnterUIMgr::soundEffectUnits);
+  schema.Field("soundEffectUnits", &GameEnterUIMgr::soundEffectUnits).NotEmpty();
   schema.Field("str", &GameEnterUIMgr::str);
   schema.Field("DanChangeTime", &GameEnterUIMgr::DanChangeTime);
   schema.Operation("OpenOneUI", &GameEnterUIMgr::OpenOneUI);

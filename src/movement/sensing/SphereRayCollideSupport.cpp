@@ -1,6 +1,8 @@
 #include "movement/sensing/SphereRayCollideSupport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
@@ -10,6 +12,9 @@
 
 namespace fathom {
 namespace {
+
+// Every ray is an object of its own, made when the whiskers start.
+constexpr double kMostRays = 10'000;
 
 Ref<Object> AddRay(Object& sphere, std::string name, Vec3 position, Quat rotation) {
   const Ref<Object> ray = Object::Create(std::move(name), &sphere);
@@ -25,10 +30,22 @@ FATHOM_REGISTER(SphereRayCollideSupport);
 void SphereRayCollideSupport::Describe(Schema<SphereRayCollideSupport>& schema) {
   schema.Field("bFunctionOpen", &SphereRayCollideSupport::bFunctionOpen);
   schema.Field("fEureAnglePrecision", &SphereRayCollideSupport::fEureAnglePrecision);
-  schema.Field("iGenerateCycleNumBase", &SphereRayCollideSupport::iGenerateCycleNumBase).Range(0, 179);
+  schema.Field("iGenerateCycleNumBase", &SphereRayCollideSupport::iGenerateCycleNumBase)
+      .Range(std::numeric_limits<int>::lowest(), 179);
   schema.Field("kCenterBaseTrans", &SphereRayCollideSupport::kCenterBaseTrans);
   schema.Field("fCheckRayDefaultLength_", &SphereRayCollideSupport::fCheckRayDefaultLength_);
   schema.Field("fCheckRaySelectEureAngle", &SphereRayCollideSupport::fCheckRaySelectEureAngle);
+
+  // A step of 0 or less is said when the whiskers start; a fine one would make a ray for every sliver of a degree.
+  const SphereRayCollideSupport& self = schema.Self();
+  const Node* authored = schema.Authored();
+  if (!authored || !(self.fEureAnglePrecision > 0)) return;
+  const double rays = std::floor(360 / self.fEureAnglePrecision) * (std::max(self.iGenerateCycleNumBase, 0) + 1);
+  if (rays <= kMostRays) return;
+  const Node* given = authored->Find("fEureAnglePrecision");
+  (given ? *given : *authored)
+      .Fail(fmt::format("SphereRayCollideSupport.fEureAnglePrecision is {}, which makes more than {} rays",
+                        self.fEureAnglePrecision, kMostRays));
 }
 
 void SphereRayCollideSupport::InitThisFunction() {

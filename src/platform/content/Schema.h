@@ -13,6 +13,8 @@
 
 namespace fathom {
 
+class Component;
+
 /// One pass over what a class describes.
 class SchemaWalk {
  public:
@@ -98,8 +100,9 @@ requires(!std::is_arithmetic_v<V>) struct BoundOf<V> {
 }  // namespace detail
 
 /// What content may give a field, said where the field is described:
-/// `schema.Field("iCap", &Pool::iCap).Range(1, 100'000)`.
-template <class V>
+/// `schema.Field("iCap", &Pool::iCap).Range(1, 100'000)`. `kNeedable` is whether the described class is a component:
+/// only a component's fields are checked for being left empty, once all its descriptions are read.
+template <class V, bool kNeedable = false>
 class FieldRules {
  public:
   FieldRules(SchemaWalk& walk, std::string_view name, const V& value, const Node* read)
@@ -118,7 +121,8 @@ class FieldRules {
   }
 
   /// The class can't do without it: once an instance is read, an empty or missing one is a mistake.
-  const FieldRules& NotEmpty() const requires requires(const V& value) { value.empty(); }
+  /// A record's fields can't be said to be needed: it is read a map at a time, and may be given in parts.
+  const FieldRules& NotEmpty() const requires kNeedable && requires(const V& value) { value.empty(); }
   {
     walk_.OnNeeded(name_, value_.empty());
     return *this;
@@ -151,7 +155,7 @@ class Schema {
 
   /// Content may set this member, and a clone gets its value. Members that aren't listed start afresh in a clone.
   template <class V, class Declarer>
-  FieldRules<V> Field(std::string_view name, V Declarer::*member) {
+  FieldRules<V, std::is_base_of_v<Component, T>> Field(std::string_view name, V Declarer::*member) {
     V& value = self_.*member;
     const Node* read = walk_.OnField(name, detail::kFieldType<V>, &value, source_ ? &(source_->*member) : nullptr);
     return {walk_, name, value, read};

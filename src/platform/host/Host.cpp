@@ -12,6 +12,7 @@
 #include "platform/host/Engine.h"
 #include "platform/host/Window.h"
 #include "platform/input/Input.h"
+#include "platform/physics/LayerMatrix.h"
 #include "platform/scene/Scene.h"
 
 namespace fathom {
@@ -51,6 +52,8 @@ void Play(const HostOptions& options) {
   Engine engine(clock, {.seed = std::random_device()(), .dataFolder = UserDataFolder() + "/" + options.dataFolderName});
   Global<Mixer>().OpenDevice();
   Input::SetDeveloperKeysLive(options.developerKeys);
+  // The lobby has no colliders, but a mistake in which layers meet should stop the start, not a frame of a level.
+  Global<LayerMatrix>();
 
   options.begin ? options.begin() : Scene::Load(0);
   for (FramePacer pacer; !Engine::QuitRequested(); pacer.AwaitNextFrame()) {

@@ -13,7 +13,7 @@ void TweenPlayer::Describe(Schema<TweenPlayer>& schema) {
   schema.Field("delay", &TweenPlayer::delay_);
   schema.Field("ease", &TweenPlayer::ease_);
   schema.Field("passes", &TweenPlayer::passes_);
-  schema.Field("swings", &TweenPlayer::swings_);
+  schema.Field("swings", &TweenPlayer::swings_).Range(0, 1000);
   schema.Field("yoyo", &TweenPlayer::yoyo_);
   schema.Field("relative", &TweenPlayer::relative_);
   schema.Field("realTime", &TweenPlayer::realTime_);

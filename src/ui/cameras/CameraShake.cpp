@@ -14,7 +14,7 @@ void ShakeData::Describe(Schema<ShakeData>& schema) {
   schema.Field("tYPE", &ShakeData::tYPE);
   schema.Field("shakeTime", &ShakeData::shakeTime);
   schema.Field("shakeTra", &ShakeData::shakeTra);
-  schema.Field("shakeFrequency", &ShakeData::shakeFrequency);
+  schema.Field("shakeFrequency", &ShakeData::shakeFrequency).Range(0, 1000);
   schema.Field("randomness", &ShakeData::randomness);
   schema.Field("snapping", &ShakeData::snapping);
   schema.Field("fadeOut", &ShakeData::fadeOut);

@@ -48,7 +48,7 @@ Ref<Texture> LookUp(const auto& byName, std::string_view name) {
 FATHOM_REGISTER(UIFunctionManager);
 
 void UIFunctionManager::Describe(Schema<UIFunctionManager>& schema) {
-  schema.Field("kAllTexICON", &UIFunctionManager::kAllTexICON);
+  schema.Field("kAllTexICON", &UIFunctionManager::kAllTexICON).NotEmpty();
   schema.Field("kAllTexture", &UIFunctionManager::kAllTexture);
   schema.Field("kNeedOpedAfterLoadGBFinished", &UIFunctionManager::kNeedOpedAfterLoadGBFinished);
   schema.Field("kDefaultButtonClickSound", &UIFunctionManager::kDefaultButtonClickSound);

@@ -11,7 +11,7 @@ namespace {
 
 class BareLobby : public testing::Test {
  protected:
-  GameEnterUIMgr& Spawn(const std::string& sounds = "[]") {
+  GameEnterUIMgr& Spawn(const std::string& sounds = "[{SoundEffectDreb: B, SoundEffectName: ui_close}]") {
     stage.Spawn(R"(
 name: Lobby
 components:

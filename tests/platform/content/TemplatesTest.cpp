@@ -63,6 +63,17 @@ struct Rack : Component {
 };
 FATHOM_REGISTER(Rack);
 
+// Only a component's fields are checked for being left empty, so a record's can't ask to be.
+template <class T>
+concept MayNeed = requires(Schema<T>& schema) {
+  schema.Field("spares", &T::spares).NotEmpty();
+};
+static_assert(MayNeed<Lamp>);
+struct Shelf {
+  std::vector<Wick> spares;
+};
+static_assert(!MayNeed<Shelf>);
+
 class Templates : public testing::Test {
  protected:
   void SetUp() override {

@@ -28,6 +28,9 @@ constexpr Aim kAimNowhere = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_STOP;
 
 // Seconds.
 constexpr float kFallbackStep = 0.1f;
+constexpr float kLongestBurst = 60;
+// A burst's steps are made at once, one entry each.
+constexpr int kMostStepsInABurst = 10'000;
 constexpr float kPauseAfterBurst = 0.1f;
 
 }  // namespace
@@ -74,8 +77,20 @@ void cDetailJoyOPParemeter::Describe(Schema<cDetailJoyOPParemeter>& schema) {
   schema.Field("kDirType", &Self::kDirType);
   schema.Field("kDistanceFromTargetCenterDurringDirRef", &Self::kDistanceFromTargetCenterDurringDirRef);
   schema.Field("fStepInterval", &Self::fStepInterval);
-  schema.Field("kDuration", &Self::kDuration);
+  schema.Field("kDuration", &Self::kDuration).Range(0, kLongestBurst);
   schema.Field("kEveryTimeJoyLengthRange", &Self::kEveryTimeJoyLengthRange);
+
+  // A step of 0 or less falls back to the usual one; a tiny one would cut the longest burst into too many steps.
+  const Node* authored = schema.Authored();
+  const Self& self = schema.Self();
+  if (authored && self.fStepInterval > 0 && self.kDuration.y / self.fStepInterval > kMostStepsInABurst) {
+    const Node* given = authored->Find("fStepInterval");
+    if (!given) given = authored->Find("kDuration");
+    (given ? *given : *authored)
+        .Fail(
+            fmt::format("cDetailJoyOPParemeter.fStepInterval is {}, which cuts a burst of {} s into more than {} steps",
+                        self.fStepInterval, self.kDuration.y, kMostStepsInABurst));
+  }
 }
 
 std::span<const AutoJoyInputSystem::AimedStep> cDetailJoyOPParemeter::GenerateAutoJoyInputArray(float& seconds) {
