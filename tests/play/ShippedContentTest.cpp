@@ -198,6 +198,12 @@ TEST_F(ShippedContent, EveryCharacterHasAGlyph) {
   EXPECT_FALSE(Global<Typeface>().HasGlyph(U'\U0010FFFD', false));
 }
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 // A count that sizes what is made at once, or a chance, is held to its range where the file writes it.
 TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
   struct Case {
@@ -211,13 +217,29 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "dragon_box.yaml:12: DropItemParameter.ItemNum is 2147483647, outside 0 to 100"},
       {"templates/goals/gem_ring", "kGemNumIni: [12, 12]", "kGemNumIni: [12, 2147483647]",
        "gem_ring.yaml:11: FishGameLogicHitTriggerSystemTriggerCollectGamePlay_GenerateGEM.kGemNumIni is 2147483647, "
-       "outside -2147483648 to 1000"},
+       "more than 1000"},
       {"templates/enemies/minds/swordfish", "fStepInterval: 1,", "fStepInterval: 0.000001,",
-       "swordfish.yaml:19: cDetailJoyOPParemeter.fStepInterval is 1e-06, which cuts a burst of 2 s into more than "
+       "swordfish.yaml:19: cDetailJoyOPParemeter.fStepInterval is 1e-06, which cuts a burst of 2.0001 s into more than "
        "10000 steps",
        "templates/enemies/swordfish"},
       {"templates/enemies/minds/swordfish", "kDuration: [0.9, 2]", "kDuration: [0.9, 1e30]",
-       "swordfish.yaml:19: cDetailJoyOPParemeter.kDuration is 1e+30, outside 0 to 60", "templates/enemies/swordfish"},
+       "swordfish.yaml:19: cDetailJoyOPParemeter.kDuration is 1e+30, more than 60", "templates/enemies/swordfish"},
+      {"templates/enemies/minds/swordfish", "fStepInterval: 1, kDuration: [0.9, 2]",
+       "fStepInterval: 0.000000001, kDuration: [60, 0]",
+       "swordfish.yaml:19: cDetailJoyOPParemeter.fStepInterval is 1e-09, which cuts a burst of 60.0001 s into more "
+       "than 10000 steps",
+       "templates/enemies/swordfish"},
+      {"templates/enemies/minds/crab", "kPathYoyoSet: {Pos: [4, 0]}", "kPathYoyoSet: {Pos: [4, 0], Loop: 2147483647}",
+       "crab.yaml:37: cPathParemeter_Yoyo.Loop is 2147483647, more than 1000", "templates/enemies/crab"},
+      {"templates/enemies/minds/crab", "kPathYoyoSet: {Pos: [4, 0]}",
+       "kPathCustomSet: {Loop: 1000, Pos: [" + Repeated("[1, 0], ", 199) + "[1, 0]]}",
+       "crab.yaml:37: cPathParemeter_Custom.Loop is 1000, which makes more than 100000 points",
+       "templates/enemies/crab"},
+      {"templates/enemies/minds/barracuda", "kPathEllipticalSet: {kAB: [9, 2.5]}",
+       "kPathEllipticalSet: {kAB: [9, 25000], fStepIn: 0.0000001}",
+       "barracuda.yaml:30: cPathParemeter_Elliptical.fStepIn is 1e-07, which makes an ellipse of more than 10000 "
+       "steps",
+       "templates/enemies/barracuda"},
       {"templates/enemies/goldfish", "dropPro: 0.2", "dropPro: 20",
        "goldfish.yaml:13: DropItemUnit.dropPro is 20, outside 0 to 1"},
       {"templates/services/precalculation", "[6, 2, 0.15]", "[6, 2000, 0.00001]",

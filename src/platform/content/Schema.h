@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -131,9 +132,11 @@ class FieldRules {
  private:
   template <class Number>
   void Hold(Number number, Number lowest, Number highest) const {
-    if (number < lowest || number > highest) {
-      walk_.Reject(*read_, name_, fmt::format("is {}, outside {} to {}", number, lowest, highest));
-    }
+    if (number >= lowest && number <= highest) return;
+    walk_.Reject(*read_, name_,
+                 lowest == std::numeric_limits<Number>::lowest()
+                     ? fmt::format("is {}, more than {}", number, highest)
+                     : fmt::format("is {}, outside {} to {}", number, lowest, highest));
   }
 
   SchemaWalk& walk_;

@@ -1,6 +1,7 @@
 #include "enemies/ai/tactics/AttackTactics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "enemies/ai/AIControllerBridge.h"
 #include "enemies/ai/TurnedBy.h"
@@ -29,6 +30,7 @@ constexpr Aim kAimNowhere = Aim::E_DETAIL_MODE_MOVE_DIR_TYPE_TARGET_POS_STOP;
 // Seconds.
 constexpr float kFallbackStep = 0.1f;
 constexpr float kLongestBurst = 60;
+constexpr float kDurationSlack = 0.0001f;  // added to the far end of the range that a burst's length is drawn from
 // A burst's steps are made at once, one entry each.
 constexpr int kMostStepsInABurst = 10'000;
 constexpr float kPauseAfterBurst = 0.1f;
@@ -77,19 +79,22 @@ void cDetailJoyOPParemeter::Describe(Schema<cDetailJoyOPParemeter>& schema) {
   schema.Field("kDirType", &Self::kDirType);
   schema.Field("kDistanceFromTargetCenterDurringDirRef", &Self::kDistanceFromTargetCenterDurringDirRef);
   schema.Field("fStepInterval", &Self::fStepInterval);
-  schema.Field("kDuration", &Self::kDuration).Range(0, kLongestBurst);
+  // A duration of 0 or less makes a burst of one step.
+  schema.Field("kDuration", &Self::kDuration).Range(std::numeric_limits<float>::lowest(), kLongestBurst);
   schema.Field("kEveryTimeJoyLengthRange", &Self::kEveryTimeJoyLengthRange);
 
-  // A step of 0 or less falls back to the usual one; a tiny one would cut the longest burst into too many steps.
+  // A step of 0 or less falls back to the usual one; a tiny one would cut the longest burst into too many steps. The
+  // burst's length is drawn from the duration's ends in either order.
   const Node* authored = schema.Authored();
   const Self& self = schema.Self();
-  if (authored && self.fStepInterval > 0 && self.kDuration.y / self.fStepInterval > kMostStepsInABurst) {
+  const float longest = std::max(self.kDuration.x, self.kDuration.y) + kDurationSlack;
+  if (authored && self.fStepInterval > 0 && longest / self.fStepInterval > kMostStepsInABurst) {
     const Node* given = authored->Find("fStepInterval");
     if (!given) given = authored->Find("kDuration");
     (given ? *given : *authored)
         .Fail(
             fmt::format("cDetailJoyOPParemeter.fStepInterval is {}, which cuts a burst of {} s into more than {} steps",
-                        self.fStepInterval, self.kDuration.y, kMostStepsInABurst));
+                        self.fStepInterval, longest, kMostStepsInABurst));
   }
 }
 

@@ -1,12 +1,41 @@
 #include "enemies/ai/tactics/PatrolPaths.h"
 
+#include <fmt/core.h>
+
+#include <array>
+#include <limits>
+
 #include "platform/content/Schema.h"
 
 namespace fathom {
+namespace {
+
+// A path's points are made when an enemy first patrols it, in the middle of a level.
+constexpr int kMostLoops = 1000;  // a count of 0 or less makes an empty path
+constexpr double kMostPoints = 100'000;
+constexpr double kMostEllipseSteps = 10'000;  // in a quarter
+
+/// Refuses what would make more points than a patrol can hold, at the field that says so or else at the value.
+void Refuse(const Node& authored, std::string_view type, std::string_view field, std::string_view what) {
+  const Node* given = authored.Find(field);
+  (given ? *given : authored).Fail(fmt::format("{}.{} {}", type, field, what));
+}
+
+}  // namespace
 
 void cPathParemeter_Elliptical::Describe(Schema<cPathParemeter_Elliptical>& schema) {
   schema.Field("kAB", &cPathParemeter_Elliptical::kAB);
   schema.Field("fStepIn", &cPathParemeter_Elliptical::fStepIn);
+
+  // An ellipse that can't be drawn is said when it is made; a vast or finely stepped one would never end.
+  const auto& self = schema.Self();
+  const auto [a, b] = std::array{self.kAB.x, self.kAB.y};
+  const float ratio = self.fStepIn;
+  if (!schema.Authored() || !(ratio > 0 && ratio < 1 && a > 0 && b > 0)) return;
+  if (b / (ratio * b + 0.001f) > kMostEllipseSteps) {
+    Refuse(*schema.Authored(), "cPathParemeter_Elliptical", "fStepIn",
+           fmt::format("is {}, which makes an ellipse of more than {} steps", self.fStepIn, kMostEllipseSteps));
+  }
 }
 
 void cPathParemeterBase::Describe(Schema<cPathParemeterBase>& schema) {
@@ -25,13 +54,19 @@ void cPathParemeter_StraightLine::Describe(Schema<cPathParemeter_StraightLine>& 
 
 void cPathParemeter_Yoyo::Describe(Schema<cPathParemeter_Yoyo>& schema) {
   schema.Field("Pos", &cPathParemeter_Yoyo::Pos);
-  schema.Field("Loop", &cPathParemeter_Yoyo::Loop);
+  schema.Field("Loop", &cPathParemeter_Yoyo::Loop).Range(std::numeric_limits<int>::lowest(), kMostLoops);
 }
 
 void cPathParemeter_Custom::Describe(Schema<cPathParemeter_Custom>& schema) {
   schema.Field("Pos", &cPathParemeter_Custom::Pos);
-  schema.Field("Loop", &cPathParemeter_Custom::Loop);
+  schema.Field("Loop", &cPathParemeter_Custom::Loop).Range(std::numeric_limits<int>::lowest(), kMostLoops);
   schema.Field("ID", &cPathParemeter_Custom::ID);
+
+  const auto& self = schema.Self();
+  if (schema.Authored() && static_cast<double>(self.Loop) * static_cast<double>(self.Pos.size()) > kMostPoints) {
+    Refuse(*schema.Authored(), "cPathParemeter_Custom", "Loop",
+           fmt::format("is {}, which makes more than {} points", self.Loop, kMostPoints));
+  }
 }
 
 void cPathParemeter_Random::Describe(Schema<cPathParemeter_Random>& schema) {
