@@ -74,6 +74,15 @@ struct Shelf {
 };
 static_assert(!MayNeed<Shelf>);
 
+/// Loads the template: without a complaint it must load, and with one it must be refused with exactly that message.
+void ExpectLoadedOrRefused(const std::string& path, const std::string& complaint) {
+  if (complaint.empty()) {
+    EXPECT_NO_THROW(LoadTemplate(path)) << path;
+  } else {
+    EXPECT_THAT([&] { LoadTemplate(path); }, testing::ThrowsMessage<ContentError>(complaint)) << path;
+  }
+}
+
 class Templates : public testing::Test {
  protected:
   void SetUp() override {
@@ -198,12 +207,7 @@ TEST_F(Templates, ANumberOutsideItsRangeIsReportedWhereItIsWritten) {
   for (const auto& [fields, complaint] : cases) {
     const std::string path = fmt::format("templates/rack{}", ++count);
     stage.Write(path, fmt::format("base: templates/rack\ncomponents:\n  Rack: {{{}}}", fields));
-    if (complaint.empty()) {
-      EXPECT_NO_THROW(LoadTemplate(path)) << fields;
-    } else {
-      EXPECT_THAT([&] { LoadTemplate(path); },
-                  testing::ThrowsMessage<ContentError>(fmt::format("content/{}.yaml:3: {}", path, complaint)));
-    }
+    ExpectLoadedOrRefused(path, complaint.empty() ? "" : fmt::format("content/{}.yaml:3: {}", path, complaint));
   }
   EXPECT_EQ(LoadTemplate("templates/rack4")->Find<Rack>()->reach, -10);
 
@@ -228,11 +232,7 @@ TEST_F(Templates, AFieldThatCantBeLeftEmptyIsBlamedOnWhatLeftItSo) {
   for (const auto& [component, complaint] : cases) {
     const std::string path = fmt::format("templates/holder{}", ++count);
     stage.Write(path, fmt::format("components: {{{}}}", component));
-    if (complaint.empty()) {
-      EXPECT_NO_THROW(LoadTemplate(path)) << component;
-    } else {
-      EXPECT_THAT([&] { LoadTemplate(path); }, testing::ThrowsMessage<ContentError>(complaint)) << component;
-    }
+    ExpectLoadedOrRefused(path, complaint);
   }
 
   // What a base gave is enough, and an emptied list is blamed on the file that emptied it.
