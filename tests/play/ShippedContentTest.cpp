@@ -230,7 +230,7 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "than 10000 steps",
        "templates/enemies/swordfish"},
       {"templates/enemies/minds/crab", "kPathYoyoSet: {Pos: [4, 0]}", "kPathYoyoSet: {Pos: [4, 0], Loop: 2147483647}",
-       "crab.yaml:37: cPathParemeter_Yoyo.Loop is 2147483647, more than 1000", "templates/enemies/crab"},
+       "crab.yaml:37: cPathParemeter_Yoyo.Loop is 2147483647, more than 50000", "templates/enemies/crab"},
       {"templates/enemies/minds/crab", "kPathYoyoSet: {Pos: [4, 0]}",
        "kPathCustomSet: {Loop: 1000, Pos: [" + Repeated("[1, 0], ", 199) + "[1, 0]]}",
        "crab.yaml:37: cPathParemeter_Custom.Loop is 1000, which makes more than 100000 points",
@@ -267,6 +267,11 @@ TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
   EXPECT_NO_THROW(LoadTemplate("templates/services/items"));
   stage.Write("templates/scatter", "{components: {BulletsBase: {CanisterShotNum: -1}}}");
   EXPECT_NO_THROW(LoadTemplate("templates/scatter"));
+  std::string swordfish = Content::ReadFile("templates/enemies/minds/swordfish.yaml");
+  const std::string_view burst = "kDuration: [0.9, 2]";
+  Content::Provide("templates/enemies/minds/swordfish.yaml",
+                   swordfish.replace(swordfish.find(burst), burst.size(), "kDuration: [-1, 0]"));
+  EXPECT_NO_THROW(LoadTemplate("templates/enemies/swordfish"));
 }
 
 }  // namespace

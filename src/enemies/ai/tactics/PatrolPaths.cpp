@@ -11,8 +11,8 @@ namespace fathom {
 namespace {
 
 // A path's points are made when an enemy first patrols it, in the middle of a level.
-constexpr int kMostLoops = 1000;  // a count of 0 or less makes an empty path
-constexpr double kMostPoints = 100'000;
+constexpr double kMostPoints = 100'000;       // a loop count of 0 or less makes an empty path
+constexpr int kMostYoyoLoops = 50'000;        // two points a loop
 constexpr double kMostEllipseSteps = 10'000;  // in a quarter
 
 /// Refuses what would make more points than a patrol can hold, at the field that says so or else at the value.
@@ -54,12 +54,12 @@ void cPathParemeter_StraightLine::Describe(Schema<cPathParemeter_StraightLine>& 
 
 void cPathParemeter_Yoyo::Describe(Schema<cPathParemeter_Yoyo>& schema) {
   schema.Field("Pos", &cPathParemeter_Yoyo::Pos);
-  schema.Field("Loop", &cPathParemeter_Yoyo::Loop).Range(std::numeric_limits<int>::lowest(), kMostLoops);
+  schema.Field("Loop", &cPathParemeter_Yoyo::Loop).Range(std::numeric_limits<int>::lowest(), kMostYoyoLoops);
 }
 
 void cPathParemeter_Custom::Describe(Schema<cPathParemeter_Custom>& schema) {
   schema.Field("Pos", &cPathParemeter_Custom::Pos);
-  schema.Field("Loop", &cPathParemeter_Custom::Loop).Range(std::numeric_limits<int>::lowest(), kMostLoops);
+  schema.Field("Loop", &cPathParemeter_Custom::Loop);
   schema.Field("ID", &cPathParemeter_Custom::ID);
 
   const auto& self = schema.Self();
