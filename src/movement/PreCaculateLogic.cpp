@@ -58,14 +58,11 @@ void PreCaculateLogic::Describe(Schema<PreCaculateLogic>& schema) {
   const Node* authored = schema.Authored();
   if (!authored) return;
   const PreCaculateLogic& self = schema.Self();
-  const auto refuse = [&](const char* field, const Node* given, std::string_view what) {
-    (given ? *given : *authored).Fail(fmt::format("PreCaculateLogic.{} {}", field, what));
-  };
   // A step of 0 stands for 1, but a fine one would fill each quarter's table.
   const float turn = std::abs(self.fCycleRoleRotationDltEure);
   if (turn > 0 && 90 / turn > kMostSteps) {
-    refuse("fCycleRoleRotationDltEure", authored->Find("fCycleRoleRotationDltEure"),
-           fmt::format("is {}, which makes more than {} steps", self.fCycleRoleRotationDltEure, kMostSteps));
+    schema.Refuse({"fCycleRoleRotationDltEure"},
+                  fmt::format("is {}, which makes more than {} steps", self.fCycleRoleRotationDltEure, kMostSteps));
   }
   // An ellipse that can't be drawn is said when they are made; a vast or finely stepped one would be too long.
   const std::vector<Vec3>& ellipses = self.kEllipticalPreSetInfo;
@@ -73,8 +70,12 @@ void PreCaculateLogic::Describe(Schema<PreCaculateLogic>& schema) {
   for (size_t i = 0; i < ellipses.size(); ++i) {
     const auto [a, b, ratio] = std::array{ellipses[i].x, ellipses[i].y, ellipses[i].z};
     if (!(ratio > 0 && ratio < 1 && a > 0 && b > 0) || b / (ratio * b + 0.001f) <= kMostSteps) continue;
-    const Node* given = listed && listed->IsList() && i < listed->Items().size() ? &listed->Items()[i] : listed;
-    refuse("kEllipticalPreSetInfo", given, fmt::format("has an ellipse of more than {} steps", kMostSteps));
+    const std::string why = fmt::format("has an ellipse of more than {} steps", kMostSteps);
+    if (listed && listed->IsList() && i < listed->Items().size()) {
+      schema.RefuseAt(listed->Items()[i], "kEllipticalPreSetInfo", why);
+    } else {
+      schema.Refuse({"kEllipticalPreSetInfo"}, why);
+    }
   }
 }
 

@@ -38,14 +38,11 @@ void SphereRayCollideSupport::Describe(Schema<SphereRayCollideSupport>& schema) 
 
   // A step of 0 or less is said when the whiskers start; a fine one would make a ray for every sliver of a degree.
   const SphereRayCollideSupport& self = schema.Self();
-  const Node* authored = schema.Authored();
-  if (!authored || !(self.fEureAnglePrecision > 0)) return;
+  if (!schema.Authored() || !(self.fEureAnglePrecision > 0)) return;
   const double rays = std::floor(360 / self.fEureAnglePrecision) * (std::max(self.iGenerateCycleNumBase, 0) + 1);
   if (rays <= kMostRays) return;
-  const Node* given = authored->Find("fEureAnglePrecision");
-  (given ? *given : *authored)
-      .Fail(fmt::format("SphereRayCollideSupport.fEureAnglePrecision is {}, which makes more than {} rays",
-                        self.fEureAnglePrecision, kMostRays));
+  schema.Refuse({"fEureAnglePrecision"},
+                fmt::format("is {}, which makes more than {} rays", self.fEureAnglePrecision, kMostRays));
 }
 
 void SphereRayCollideSupport::InitThisFunction() {

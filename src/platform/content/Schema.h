@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 #include <type_traits>
@@ -187,6 +188,23 @@ class Schema {
 
   /// The map that is being read into `Self`, for checks across fields; null on any other walk.
   const Node* Authored() const { return walk_.Authored(); }
+
+  /// Refuses fields that are wrong together, at the first of `fields` that the map being read writes, or else at the
+  /// map itself, by throwing a `ContentError` named after the first field. Only while `Authored` is not null.
+  void Refuse(std::initializer_list<std::string_view> fields, std::string_view why) const {
+    const Node* at = Authored();
+    for (const std::string_view field : fields) {
+      if (const Node* given = Authored()->Find(field)) {
+        at = given;
+        break;
+      }
+    }
+    RefuseAt(*at, *fields.begin(), why);
+  }
+  /// The same at one value of the field, such as an item of its list.
+  void RefuseAt(const Node& value, std::string_view field, std::string_view why) const {
+    walk_.Reject(value, field, why);
+  }
   T& Self() const { return self_; }
 
  private:

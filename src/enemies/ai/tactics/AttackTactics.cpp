@@ -85,16 +85,12 @@ void cDetailJoyOPParemeter::Describe(Schema<cDetailJoyOPParemeter>& schema) {
 
   // A step of 0 or less falls back to the usual one; a tiny one would cut the longest burst into too many steps. The
   // burst's length is drawn from the duration's ends in either order.
-  const Node* authored = schema.Authored();
   const Self& self = schema.Self();
   const float longest = std::max(self.kDuration.x, self.kDuration.y) + kDurationSlack;
-  if (authored && self.fStepInterval > 0 && longest / self.fStepInterval > kMostStepsInABurst) {
-    const Node* given = authored->Find("fStepInterval");
-    if (!given) given = authored->Find("kDuration");
-    (given ? *given : *authored)
-        .Fail(
-            fmt::format("cDetailJoyOPParemeter.fStepInterval is {}, which cuts a burst of {} s into more than {} steps",
-                        self.fStepInterval, longest, kMostStepsInABurst));
+  if (schema.Authored() && self.fStepInterval > 0 && longest / self.fStepInterval > kMostStepsInABurst) {
+    schema.Refuse({"fStepInterval", "kDuration"},
+                  fmt::format("is {}, which cuts a burst of {} s into more than {} steps", self.fStepInterval, longest,
+                              kMostStepsInABurst));
   }
 }
 

@@ -15,12 +15,6 @@ constexpr double kMostPoints = 100'000;       // a loop count of 0 or less makes
 constexpr int kMostYoyoLoops = 50'000;        // two points a loop
 constexpr double kMostEllipseSteps = 10'000;  // in a quarter
 
-/// Refuses what would make more points than a patrol can hold, at the field that says so or else at the value.
-void Refuse(const Node& authored, std::string_view type, std::string_view field, std::string_view what) {
-  const Node* given = authored.Find(field);
-  (given ? *given : authored).Fail(fmt::format("{}.{} {}", type, field, what));
-}
-
 }  // namespace
 
 void cPathParemeter_Elliptical::Describe(Schema<cPathParemeter_Elliptical>& schema) {
@@ -33,8 +27,8 @@ void cPathParemeter_Elliptical::Describe(Schema<cPathParemeter_Elliptical>& sche
   const float ratio = self.fStepIn;
   if (!schema.Authored() || !(ratio > 0 && ratio < 1 && a > 0 && b > 0)) return;
   if (b / (ratio * b + 0.001f) > kMostEllipseSteps) {
-    Refuse(*schema.Authored(), "cPathParemeter_Elliptical", "fStepIn",
-           fmt::format("is {}, which makes an ellipse of more than {} steps", self.fStepIn, kMostEllipseSteps));
+    schema.Refuse({"fStepIn"},
+                  fmt::format("is {}, which makes an ellipse of more than {} steps", self.fStepIn, kMostEllipseSteps));
   }
 }
 
@@ -64,8 +58,7 @@ void cPathParemeter_Custom::Describe(Schema<cPathParemeter_Custom>& schema) {
 
   const auto& self = schema.Self();
   if (schema.Authored() && static_cast<double>(self.Loop) * static_cast<double>(self.Pos.size()) > kMostPoints) {
-    Refuse(*schema.Authored(), "cPathParemeter_Custom", "Loop",
-           fmt::format("is {}, which makes more than {} points", self.Loop, kMostPoints));
+    schema.Refuse({"Loop"}, fmt::format("is {}, which makes more than {} points", self.Loop, kMostPoints));
   }
 }
 
