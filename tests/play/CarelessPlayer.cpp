@@ -205,26 +205,20 @@ void CarelessPlayer::TapAWidget() {
 
 void CarelessPlayer::TapTwice() {
   const Vec2 point = PickWidget();
-  switch (Dice(3)) {
-    case 0:
-      Note("and again");
-      game_.TapAt(point, kFinger);
-      game_.Step(Dice(3));
-      game_.TapAt(point, kFinger);
-      break;
-    case 1:
-      Note("clicks twice");
-      game_.ClickAt(point, kFinger);
-      game_.Step(Dice(3));
-      game_.ClickAt(point, kFinger);
-      break;
-    default:  // on a slow frame, both clicks arrive in one
-      Note("clicks twice within a frame");
-      for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp}) {
-        Input::Push(PointerInput{kind, point, kFinger});
-      }
-      game_.ClickAt(point, kFinger);
+  const int how = Dice(3);
+  if (how == 2) {  // on a slow frame, both clicks arrive in one
+    Note("clicks twice within a frame");
+    for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp}) {
+      Input::Push(PointerInput{kind, point, kFinger});
+    }
+    game_.ClickAt(point, kFinger);
+    return;
   }
+  Note(how == 0 ? "and again" : "clicks twice");
+  const auto tap = how == 0 ? &Game::TapAt : &Game::ClickAt;
+  (game_.*tap)(point, kFinger);
+  game_.Step(Dice(3));
+  (game_.*tap)(point, kFinger);
 }
 
 void CarelessPlayer::TapTwoAtOnce() {

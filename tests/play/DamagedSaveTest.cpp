@@ -32,6 +32,13 @@ std::shared_ptr<cGameSaveData> OnDisk(const Game& game) {
   return DecodeSaveInAnyEncoding(ReadFile(SavePath(game)), {});
 }
 
+/// Quits, rewrites the save that the game left on disk, and launches again on what was written.
+void RelaunchOnRewrittenSave(Game& game, const std::function<Bytes(cGameSaveData&)>& rewrite) {
+  game.Quit();
+  WriteFile(SavePath(game), rewrite(*OnDisk(game)));
+  game.Relaunch();
+}
+
 bool HasEverySubRecord(const cGameSaveData& save) {
   return save.danLvData && save.playerGoldsUnitData && save.playerLongJingUnitData && save.playerThroughData &&
          save.itemSaveData && save.danSaveData && save.cardSaveData && save.soulPowerSaveData && save.stuffSaveData &&
@@ -79,10 +86,7 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
     SCOPED_TRACE(c.lacking);
     Game game;
     game.Launch();
-    game.Quit();
-    WriteFile(SavePath(game), c.edit(*OnDisk(game)));
-
-    game.Relaunch();
+    RelaunchOnRewrittenSave(game, c.edit);
     EXPECT_TRUE(HasEverySubRecord(*SaveLoadData::LiveSave()));
     PlayARunToTheSettlementAndBack(game, fmt::format("settlement-of-a-save-without-{}", &c - cases));
     game.Quit();
@@ -121,12 +125,10 @@ TEST(DamagedSave, ASaveThatLeavesNoFishToFightWithStillStartsARun) {
       SCOPED_TRACE(fmt::format("{}, in {}", c.damage, encoding.json ? "JSON" : "the binary stream"));
       Game game;
       game.Launch();
-      game.Quit();
-      const auto save = OnDisk(game);
-      c.edit(*save->cardSaveData);
-      WriteFile(SavePath(game), EncodeSave(*save, encoding));
-
-      game.Relaunch();
+      RelaunchOnRewrittenSave(game, [&](cGameSaveData& save) {
+        c.edit(*save.cardSaveData);
+        return EncodeSave(save, encoding);
+      });
       if (encoding.json) Screenshot(fmt::format("lobby-of-a-save-that-left-no-fish-{}", &c - cases));
       // A held tap in one encoding, and a click within one frame in the other.
       if (encoding.json) {
@@ -189,13 +191,11 @@ TEST(DamagedSave, NumbersAtTheEndsOfTheirRangeLoadAndPlayThroughARun) {
     Game game;
     game.Launch();
     PlayARunToTheSettlementAndBack(game);  // for an egg
-    game.Quit();
-    const auto save = OnDisk(game);
-    save->itemSaveData->AddSaveItem(kShell, 1);
-    PushToTheEnd(*save, highest);
-    WriteFile(SavePath(game), EncodeSave(*save, {}));
-
-    game.Relaunch();
+    RelaunchOnRewrittenSave(game, [highest](cGameSaveData& save) {
+      save.itemSaveData->AddSaveItem(kShell, 1);
+      PushToTheEnd(save, highest);
+      return EncodeSave(save, {});
+    });
     Screenshot(highest ? "lobby-with-every-number-at-its-highest" : "lobby-with-every-number-at-its-lowest");
     PlayARunToTheSettlementAndBack(game);
     game.Quit();
