@@ -73,7 +73,7 @@ stops 'templates/services/app.yaml:6: ClientApp has no field "bModeLimit"' \
   "sed -i 's/bModeLimitTargetFrameCount:/bModeLimit:/' $app"
 stops 'scenes/start.yaml:13: there is no object "/App/Bullets"' \
   "sed -i 's#/App/FlyingBulletsSection#/App/Bullets#' content/scenes/start.yaml"
-stops 'scenes/start.yaml:5: end of map flow not found' "sed -i '4s/}\$//;5,\$d' content/scenes/start.yaml"
+stops 'scenes/start.yaml:4: end of map flow not found' "sed -i '4s/}\$//;5,\$d' content/scenes/start.yaml"
 stops 'templates/services/app.yaml:2: templates/services/app is its own base' \
   "sed -i 's#^base: .*#base: templates/services/app#' $app"
 stops 'templates/services/app.yaml:2: there is no content/templates/services/gone.yaml' \

@@ -9,8 +9,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/content/Content.h"
 
@@ -31,16 +33,19 @@ class YamlReader {
     if (Content::SizeOf(std::string(file_)) > static_cast<std::uintmax_t>(kLargestFile))
       At(1).Fail(fmt::format("it is larger than {} MiB", kLargestFile >> 20));
     bytes_ = Content::ReadFile(std::string(file_));
+    BlankEndsBeforeTheValue();
     if (!yaml_parser_initialize(&parser_)) throw std::bad_alloc();
     parsing_ = true;
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
 
     Next();  // the stream's start
     if (Next().type == YAML_STREAM_END_EVENT) return At(1);
-    Node root = ReadValue(Next(), 0);
+    root_ = Next();
+    Node root = ReadValue(root_, 0);
+    valueRead_ = true;
     Next();  // the document's end
     if (Next().type == YAML_DOCUMENT_START_EVENT) At(Next().line).Fail(kOutside);
-    return root;
+    return root.IsNull() ? At(1) : root;
   }
 
  private:
@@ -58,6 +63,8 @@ class YamlReader {
   struct Event {
     yaml_event_type_t type = YAML_NO_EVENT;
     int line = 1;
+    size_t column = 0;
+    bool flow = false;  // a list or map in brackets
     std::string anchor;
     std::string tag;
     std::string text;
@@ -105,7 +112,7 @@ class YamlReader {
   Event Next() {
     yaml_event_t raw;
     if (!yaml_parser_parse(&parser_, &raw)) FailToParse();
-    Event event{.type = raw.type, .line = static_cast<int>(raw.start_mark.line) + 1};
+    Event event{.type = raw.type, .line = static_cast<int>(raw.start_mark.line) + 1, .column = raw.start_mark.column};
     switch (raw.type) {
       case YAML_ALIAS_EVENT: event.anchor = Text(raw.data.alias.anchor); break;
       case YAML_SCALAR_EVENT:
@@ -117,10 +124,12 @@ class YamlReader {
       case YAML_SEQUENCE_START_EVENT:
         event.anchor = Text(raw.data.sequence_start.anchor);
         event.tag = Text(raw.data.sequence_start.tag);
+        event.flow = raw.data.sequence_start.style == YAML_FLOW_SEQUENCE_STYLE;
         break;
       case YAML_MAPPING_START_EVENT:
         event.anchor = Text(raw.data.mapping_start.anchor);
         event.tag = Text(raw.data.mapping_start.tag);
+        event.flow = raw.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE;
         break;
       default: break;
     }
@@ -128,30 +137,65 @@ class YamlReader {
     return event;
   }
 
+  /// A document end marker before any document would make the parser start one there and find it empty, where it
+  /// ends none: each becomes blank, which keeps every line and column where it was.
+  void BlankEndsBeforeTheValue() {
+    static constexpr std::string_view kMark = "...";
+    static constexpr std::string_view kOrderMark = "\xEF\xBB\xBF";
+    static constexpr std::string_view kSpace = " \t\r";
+    const auto isBlank = [](std::string_view text) {
+      const size_t first = text.find_first_not_of(kSpace);
+      return first == std::string_view::npos || text[first] == '#';
+    };
+    for (size_t line = bytes_.starts_with(kOrderMark) ? kOrderMark.size() : 0; line < bytes_.size();) {
+      const size_t end = std::min(bytes_.find('\n', line), bytes_.size());
+      const std::string_view text = std::string_view(bytes_).substr(line, end - line);
+      const std::string_view rest = text.substr(std::min(text.size(), kMark.size()));
+      if (text.starts_with(kMark) && (rest.empty() || (kSpace.find(rest[0]) != kSpace.npos && isBlank(rest)))) {
+        bytes_.replace(line, kMark.size(), kMark.size(), ' ');
+      } else if (!isBlank(text)) {
+        return;
+      }
+      line = end + 1;
+    }
+  }
+
   [[noreturn]] void FailToParse() const {
     const std::string problem = parser_.problem ? parser_.problem : "it can't be read";
-    const std::string context = parser_.context ? parser_.context : "";
     if (parser_.error == YAML_READER_ERROR) {
       // The bytes themselves are wrong, before any line is known.
       const size_t end = std::min<size_t>(parser_.problem_offset, bytes_.size());
       At(1 + static_cast<int>(std::count(bytes_.begin(), bytes_.begin() + static_cast<ptrdiff_t>(end), '\n')))
           .Fail(fmt::format("{} (byte {})", problem, parser_.problem_offset));
     }
-    const Node place = At(static_cast<int>(parser_.problem_mark.line) + 1);
-    // A line at the left edge that doesn't continue the list or map which the file's value is.
-    const bool pastTheValue =
-        (context == "while parsing a block collection" || context == "while parsing a block mapping") &&
-        parser_.context_mark.column == 0 && parser_.problem_mark.column == 0 &&
-        parser_.problem_mark.line > parser_.context_mark.line;
-    if (problem == "did not find expected <document start>" || pastTheValue) place.Fail(kOutside);
-    if (context == "while parsing a flow mapping" && problem == "did not find expected ',' or '}'") {
-      place.Fail("end of map flow not found");
+    const yaml_mark_t& problemMark = parser_.problem_mark;
+    const yaml_mark_t& contextMark = parser_.context_mark;
+    const Node place = At(static_cast<int>(problemMark.line) + 1);
+    if (parser_.error == YAML_PARSER_ERROR) {
+      // A bracket that isn't closed: the parser gives up on it where it opened, or the text ends inside it.
+      if (!flows_.empty() && (IsAt(contextMark, flows_.back()) || IsTheEnd(problemMark))) {
+        At(flows_.back().line)
+            .Fail(flows_.back().type == YAML_MAPPING_START_EVENT ? "end of map flow not found"
+                                                                 : "end of sequence flow not found");
+      }
+      // Something after the value, or a line at the left edge that doesn't go on with the list or map which it is.
+      const bool pastTheValue = IsAt(contextMark, root_) && contextMark.column == 0 && problemMark.column == 0 &&
+                                problemMark.line > contextMark.line;
+      if (valueRead_ || pastTheValue) place.Fail(kOutside);
     }
-    if (context == "while parsing a flow sequence" && problem == "did not find expected ',' or ']'") {
-      place.Fail("end of sequence flow not found");
-    }
-    if (context.empty() || parser_.context_mark.line == parser_.problem_mark.line) place.Fail(problem);
-    place.Fail(fmt::format("{} ({} that begins on line {})", problem, context, parser_.context_mark.line + 1));
+    if (!parser_.context || contextMark.line == problemMark.line) place.Fail(problem);
+    place.Fail(fmt::format("{} ({} that begins on line {})", problem, parser_.context, contextMark.line + 1));
+  }
+
+  static bool IsAt(const yaml_mark_t& mark, const Event& event) {
+    return static_cast<int>(mark.line) + 1 == event.line && mark.column == event.column;
+  }
+
+  /// Whether the parser has run out of text there. It ends the text on a line of its own.
+  bool IsTheEnd(const yaml_mark_t& mark) const {
+    const auto breaks = static_cast<size_t>(std::count(bytes_.begin(), bytes_.end(), '\n'));
+    const bool lastLineEnds = bytes_.empty() || bytes_.back() == '\n';
+    return mark.column == 0 && mark.line == breaks + (lastLineEnds ? 0 : 1);
   }
 
   void Count(const Node& node, const Size& size) {
@@ -188,11 +232,13 @@ class YamlReader {
       if (!node.IsNull()) node.text_ = event.text;
     } else if (event.type == YAML_SEQUENCE_START_EVENT) {
       node.kind_ = Node::Kind::kList;
+      if (event.flow) flows_.push_back(event);
       for (Event item = Next(); item.type != YAML_SEQUENCE_END_EVENT; item = Next()) {
         node.children_.push_back(ReadValue(item, depth + 1));
       }
     } else {
       node.kind_ = Node::Kind::kMap;
+      if (event.flow) flows_.push_back(event);
       std::unordered_set<std::string> keys;
       for (Event key = Next(); key.type != YAML_MAPPING_END_EVENT; key = Next()) {
         std::string name = KeyOf(key);
@@ -202,6 +248,7 @@ class YamlReader {
         node.children_.back().key_ = std::move(name);
       }
     }
+    if (event.flow) flows_.pop_back();
     if (!event.anchor.empty()) {
       const Size size{read_.values - before.values + 1, read_.text - before.text + std::ssize(event.text)};
       Keep(event.anchor, {node, size, deepest_ - depth});
@@ -241,6 +288,7 @@ class YamlReader {
   }
 
   std::string KeyOf(const Event& key) {
+    if (key.tag.size() > 1) At(key.line).Fail(fmt::format("unknown tag {}", key.tag));
     if (key.type == YAML_SCALAR_EVENT && !IsNull(key)) {
       if (!key.anchor.empty()) {
         Node text = At(key.line);
@@ -266,6 +314,9 @@ class YamlReader {
   int deepest_ = 0;  // the deepest level reached within the value being read
   std::map<std::string, Anchored> anchors_;
   std::set<std::string> open_;  // anchors whose values are still being read
+  Event root_;                  // where the file's value begins
+  bool valueRead_ = false;
+  std::vector<Event> flows_;  // the brackets still open, the innermost last
 };
 
 Node ReadYaml(std::string_view file) { return YamlReader(file).Read(); }
