@@ -109,6 +109,7 @@ stops 'templates/ui/waiting.yaml:6: art/ui/title/sky.png is 16384 x 16384, large
 # A picture, a model or a sound cut short, as a copy that stopped halfway leaves it.
 cut() { echo "head -c \$((\$(stat -L -c %s assets/$1) / 2)) assets/$1 >'$scratch/cut' && cp --remove-destination '$scratch/cut' assets/$1"; }
 stops 'templates/ui/lobby/backdrop.yaml:3: art/ui/backdrop.png is cut short' "$(cut art/ui/backdrop.png)"
+stops 'templates/models/kun.yaml:6: models/players/kun_1.glb: it is cut short' "$(cut models/players/kun_1.glb)"
 
 # Text that the reader can't make sense of, or that is far larger than any content file, is refused as it is read.
 stops 'tables/cards.yaml:1: did not find expected node content' "echo , >content/tables/cards.yaml"

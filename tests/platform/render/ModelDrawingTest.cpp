@@ -237,10 +237,14 @@ TEST_F(Drawing, MeshesAreReadOrBuiltWithNormalsThatFaceOutwards) {
   }
   EXPECT_GT(agreement, 0.7 * rock.Vertices().size());
 
+  // A file cut short is refused as it loads, and one damaged otherwise is said when it is first needed.
   EXPECT_THROW(LoadAsset<Mesh>("models/none"), ContentError);
-  Content::Provide("models/torn.glb", Content::ReadFile("models/scenery/rock_round.glb").substr(0, 2000));
-  EXPECT_TRUE(LoadAsset<Mesh>("models/torn")->Triangles().empty());
-  EXPECT_EQ(stage.log.TakeErrors("models/torn.glb"), 1);
+  const std::string whole = Content::ReadFile("models/scenery/rock_round.glb");
+  Content::Provide("models/torn.glb", whole.substr(0, 2000));
+  EXPECT_THAT([&] { LoadAsset<Mesh>("models/torn"); }, ThrowsMessage<ContentError>("models/torn.glb: it is cut short"));
+  Content::Provide("models/garbled.glb", whole.substr(0, 20) + "#" + whole.substr(21));
+  EXPECT_TRUE(LoadAsset<Mesh>("models/garbled")->Triangles().empty());
+  EXPECT_EQ(stage.log.TakeErrors("models/garbled.glb"), 1);
 }
 
 TEST_F(Drawing, APictureIsTakenOnlyWholeAndUpToASaneSize) {
