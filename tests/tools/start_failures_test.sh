@@ -106,7 +106,7 @@ sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"
 ' >"$scratch/huge.png"
 stops 'templates/ui/waiting.yaml:6: art/ui/title/sky.png is 16384 x 16384, larger than 4096 on a side' \
   "cp --remove-destination '$scratch/huge.png' assets/art/ui/title/sky.png"
-# A picture, a model or a sound cut short, as a copy that stopped halfway leaves it.
+# A picture or a model cut short, as a copy that stopped halfway leaves it.
 cut() { echo "head -c \$((\$(stat -L -c %s assets/$1) / 2)) assets/$1 >'$scratch/cut' && cp --remove-destination '$scratch/cut' assets/$1"; }
 stops 'templates/ui/lobby/backdrop.yaml:3: art/ui/backdrop.png is cut short' "$(cut art/ui/backdrop.png)"
 stops 'templates/models/kun.yaml:6: models/players/kun_1.glb: it is cut short' "$(cut models/players/kun_1.glb)"

@@ -137,8 +137,8 @@ class YamlReader {
     return event;
   }
 
-  /// A document end marker before any document would make the parser start one there and find it empty, where it
-  /// ends none: each becomes blank, which keeps every line and column where it was.
+  /// The parser takes a document's end marker ("...") before any document for the start of one with no value, and
+  /// refuses it, where it ends none. Each becomes blank, which keeps every line and column where it was.
   void BlankEndsBeforeTheValue() {
     static constexpr std::string_view kMark = "...";
     static constexpr std::string_view kOrderMark = "\xEF\xBB\xBF";
