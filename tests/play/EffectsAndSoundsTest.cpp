@@ -54,11 +54,14 @@ TEST(ShippedSounds, AllPlayByNameAndTheMusicFollowsTheScene) {
   EXPECT_FALSE(music.IfBGMPlaying("music_lobby"));
 }
 
-TEST(ShippedSounds, ACutSoundIsSaidOnceAndTheOthersStillPlay) {
+TEST(ShippedSounds, ACutOrMissingSoundIsSaidOnceAtTheFolderAndTheOthersStillPlay) {
   Game game;
   Content::Provide("sounds/bite.wav", Content::ReadFile("sounds/bite.wav").substr(0, 3000));
+  Content::Provide("sounds/hum.py", "sound = effect(hum(), loudness=-24)\n");  // a program the build hasn't run
   game.Launch();
-  EXPECT_EQ(game.log.TakeErrors("sounds/bite.wav: it is cut short"), 1);
+  const std::string folder = "content/templates/services/sounds.yaml:4: ";
+  EXPECT_EQ(game.log.TakeErrors(folder + "sounds/bite.wav: it is cut short"), 1);
+  EXPECT_EQ(game.log.TakeErrors(folder + "there is no content/sounds/hum.wav"), 1);
 
   SoundEffectsManager& sounds = *SoundEffectsManager::kInstance();
   EXPECT_FALSE(sounds.PlaySingleSoundEffect("bite", {}).Source());

@@ -73,7 +73,7 @@ stops 'templates/services/app.yaml:6: ClientApp has no field "bModeLimit"' \
   "sed -i 's/bModeLimitTargetFrameCount:/bModeLimit:/' $app"
 stops 'scenes/start.yaml:13: there is no object "/App/Bullets"' \
   "sed -i 's#/App/FlyingBulletsSection#/App/Bullets#' content/scenes/start.yaml"
-stops 'scenes/start.yaml:5: end of map flow not found' "sed -i '4s/}\$//;5,\$d' content/scenes/start.yaml"
+stops 'scenes/start.yaml:4: end of map flow not found' "sed -i '4s/}\$//;5,\$d' content/scenes/start.yaml"
 stops 'templates/services/app.yaml:2: templates/services/app is its own base' \
   "sed -i 's#^base: .*#base: templates/services/app#' $app"
 stops 'templates/services/app.yaml:2: there is no content/templates/services/gone.yaml' \
@@ -106,6 +106,10 @@ sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"
 ' >"$scratch/huge.png"
 stops 'templates/ui/waiting.yaml:6: art/ui/title/sky.png is 16384 x 16384, larger than 4096 on a side' \
   "cp --remove-destination '$scratch/huge.png' assets/art/ui/title/sky.png"
+# A picture or a model cut short, as a copy that stopped halfway leaves it.
+cut() { echo "head -c \$((\$(stat -L -c %s assets/$1) / 2)) assets/$1 >'$scratch/cut' && cp --remove-destination '$scratch/cut' assets/$1"; }
+stops 'templates/ui/lobby/backdrop.yaml:3: art/ui/backdrop.png is cut short' "$(cut art/ui/backdrop.png)"
+stops 'templates/models/kun.yaml:6: models/players/kun_1.glb: it is cut short' "$(cut models/players/kun_1.glb)"
 
 # Text that the reader can't make sense of, or that is far larger than any content file, is refused as it is read.
 stops 'tables/cards.yaml:1: did not find expected node content' "echo , >content/tables/cards.yaml"

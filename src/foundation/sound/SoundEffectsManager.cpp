@@ -5,7 +5,6 @@
 #include "app/save/SaveLoadData.h"
 #include "app/time/SoundEffectUnitSpeedAnnouncer.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/content/Content.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -123,16 +122,7 @@ void SoundEffectsManager::OnCloneSingleObj2Do(Object& clone) {
 }
 
 void SoundEffectsManager::MapClips() {
-  if (!clipFolder_.empty()) {
-    // A clip that can't be read is said once and left out, so that the others still play.
-    for (const std::string& path : Content::List(clipFolder_, ".wav")) {
-      try {
-        kSrcAudioClip.push_back(LoadAsset<SoundClip>(path));
-      } catch (const ContentError& error) {
-        Log::Error("{}", error.what());
-      }
-    }
-  }
+  kSrcAudioClip.insert(kSrcAudioClip.end(), clipFolder_.clips.begin(), clipFolder_.clips.end());
   for (const Ref<SoundClip>& clip : kSrcAudioClip) {
     if (clip && !kDicSrcAudioClip.emplace(clip->Name(), clip).second) Log::Warning("Audio clip 重复:{}", clip->Name());
   }

@@ -4,6 +4,7 @@
 #include "foundation/pools/SimpleGameObjPoolDstDynamicalT.h"
 #include "foundation/sound/ObjectPoolUnitReturnHelper_SoundEffect.h"
 #include "foundation/sound/PlayingSound.h"
+#include "platform/audio/ClipFolder.h"
 
 namespace fathom {
 
@@ -62,7 +63,7 @@ class SoundEffectsManager : public SimpleGameObjPoolDstDynamicalT<ObjectPoolUnit
   void OnBeforeCallLoadGameLevel();
 
   std::vector<Ref<SoundClip>> kSrcAudioClip;
-  std::string clipFolder_;  // its clips follow the listed ones
+  ClipFolder clipFolder_;  // its clips follow the listed ones
   bool bIfSpeedDownWhenBulletTime = false;
   float fSameSoundClipPlayInterval = 0.075f;  // seconds of real time
 

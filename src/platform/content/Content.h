@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ void SetFolders(std::vector<std::string> folders);
 void Provide(const std::string& file, std::string bytes);
 
 bool Exists(const std::string& file);
+
+/// The size in bytes of the file that `ReadFile` would read, or 0 when there is none.
+std::uintmax_t SizeOf(const std::string& file);
 
 /// Throws a `ContentError` when the file can't be read.
 std::string ReadFile(const std::string& file);

@@ -26,6 +26,10 @@ void BindFilled(GLenum target, GlObject& buffer, const std::vector<T>& data) {
 
 std::unique_ptr<Mesh> Mesh::Load(const std::string& path) {
   if (!Content::Exists(FileOf(path))) throw ContentError(fmt::format("there is no model \"{}\"", path));
+  // It is read when it is first drawn, far from the line that named it, so a file that is cut short is found here.
+  if (const std::string fault = FaultOfMeshFile(Content::ReadFile(FileOf(path))); !fault.empty()) {
+    throw ContentError(fmt::format("{}: {}", FileOf(path), fault));
+  }
   return std::unique_ptr<Mesh>(new Mesh());
 }
 

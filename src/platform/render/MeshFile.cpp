@@ -86,7 +86,26 @@ void AddPart(Mesh::Geometry& geometry, const tinygltf::Model& model, const tinyg
   }
 }
 
+uint32_t ReadU32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;  // little-endian, like the file
+  for (size_t i = at + 4; i-- > at;) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+  return value;
+}
+
 }  // namespace
+
+std::string FaultOfMeshFile(std::string_view bytes) {
+  constexpr size_t kHeader = 12;  // "glTF", the version and the length of the whole
+  constexpr size_t kChunkHeader = 8;
+  if (bytes.size() < kHeader || !bytes.starts_with("glTF")) return "it is not a binary glTF file";
+  if (ReadU32(bytes, 8) > bytes.size()) return "it is cut short";
+  for (size_t at = kHeader; at < bytes.size(); at += kChunkHeader + ReadU32(bytes, at)) {
+    if (at + kChunkHeader > bytes.size() || at + kChunkHeader + ReadU32(bytes, at) > bytes.size()) {
+      return "it is cut short";
+    }
+  }
+  return "";
+}
 
 Mesh::Geometry ReadMeshFile(const std::string& bytes) {
   tinygltf::Model model;

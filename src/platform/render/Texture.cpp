@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
@@ -17,6 +20,33 @@ namespace {
 // gigabytes before a pixel of it is seen.
 constexpr int kLargestSide = 4096;
 
+uint32_t ReadU32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;  // big-endian, like the file
+  for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+  return value;
+}
+
+/// Why the file's chunks don't make a whole PNG; empty if they do. It is decoded only when it is first drawn, far from
+/// the line that named it, so a file that is cut short or damaged is found here.
+std::string FaultOfChunks(std::string_view png) {
+  constexpr size_t kSignature = 8;
+  constexpr size_t kLength = 4;
+  constexpr size_t kType = 4;
+  constexpr size_t kCheck = 4;  // a CRC-32 of the type and the data
+  for (size_t at = kSignature; at + kLength + kType <= png.size();) {
+    const size_t check = at + kLength + kType + ReadU32(png, at);
+    if (check + kCheck > png.size()) return "is cut short";
+    const std::string_view checked = png.substr(at + kLength, check - at - kLength);
+    if (crc32(0, reinterpret_cast<const Bytef*>(checked.data()), static_cast<uInt>(checked.size())) !=
+        ReadU32(png, check)) {
+      return fmt::format("is damaged at byte {}", at);
+    }
+    if (checked.starts_with("IEND")) return "";
+    at = check + kCheck;
+  }
+  return "is cut short";
+}
+
 }  // namespace
 
 std::unique_ptr<Texture> Texture::Load(const std::string& path) {
@@ -27,6 +57,9 @@ std::unique_ptr<Texture> Texture::Load(const std::string& path) {
   if (size->x > kLargestSide || size->y > kLargestSide) {
     throw ContentError(
         fmt::format("{}.png is {} x {}, larger than {} on a side", path, size->x, size->y, kLargestSide));
+  }
+  if (const std::string fault = FaultOfChunks(texture->png_); !fault.empty()) {
+    throw ContentError(fmt::format("{}.png {}", path, fault));
   }
   texture->width_ = size->x;
   texture->height_ = size->y;

@@ -241,9 +241,13 @@ TEST_F(Templates, AFieldThatCantBeLeftEmptyIsBlamedOnWhatLeftItSo) {
   stage.Write("templates/emptied", "base: templates/holder1\ncomponents:\n  Rack: {lamps: []}");
   EXPECT_THAT([&] { LoadTemplate("templates/emptied"); },
               testing::ThrowsMessage<ContentError>("content/templates/emptied.yaml:3: Rack.lamps is empty"));
-  stage.Write("templates/blank", "# nothing yet\n");
-  EXPECT_THAT([&] { LoadTemplate("templates/blank"); },
-              testing::ThrowsMessage<ContentError>("content/templates/blank.yaml:1: the file is empty"));
+  // Whether the file ends or starts its one document without a value, it has none.
+  count = 0;
+  for (const char* blank : {"# nothing yet\n", "---\n", "...\n", "# nothing\n... # yet\n", "--- ~\n...\n"}) {
+    const std::string path = fmt::format("templates/blank{}", ++count);
+    stage.Write(path, blank);
+    ExpectLoadedOrRefused(path, fmt::format("content/{}.yaml:1: the file is empty", path));
+  }
 }
 
 TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {
@@ -318,6 +322,7 @@ TEST_F(Templates, AFileIsReadWhollyAndWithinBounds) {
       {"extra", "[SaveLoadData], extra", "extra.yaml:1: this stands outside the value above"},
       {"comma", ",", "comma.yaml:1: "},
       {"tag", "a: !!str 1", "tag.yaml:1: unknown tag tag:yaml.org,2002:str"},
+      {"keytag", "a: 1\n!!str k: v", "keytag.yaml:2: unknown tag tag:yaml.org,2002:str"},
   };
   stage.Write("tables/big", "[" + big.substr(1) + " x]");
   for (const auto& [name, yaml, complaint] : files) {
@@ -376,25 +381,32 @@ TEST_F(Templates, TextIsKeptAsWrittenAndAKeyWithNothingAfterItIsNull) {
 /// A slip of the keyboard is named with its file and line, whatever else the line says.
 TEST_F(Templates, AMistypedFileIsNamedWithItsLine) {
   using namespace std::string_literals;
-  const std::pair<std::string, std::string> mistakes[] = {
-      {"a: 1\n\tb: 2\n", "2"},              // a tab
-      {"a: 1\nb: 'unclosed\nc: 3\n", "4"},  // a quote that runs to the end
-      {"a: [1, 2]]\n", "1"},                // a stray bracket
-      {"a: 1\nb: {c: 1\n", "3"},            // a map left open
-      {"a: 1\nb: x\0y\n"s, "2"},            // a NUL byte
-      {"a: 1\n\nb: \xC3\x28\n", "3"},       // broken UTF-8
-      {"a: 1\nb\n", "3"},                   // a key without its colon
-      {"a:\n  b: 1\n c: 2\n", "3"},         // a key out of line
-      {"a: *b\n", "1"},                     // an alias of nothing
-      {"a: 1\nb: {Probe:}\n", "2"},         // a key glued to the bracket after it
+  // A bracket left open is named where it opened, however far the text runs on from there.
+  const std::string leftOpen = "end of map flow not found";
+  const std::string listLeftOpen = "end of sequence flow not found";
+  const std::tuple<std::string, std::string, std::string> mistakes[] = {
+      {"a: 1\n\tb: 2\n", "2", ""},                       // a tab
+      {"a: 1\nb: 'unclosed\nc: 3\n", "4", ""},           // a quote that runs to the end
+      {"a: [1, 2]]\n", "1", ""},                         // a stray bracket
+      {"a: 1\nb: {c: 1\n", "2", leftOpen},               // a map left open
+      {"a: [1, 2\nb: 3\n", "1", listLeftOpen},           // a list left open
+      {"x: {a: 1]\n", "1", leftOpen},                    // closed with the wrong bracket
+      {"rows:\n  - {model: a, room: 6", "2", leftOpen},  // a file cut short
+      {"a: {b: [1,\n", "1", listLeftOpen},               // ... inside a list inside a map
+      {"a: [1, , 2]\n", "1", ""},                        // an empty item, which is no bracket's fault
+      {"a: 1\nb: x\0y\n"s, "2", ""},                     // a NUL byte
+      {"a: 1\n\nb: \xC3\x28\n", "3", ""},                // broken UTF-8
+      {"a: 1\nb\n", "3", ""},                            // a key without its colon
+      {"a:\n  b: 1\n c: 2\n", "3", ""},                  // a key out of line
+      {"a: *b\n", "1", ""},                              // an alias of nothing
+      {"a: 1\nb: {Probe:}\n", "2", ""},                  // a key glued to the bracket after it
   };
   int count = 0;
-  for (const auto& [yaml, line] : mistakes) {
+  for (const auto& [yaml, line, says] : mistakes) {
     const std::string name = fmt::format("tables/typo{}", ++count);
     stage.Write(name, yaml);
-    EXPECT_THAT(
-        [&] { Content::Document(name); },
-        testing::ThrowsMessage<ContentError>(testing::StartsWith(fmt::format("content/{}.yaml:{}: ", name, line))))
+    EXPECT_THAT([&] { Content::Document(name); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(
+                                                      fmt::format("content/{}.yaml:{}: {}", name, line, says))))
         << yaml;
   }
 }

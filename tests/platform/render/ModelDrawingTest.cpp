@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "platform/content/Content.h"
 #include "platform/content/Reloadable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraStack.h"
@@ -233,13 +237,17 @@ TEST_F(Drawing, MeshesAreReadOrBuiltWithNormalsThatFaceOutwards) {
   }
   EXPECT_GT(agreement, 0.7 * rock.Vertices().size());
 
+  // A file cut short is refused as it loads, and one damaged otherwise is said when it is first needed.
   EXPECT_THROW(LoadAsset<Mesh>("models/none"), ContentError);
-  Content::Provide("models/torn.glb", Content::ReadFile("models/scenery/rock_round.glb").substr(0, 2000));
-  EXPECT_TRUE(LoadAsset<Mesh>("models/torn")->Triangles().empty());
-  EXPECT_EQ(stage.log.TakeErrors("models/torn.glb"), 1);
+  const std::string whole = Content::ReadFile("models/scenery/rock_round.glb");
+  Content::Provide("models/torn.glb", whole.substr(0, 2000));
+  EXPECT_THAT([&] { LoadAsset<Mesh>("models/torn"); }, ThrowsMessage<ContentError>("models/torn.glb: it is cut short"));
+  Content::Provide("models/garbled.glb", whole.substr(0, 20) + "#" + whole.substr(21));
+  EXPECT_TRUE(LoadAsset<Mesh>("models/garbled")->Triangles().empty());
+  EXPECT_EQ(stage.log.TakeErrors("models/garbled.glb"), 1);
 }
 
-TEST_F(Drawing, APictureIsTakenUpToASaneSize) {
+TEST_F(Drawing, APictureIsTakenOnlyWholeAndUpToASaneSize) {
   // Only the header: its size is known before a pixel is decoded.
   const auto header = [](uint32_t width, uint32_t height) {
     std::string png = "\x89PNG\r\n\x1a\n";
@@ -249,19 +257,33 @@ TEST_F(Drawing, APictureIsTakenUpToASaneSize) {
     }
     return png + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
   };
-  const std::tuple<const char*, uint32_t, uint32_t, const char*> pictures[] = {
-      {"art/huge", 16384, 16384, "art/huge.png is 16384 x 16384, larger than 4096 on a side"},
-      {"art/tall", 1, 4097, "art/tall.png is 1 x 4097, larger than 4096 on a side"},
-      {"art/largest", 4096, 4096, nullptr},
+  const std::string largestFile = stage.DataFolder() + "/largest.png";
+  ASSERT_TRUE(Picture(4096, 1).WritePng(largestFile));
+  std::ostringstream largest;
+  largest << std::ifstream(largestFile, std::ios::binary).rdbuf();
+  const std::string coin = Content::ReadFile("art/icons/coin.png");
+  std::string flipped = coin;
+  flipped[coin.size() / 2] ^= 1;
+  constexpr size_t kEnd = 12;  // the IEND chunk's length, type and check
+  const std::tuple<const char*, std::string, const char*> pictures[] = {
+      {"art/huge", header(16384, 16384), "art/huge.png is 16384 x 16384, larger than 4096 on a side"},
+      {"art/tall", header(1, 4097), "art/tall.png is 1 x 4097, larger than 4096 on a side"},
+      {"art/largest", largest.str(), nullptr},
+      {"art/coin", coin, nullptr},
+      {"art/half", coin.substr(0, coin.size() / 2), "art/half.png is cut short"},
+      {"art/endless", coin.substr(0, coin.size() - kEnd), "art/endless.png is cut short"},
+      {"art/unchecked", coin.substr(0, coin.size() - 4), "art/unchecked.png is cut short"},
+      {"art/flipped", flipped, "art/flipped.png is damaged at byte "},
   };
-  for (const auto& [path, width, height, complaint] : pictures) {
-    Content::Provide(std::string(path) + ".png", header(width, height));
+  for (const auto& [path, png, complaint] : pictures) {
+    Content::Provide(std::string(path) + ".png", png);
     if (complaint) {
-      EXPECT_THAT([&] { LoadAsset<Texture>(path); }, ThrowsMessage<ContentError>(testing::StrEq(complaint)));
+      EXPECT_THAT([&] { LoadAsset<Texture>(path); }, ThrowsMessage<ContentError>(testing::StartsWith(complaint)));
     } else {
-      EXPECT_EQ(LoadAsset<Texture>(path)->Width(), width);
+      EXPECT_GT(LoadAsset<Texture>(path)->Width(), 0) << path;
     }
   }
+  EXPECT_EQ(LoadAsset<Texture>("art/largest")->Width(), 4096);
 }
 
 TEST(BusySea, TakesFarFewerDrawCallsThanItHasFish) {
