@@ -261,11 +261,37 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
 // A number that means something at any value is still taken, however odd: none for a count at 0 or less, the frame
 // left as it was for a level that has none.
 TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
+  struct Case {
+    std::string file, written, changed;
+    std::string loaded = file;  // the template that takes the file in
+  };
+  const Case cases[] = {
+      {"templates/level/enemies", "ObjectStuffNum: 12", "ObjectStuffNum: -1"},
+      {"templates/level/enemies", "{EnemyID: 101, EnemyNum: 160}", "{EnemyID: 101, EnemyNum: -1}"},
+      {"animators/enemies/hunter", "iMoveNum: 2", "iMoveNum: -1", "templates/enemies/hunter"},
+      {"templates/ui/run/floating_numbers", "fontFloatPoolInitialCount: 8", "fontFloatPoolInitialCount: -1"},
+      {"templates/ui/tips", "couldNotAttackTimeLen: 1.3", "couldNotAttackTimeLen: 1.3\n    MaxRankTipTimes: -1"},
+      {"templates/level/regions/shallows", "room: 7,", "room: 0,"},
+      {"templates/ui/gifts/redeem", "maxLength: 16", "maxLength: 2000"},
+      {"templates/services/sounds", "cStrDefaultLobbyBGMName: music_lobby",
+       "cStrDefaultLobbyBGMName: music_lobby\n    iMusicAudioComponentsNum: -1"},
+      {"templates/services/effects", "iEverySrcObjCloneSafeCap: 1", "iEverySrcObjCloneSafeCap: -1"},
+      {"templates/treasure/lacquer_box", "{DropNum: 3, Weights: 3}", "{DropNum: -1, Weights: 3}"},
+  };
+  for (const auto& [file, written, changed, loaded] : cases) {
+    const Stage stage;
+    std::string text = Content::ReadFile(file + ".yaml");
+    ASSERT_NE(text.find(written), std::string::npos) << file;
+    Content::Provide(file + ".yaml", text.replace(text.find(written), written.size(), changed));
+    EXPECT_NO_THROW(LoadTemplate(loaded)) << changed;
+  }
+
   Stage stage;
   std::string items = Content::ReadFile("tables/items.yaml");
   Content::Provide("tables/items.yaml", items.replace(items.find("itemLv: 9"), 9, "itemLv: 0"));
   EXPECT_NO_THROW(LoadTemplate("templates/services/items"));
-  stage.Write("templates/scatter", "{components: {BulletsBase: {CanisterShotNum: -1}}}");
+  stage.Write("templates/scatter",
+              "{components: {BulletsBase: {CanisterShotNum: -1}, GunBase: {iBulletsNumOnce: -1}}}");
   EXPECT_NO_THROW(LoadTemplate("templates/scatter"));
   std::string swordfish = Content::ReadFile("templates/enemies/minds/swordfish.yaml");
   const std::string_view burst = "kDuration: [0.9, 2]";
