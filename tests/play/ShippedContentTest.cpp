@@ -248,6 +248,25 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "    kEllipticalPreSetInfo:", "    fCycleRoleRotationDltEure: -0.0001\n    kEllipticalPreSetInfo:",
        "precalculation.yaml:6: PreCaculateLogic.fCycleRoleRotationDltEure is -0.0001, which makes more than 10000 "
        "steps"},
+      // A spawn area's grid is as wide as its object's scale, in cells of its own size.
+      {"templates/spawning/areas/low", "scale: [24, 7, 1]", "scale: [1e30, 7, 1]",
+       "low.yaml:2: scale is 1e+30, more than 10000 for a spawn area"},
+      {"templates/spawning/haunts/morays", "base: templates/spawning/areas/low",
+       "base: templates/spawning/areas/low\nscale: [24, 2147483647, 1]",
+       "morays.yaml:3: scale is 2147483600, more than 10000 for a spawn area"},
+      {"templates/spawning/areas/low", "CreatePosScale: [6, 3.5, 1]", "CreatePosScale: [0.000001, 3.5, 1]",
+       "low.yaml:4: EnemyGeneratePattarn.CreatePosScale is [1e-06, 3.5], which cuts an area of 24 x 7 into more than "
+       "10000 cells"},
+      {"templates/scenery/bubbles", "life: [5, 7]", "life: [5, 2147483647]",
+       "bubbles.yaml:6: ParticleSystem.motion gives a life of up to 2147483600 s, more than the 100 s that a system "
+       "may warm up for"},
+      {"templates/ui/soul/ring", "fillSweep: 180", "fillSweep: 2147483647",
+       "ring.yaml:36: Image.fillSweep is 2147483600, more than 360"},
+      {"templates/ui/soul/ring", "fill: 0, fillStart", "fill: 1e30, fillStart",
+       "ring.yaml:36: Image.fill is 1e+30, more than 1"},
+      {"templates/workshop/walker", "PathFinderClient: {}", "PathFinderClient: {fSearcheEureStep: 0.000001}",
+       "walker.yaml:4: PathFinderClient.fSearcheEureStep is 1e-06, which casts a fan of 120 degrees in more than 10000 "
+       "rays"},
   };
   for (const auto& [file, written, damaged, mistake, loaded] : cases) {
     const Stage stage;

@@ -79,6 +79,8 @@ TEST(StartUp, ALevelWithANumberOutOfItsRangeSendsThePlayerBackWithItsLine) {
   const Case cases[] = {
       {"templates/spawning/depots/reef_mixed", "EnemyNum: 4", "EnemyNum: 2147483647",
        "reef_mixed.yaml:6: EnemyUnit.EnemyNum is 2147483647, more than 500"},
+      {"templates/spawning/areas/low", "scale: [24, 7, 1]", "scale: [1e30, 7, 1]",
+       "low.yaml:2: scale is 1e+30, more than 10000 for a spawn area"},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;

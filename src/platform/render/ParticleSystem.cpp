@@ -9,6 +9,7 @@ namespace fathom {
 namespace {
 
 constexpr float kPrewarmStep = 0.1f;
+constexpr float kLongestPrewarm = 100;  // seconds
 /// An emitter that moves further in a frame, in its own units, was put somewhere else and leaves no trail.
 constexpr float kLongestStride = 200;
 
@@ -32,6 +33,14 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Field("playOnActivation", &ParticleSystem::playOnActivation_);
   schema.Field("emitting", &ParticleSystem::emitting_);
   schema.Field("simulationSpeed", &ParticleSystem::simulationSpeed_);
+  // A system that starts warm plays its particles' longest life at once, a step at a time.
+  const ParticleSystem& self = schema.Self();
+  const bool warms = self.emission_.prewarm && self.emission_.looping;
+  if (schema.Authored() && warms && !(self.motion_.life.most <= kLongestPrewarm)) {
+    schema.Refuse({"motion", "emission"},
+                  fmt::format("gives a life of up to {} s, more than the {} s that a system may warm up for",
+                              self.motion_.life.most, kLongestPrewarm));
+  }
   schema.Operation("Play", &ParticleSystem::Play);
   schema.Operation("Stop", &ParticleSystem::Stop);
 }
