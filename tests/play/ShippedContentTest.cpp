@@ -260,6 +260,8 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
       {"templates/scenery/bubbles", "life: [5, 7]", "life: [5, 2147483647]",
        "bubbles.yaml:6: ParticleSystem.motion gives a life of up to 2147483600 s, more than the 100 s that a system "
        "may warm up for"},
+      {"templates/scenery/bubbles", "    emission: {rate: 3", "    simulationSpeed: 2147483647\n    emission: {rate: 3",
+       "bubbles.yaml:4: ParticleSystem.simulationSpeed is 2147483600, more than 100"},
       {"templates/ui/soul/ring", "fillSweep: 180", "fillSweep: 2147483647",
        "ring.yaml:36: Image.fillSweep is 2147483600, more than 360"},
       {"templates/ui/soul/ring", "fill: 0, fillStart", "fill: 1e30, fillStart",

@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -32,7 +33,8 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Field("look", &ParticleSystem::look_);
   schema.Field("playOnActivation", &ParticleSystem::playOnActivation_);
   schema.Field("emitting", &ParticleSystem::emitting_);
-  schema.Field("simulationSpeed", &ParticleSystem::simulationSpeed_);
+  // A frame plays every loop that its time reaches, one at a time.
+  schema.Field("simulationSpeed", &ParticleSystem::simulationSpeed_).Range(std::numeric_limits<float>::lowest(), 100);
   // A system that starts warm plays its particles' longest life at once, a step at a time.
   const ParticleSystem& self = schema.Self();
   const bool warms = self.emission_.prewarm && self.emission_.looping;
