@@ -248,6 +248,27 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "    kEllipticalPreSetInfo:", "    fCycleRoleRotationDltEure: -0.0001\n    kEllipticalPreSetInfo:",
        "precalculation.yaml:6: PreCaculateLogic.fCycleRoleRotationDltEure is -0.0001, which makes more than 10000 "
        "steps"},
+      // A spawn area's grid is as wide as its object's scale, in cells of its own size.
+      {"templates/spawning/areas/low", "scale: [24, 7, 1]", "scale: [1e30, 7, 1]",
+       "low.yaml:2: scale is 1e+30, more than 10000 for a spawn area"},
+      {"templates/spawning/haunts/morays", "base: templates/spawning/areas/low",
+       "base: templates/spawning/areas/low\nscale: [24, 2147483647, 1]",
+       "morays.yaml:3: scale is 2147483600, more than 10000 for a spawn area"},
+      {"templates/spawning/areas/low", "CreatePosScale: [6, 3.5, 1]", "CreatePosScale: [0.000001, 3.5, 1]",
+       "low.yaml:4: EnemyGeneratePattarn.CreatePosScale is [1e-06, 3.5], which cuts an area of 24 x 7 into more than "
+       "10000 cells"},
+      {"templates/scenery/bubbles", "life: [5, 7]", "life: [5, 2147483647]",
+       "bubbles.yaml:6: ParticleSystem.motion gives a life of up to 2147483600 s, more than the 100 s that a system "
+       "may warm up for"},
+      {"templates/scenery/bubbles", "    emission: {rate: 3", "    simulationSpeed: 2147483647\n    emission: {rate: 3",
+       "bubbles.yaml:4: ParticleSystem.simulationSpeed is 2147483600, more than 100"},
+      {"templates/ui/soul/ring", "fillSweep: 180", "fillSweep: 2147483647",
+       "ring.yaml:36: Image.fillSweep is 2147483600, more than 360"},
+      {"templates/ui/soul/ring", "fill: 0, fillStart", "fill: 1e30, fillStart",
+       "ring.yaml:36: Image.fill is 1e+30, more than 1"},
+      {"templates/workshop/walker", "PathFinderClient: {}", "PathFinderClient: {fSearcheEureStep: 0.000001}",
+       "walker.yaml:4: PathFinderClient.fSearcheEureStep is 1e-06, which casts a fan of 120 degrees in more than 10000 "
+       "rays"},
   };
   for (const auto& [file, written, damaged, mistake, loaded] : cases) {
     const Stage stage;
@@ -261,11 +282,37 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
 // A number that means something at any value is still taken, however odd: none for a count at 0 or less, the frame
 // left as it was for a level that has none.
 TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
+  struct Case {
+    std::string file, written, changed;
+    std::string loaded = file;  // the template that takes the file in
+  };
+  const Case cases[] = {
+      {"templates/level/enemies", "ObjectStuffNum: 12", "ObjectStuffNum: -1"},
+      {"templates/level/enemies", "{EnemyID: 101, EnemyNum: 160}", "{EnemyID: 101, EnemyNum: -1}"},
+      {"animators/enemies/hunter", "iMoveNum: 2", "iMoveNum: -1", "templates/enemies/hunter"},
+      {"templates/ui/run/floating_numbers", "fontFloatPoolInitialCount: 8", "fontFloatPoolInitialCount: -1"},
+      {"templates/ui/tips", "couldNotAttackTimeLen: 1.3", "couldNotAttackTimeLen: 1.3\n    MaxRankTipTimes: -1"},
+      {"templates/level/regions/shallows", "room: 7,", "room: 0,"},
+      {"templates/ui/gifts/redeem", "maxLength: 16", "maxLength: 2000"},
+      {"templates/services/sounds", "cStrDefaultLobbyBGMName: music_lobby",
+       "cStrDefaultLobbyBGMName: music_lobby\n    iMusicAudioComponentsNum: -1"},
+      {"templates/services/effects", "iEverySrcObjCloneSafeCap: 1", "iEverySrcObjCloneSafeCap: -1"},
+      {"templates/treasure/lacquer_box", "{DropNum: 3, Weights: 3}", "{DropNum: -1, Weights: 3}"},
+  };
+  for (const auto& [file, written, changed, loaded] : cases) {
+    const Stage stage;
+    std::string text = Content::ReadFile(file + ".yaml");
+    ASSERT_NE(text.find(written), std::string::npos) << file;
+    Content::Provide(file + ".yaml", text.replace(text.find(written), written.size(), changed));
+    EXPECT_NO_THROW(LoadTemplate(loaded)) << changed;
+  }
+
   Stage stage;
   std::string items = Content::ReadFile("tables/items.yaml");
   Content::Provide("tables/items.yaml", items.replace(items.find("itemLv: 9"), 9, "itemLv: 0"));
   EXPECT_NO_THROW(LoadTemplate("templates/services/items"));
-  stage.Write("templates/scatter", "{components: {BulletsBase: {CanisterShotNum: -1}}}");
+  stage.Write("templates/scatter",
+              "{components: {BulletsBase: {CanisterShotNum: -1}, GunBase: {iBulletsNumOnce: -1}}}");
   EXPECT_NO_THROW(LoadTemplate("templates/scatter"));
   std::string swordfish = Content::ReadFile("templates/enemies/minds/swordfish.yaml");
   const std::string_view burst = "kDuration: [0.9, 2]";

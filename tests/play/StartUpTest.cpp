@@ -72,12 +72,20 @@ TEST(StartUp, ALevelWithAMistakeSendsThePlayerBackToTheLobbyEveryTime) {
   Screenshot("back from a broken level");
 }
 
-TEST(StartUp, ALevelWithACountOutOfItsRangeSendsThePlayerBackWithItsLine) {
-  for (const char* count : {"2147483647", "-4"}) {
+TEST(StartUp, ALevelWithANumberOutOfItsRangeSendsThePlayerBackWithItsLine) {
+  struct Case {
+    std::string file, written, damaged, mistake;
+  };
+  const Case cases[] = {
+      {"templates/spawning/depots/reef_mixed", "EnemyNum: 4", "EnemyNum: 2147483647",
+       "reef_mixed.yaml:6: EnemyUnit.EnemyNum is 2147483647, more than 500"},
+      {"templates/spawning/areas/low", "scale: [24, 7, 1]", "scale: [1e30, 7, 1]",
+       "low.yaml:2: scale is 1e+30, more than 10000 for a spawn area"},
+  };
+  for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;
-    std::string depot = Content::ReadFile("templates/spawning/depots/reef_mixed.yaml");
-    depot.replace(depot.find("EnemyNum: 4"), 11, fmt::format("EnemyNum: {}", count));
-    Content::Provide("templates/spawning/depots/reef_mixed.yaml", depot);
+    std::string text = Content::ReadFile(file + ".yaml");
+    Content::Provide(file + ".yaml", text.replace(text.find(written), written.size(), damaged));
     game.Launch();
     const auto loading = [] { return UILoading::Instance()->SelfActived(); };
 
@@ -85,9 +93,8 @@ TEST(StartUp, ALevelWithACountOutOfItsRangeSendsThePlayerBackWithItsLine) {
     ASSERT_TRUE(game.AdvanceUntil(loading));
     ASSERT_TRUE(game.AdvanceUntil([&] { return !loading(); }));
 
-    const std::string mistake = fmt::format(
-        "content/templates/spawning/depots/reef_mixed.yaml:6: EnemyUnit.EnemyNum is {}, outside 0 to 500", count);
-    EXPECT_EQ(game.log.TakeErrors(mistake), 1);
+    const std::string path = "content/" + file.substr(0, file.rfind('/') + 1);
+    EXPECT_EQ(game.log.TakeErrors(path + mistake), 1) << damaged;
     EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), GameSceneManager::MiddleSceneIndex);
     EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
   }

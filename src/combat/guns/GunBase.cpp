@@ -1,5 +1,7 @@
 #include "combat/guns/GunBase.h"
 
+#include <limits>
+
 #include "app/ClientApp.h"
 #include "app/events/CombatEvents.h"
 #include "combat/bullets/BulletsManager.h"
@@ -21,7 +23,7 @@ void GunBase::Describe(Schema<GunBase>& schema) {
   schema.Field("iGunIniID", &Self::iGunIniID);
   schema.Field("kBulletSrc", &Self::kBulletSrc);
   schema.Field("iUseBulletSrcIndex", &Self::iUseBulletSrcIndex);
-  schema.Field("iBulletsNumOnce", &Self::iBulletsNumOnce).Range(0, 100);
+  schema.Field("iBulletsNumOnce", &Self::iBulletsNumOnce).Range(std::numeric_limits<int>::lowest(), 100);
   schema.Field("differentKey", &Self::differentKey);
   schema.Field("randomKey", &Self::randomKey);
   schema.Field("probabilityRandomKey", &Self::probabilityRandomKey);

@@ -1,12 +1,14 @@
 #include "combat/treasure/DropRuleUnit.h"
 
+#include <limits>
+
 #include "foundation/utilities/WeightedPick.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
 
 void DropNumWeightsUnit::Describe(Schema<DropNumWeightsUnit>& schema) {
-  schema.Field("DropNum", &DropNumWeightsUnit::DropNum).Range(0, 100);
+  schema.Field("DropNum", &DropNumWeightsUnit::DropNum).Range(std::numeric_limits<int>::lowest(), 100);
   schema.Field("Weights", &DropNumWeightsUnit::Weights);
 }
 

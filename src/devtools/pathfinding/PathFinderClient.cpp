@@ -1,6 +1,7 @@
 #include "devtools/pathfinding/PathFinderClient.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "devtools/pathfinding/PathFindingIni.h"
@@ -21,6 +22,7 @@ constexpr float kStartDelay = 3;  // seconds of real time
 constexpr float kArrivalDistance = 0.75f;
 constexpr float kStuckDistance = 2;  // a next point this near leads nowhere
 constexpr float kWaypointLift = 0.01f;
+constexpr float kMostRaysInAFan = 10'000;
 
 PathFinderClient::cTmpPathUnit CastTurned(std::string_view layer, Vec3 start, Vec3 middle, float angle,
                                           float distance) {
@@ -39,9 +41,19 @@ void PathFinderClient::Describe(Schema<PathFinderClient>& schema) {
   schema.Field("iEveryTrySectionNum", &PathFinderClient::iEveryTrySectionNum).Range(0, 1000);
   schema.Field("fDistanceFromDstSectionEdge", &PathFinderClient::fDistanceFromDstSectionEdge);
   schema.Field("fSearchDistance", &PathFinderClient::fSearchDistance);
-  schema.Field("fSearchEureAngle", &PathFinderClient::fSearchEureAngle);
+  schema.Field("fSearchEureAngle", &PathFinderClient::fSearchEureAngle)
+      .Range(std::numeric_limits<float>::lowest(), 180);
   schema.Field("fSearcheEureStep", &PathFinderClient::fSearcheEureStep);
   schema.Field("fCenterHeightDlt", &PathFinderClient::fCenterHeightDlt);
+
+  // A fan or a step of 0 or less finds nothing; a tiny step would cast a fan of too many rays.
+  const PathFinderClient& self = schema.Self();
+  const float fan = 2 * self.fSearchEureAngle;
+  if (schema.Authored() && fan > 0 && self.fSearcheEureStep > 0 && fan / self.fSearcheEureStep > kMostRaysInAFan) {
+    schema.Refuse({"fSearcheEureStep", "fSearchEureAngle"},
+                  fmt::format("is {}, which casts a fan of {} degrees in more than {} rays", self.fSearcheEureStep, fan,
+                              kMostRaysInAFan));
+  }
 }
 
 Vec3 PathFinderClient::DstPos() { return PathFindingIni::Instance()->EndPosition->Position(); }

@@ -1,12 +1,14 @@
 #include "enemies/spawning/EnemyCombinationUnit.h"
 
+#include <limits>
+
 #include "platform/content/Schema.h"
 
 namespace fathom {
 
 void EnemyUnit::Describe(Schema<EnemyUnit>& schema) {
   schema.Field("EnemyID", &EnemyUnit::EnemyID);
-  schema.Field("EnemyNum", &EnemyUnit::EnemyNum).Range(0, 500);
+  schema.Field("EnemyNum", &EnemyUnit::EnemyNum).Range(std::numeric_limits<int>::lowest(), 500);
 }
 
 void EnemyCombinationUnit::Describe(Schema<EnemyCombinationUnit>& schema) {

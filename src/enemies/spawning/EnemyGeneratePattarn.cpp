@@ -1,6 +1,7 @@
 #include "enemies/spawning/EnemyGeneratePattarn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -26,8 +27,27 @@ namespace {
 
 constexpr float kGuardShareForPatrol = 0.8f;
 constexpr int kNoPathYet = 0;
+// Every cell of the grid is made when the area is, and sought among when an enemy is placed.
+constexpr float kWidestArea = 10'000;
+constexpr double kMostCells = 10'000;
 
 int CellsAlong(float extent, float cell) { return cell > 0 ? ToInt(extent / cell) : 0; }
+
+/// An area is as wide as its object's scale, and the grid cuts that into cells of `CreatePosScale`.
+void RefuseAHugeGrid(Schema<EnemyGeneratePattarn>& schema) {
+  const Vec2 extent(schema.Self().GetObject().LocalScale());
+  for (const float side : {extent.x, extent.y}) {
+    if (side <= kWidestArea) continue;
+    const Node* scale = schema.Property("scale");
+    (scale ? *scale : *schema.Authored())
+        .Fail(fmt::format("scale is {}, more than {} for a spawn area", side, kWidestArea));
+  }
+  const Vec2 cell(schema.Self().CreatePosScale);
+  const auto along = [](double side, double size) { return size > 0 ? std::max(0.0, std::floor(side / size)) : 0.0; };
+  if (along(extent.x, cell.x) * along(extent.y, cell.y) <= kMostCells) return;
+  schema.Refuse({"CreatePosScale"}, fmt::format("is [{}, {}], which cuts an area of {} x {} into more than {} cells",
+                                                cell.x, cell.y, extent.x, extent.y, kMostCells));
+}
 
 bool IsParked(const EnemySceneRunningTimeInfo& enemy) {
   return enemy.MyRoleEatAttackLogic->ReturnedDeepDarkOrDestroied();
@@ -45,6 +65,7 @@ void EnemyGeneratePattarn::Describe(Schema<EnemyGeneratePattarn>& schema) {
   schema.Field("initWeigthsRange", &EnemyGeneratePattarn::initWeigthsRange);
   schema.Field("validWeigthsAddTimeLen", &EnemyGeneratePattarn::validWeigthsAddTimeLen);
   schema.Field("AddWeigthsMax", &EnemyGeneratePattarn::AddWeigthsMax);
+  if (schema.Authored()) RefuseAHugeGrid(schema);
 }
 
 void EnemyGeneratePattarn::OnCreated() {

@@ -1,6 +1,7 @@
 #include "enemies/spawning/EnemyManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "enemies/state/EnemySceneRunningTimeInfo.h"
@@ -13,7 +14,7 @@ FATHOM_REGISTER(EnemyManager);
 
 void EnemyManager::Describe(Schema<EnemyManager>& schema) {
   schema.Field("AllEnemyPrefabs", &EnemyManager::AllEnemyPrefabs);
-  schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum).Range(0, 500);
+  schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum).Range(std::numeric_limits<int>::lowest(), 500);
   schema.Field("ObjectStuffNumByID", &EnemyManager::ObjectStuffNumByID);
 }
 

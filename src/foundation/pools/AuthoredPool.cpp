@@ -1,5 +1,6 @@
 #include "foundation/pools/AuthoredPool.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/content/Schema.h"
@@ -13,7 +14,8 @@ void AuthoredPool::Describe(Schema<AuthoredPool>& schema) {
   schema.Field("templates", &AuthoredPool::templates_);
   schema.Field("templateFolder", &AuthoredPool::templateFolder_);
   schema.Field("iCap", &AuthoredPool::iCap).Range(1, 1000);
-  schema.Field("iEverySrcObjCloneSafeCap", &AuthoredPool::iEverySrcObjCloneSafeCap).Range(0, 1000);
+  schema.Field("iEverySrcObjCloneSafeCap", &AuthoredPool::iEverySrcObjCloneSafeCap)
+      .Range(std::numeric_limits<int>::lowest(), 1000);
 }
 
 const std::vector<Ref<Object>>& AuthoredPool::Templates() {

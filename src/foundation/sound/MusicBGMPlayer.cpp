@@ -1,6 +1,7 @@
 #include "foundation/sound/MusicBGMPlayer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
@@ -26,7 +27,8 @@ FATHOM_REGISTER(MusicBGMPlayer);
 
 void MusicBGMPlayer::Describe(Schema<MusicBGMPlayer>& schema) {
   schema.Field("kSrcMusicClip", &MusicBGMPlayer::kSrcMusicClip);
-  schema.Field("iMusicAudioComponentsNum", &MusicBGMPlayer::iMusicAudioComponentsNum).Range(0, 64);
+  schema.Field("iMusicAudioComponentsNum", &MusicBGMPlayer::iMusicAudioComponentsNum)
+      .Range(std::numeric_limits<int>::lowest(), 64);
   schema.Field("cStrDefaultLobbyBGMName", &MusicBGMPlayer::cStrDefaultLobbyBGMName);
   schema.Field("cStrDefaultLevelFightingBGMName", &MusicBGMPlayer::cStrDefaultLevelFightingBGMName);
   schema.Field("cStrDefaultFeverTimeBGMName", &MusicBGMPlayer::cStrDefaultFeverTimeBGMName);

@@ -24,6 +24,8 @@ class Object;
 struct ReadScope {
   Object* holder = nullptr;    // relative paths start here
   Object* fileRoot = nullptr;  // paths that begin with '/' start here
+  /// Where the holder's own properties ("scale", "position" ...) were last written, while its tree is being built.
+  const std::unordered_map<std::string, const Node*>* properties = nullptr;
 
   /// The object, or the component on it, that `node` names and `accepts` takes. It is a path ("Model/Mouth", ".",
   /// "../Glow", "/Root/Bar") or a template ("templates/enemies/sardine"); "#2" after it picks the second match.

@@ -41,6 +41,11 @@ class ReadWalk final : public SchemaWalk {
   }
 
   const Node* Authored() const override { return &node_; }
+  const Node* Property(std::string_view name) const override {
+    if (!scope_.properties) return nullptr;
+    const auto written = scope_.properties->find(std::string(name));
+    return written == scope_.properties->end() ? nullptr : written->second;
+  }
   const Node* FirstUnread() const { return unread_.empty() ? nullptr : unread_.front(); }
 
  private:

@@ -39,6 +39,8 @@ class SchemaWalk {
   /// The argument to call this operation with (a null node for none), or null to pass it by.
   virtual const Node* OnOperation(std::string_view /*name*/) { return nullptr; }
   virtual const Node* Authored() const { return nullptr; }
+  /// Where the object being read into wrote one of its own properties, if it did; null on any other walk.
+  virtual const Node* Property(std::string_view /*name*/) const { return nullptr; }
 };
 
 template <class T>
@@ -188,6 +190,9 @@ class Schema {
 
   /// The map that is being read into `Self`, for checks across fields; null on any other walk.
   const Node* Authored() const { return walk_.Authored(); }
+  /// While `Authored` is not null, the value of a property of the object that holds `Self` ("scale"), as its files
+  /// last wrote it; null when they leave it as it was.
+  const Node* Property(std::string_view name) const { return walk_.Property(name); }
 
   /// Refuses fields that are wrong together, at the first of `fields` that the map being read writes, or else at the
   /// map itself, by throwing a `ContentError` named after the first field. Only while `Authored` is not null.

@@ -52,7 +52,11 @@ TreeBuilder::~TreeBuilder() {
 
 void TreeBuilder::ReadFields() {
   for (const auto& [component, fields, fileRoot] : authorings_) {
-    if (component) fathom::ReadFields(*fields, *component, {&component->GetObject(), fileRoot});
+    if (!component) continue;
+    const auto properties = properties_.find(&component->GetObject());
+    fathom::ReadFields(
+        *fields, *component,
+        {&component->GetObject(), fileRoot, properties == properties_.end() ? nullptr : &properties->second});
   }
   std::unordered_map<const Component*, size_t> order;
   std::vector<std::pair<Component*, std::vector<const Node*>>> descriptions;
@@ -89,6 +93,7 @@ void TreeBuilder::Apply(const Node& description, Object& object, Object& fileRoo
       for (const Node& child : entry.Entries()) ApplyChild(child, object, fileRoot);
     } else {
       ApplyProperty(entry, object);
+      properties_[&object][entry.Key()] = &entry;
     }
   }
 }

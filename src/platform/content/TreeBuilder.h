@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/Node.h"
@@ -38,6 +39,7 @@ class TreeBuilder {
   Ref<Object> root_;
   bool finished_ = false;
   std::vector<Authoring> authorings_;
+  std::unordered_map<const Object*, std::unordered_map<std::string, const Node*>> properties_;
   std::vector<std::string> openFiles_;
 };
 

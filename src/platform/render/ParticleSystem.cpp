@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -9,6 +10,7 @@ namespace fathom {
 namespace {
 
 constexpr float kPrewarmStep = 0.1f;
+constexpr float kLongestPrewarm = 100;  // seconds
 /// An emitter that moves further in a frame, in its own units, was put somewhere else and leaves no trail.
 constexpr float kLongestStride = 200;
 
@@ -31,7 +33,16 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Field("look", &ParticleSystem::look_);
   schema.Field("playOnActivation", &ParticleSystem::playOnActivation_);
   schema.Field("emitting", &ParticleSystem::emitting_);
-  schema.Field("simulationSpeed", &ParticleSystem::simulationSpeed_);
+  // A frame plays every loop that its time reaches, one at a time.
+  schema.Field("simulationSpeed", &ParticleSystem::simulationSpeed_).Range(std::numeric_limits<float>::lowest(), 100);
+  // A system that starts warm plays its particles' longest life at once, a step at a time.
+  const ParticleSystem& self = schema.Self();
+  const bool warms = self.emission_.prewarm && self.emission_.looping;
+  if (schema.Authored() && warms && !(self.motion_.life.most <= kLongestPrewarm)) {
+    schema.Refuse({"motion", "emission"},
+                  fmt::format("gives a life of up to {} s, more than the {} s that a system may warm up for",
+                              self.motion_.life.most, kLongestPrewarm));
+  }
   schema.Operation("Play", &ParticleSystem::Play);
   schema.Operation("Stop", &ParticleSystem::Stop);
 }

@@ -13,8 +13,9 @@
 namespace fathom {
 namespace {
 
-constexpr float kReach = 2;         // in sizes: no part of a model lies farther from its foot
-constexpr Spread kSwivel{-35, 35};  // degrees; flat models must keep a side to the camera
+constexpr float kReach = 2;          // in sizes: no part of a model lies farther from its foot
+constexpr Spread kSwivel{-35, 35};   // degrees; flat models must keep a side to the camera
+constexpr float kLeastRoom = 0.25f;  // square units of ground for each copy
 
 bool Holds(const Spread& spread, float value) { return spread.least <= value && value <= spread.most; }
 
@@ -37,7 +38,11 @@ FATHOM_REGISTER(Scatter);
 
 void Scatter::Kind::Describe(Schema<Kind>& schema) {
   schema.Field("model", &Kind::model);
-  schema.Field("room", &Kind::room).Range(0.25f, 100'000);
+  schema.Field("room", &Kind::room);
+  // A room of 0 or less sows nothing, and a very small one far too many copies.
+  if (schema.Authored() && schema.Self().room > 0 && schema.Self().room < kLeastRoom) {
+    schema.Refuse({"room"}, fmt::format("is {}, more than 0 and less than {}", schema.Self().room, kLeastRoom));
+  }
   schema.Field("size", &Kind::size);
   schema.Field("z", &Kind::z);
   schema.Field("facing", &Kind::facing);

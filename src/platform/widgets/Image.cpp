@@ -1,6 +1,7 @@
 #include "platform/widgets/Image.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/content/Content.h"
 #include "platform/content/Schema.h"
@@ -45,9 +46,10 @@ void Image::Describe(Schema<Image>& schema) {
   schema.Field("material", &Image::material_);
   schema.Field("keepAspect", &Image::keepAspect_);
   schema.Field("fills", &Image::fillWay_);
-  schema.Field("fill", &Image::fill_);
+  // A radial fill is drawn half a turn at a time: it covers at most one whole turn.
+  schema.Field("fill", &Image::fill_).Range(std::numeric_limits<float>::lowest(), 1);
   schema.Field("fillStart", &Image::fillStart_);
-  schema.Field("fillSweep", &Image::fillSweep_);
+  schema.Field("fillSweep", &Image::fillSweep_).Range(std::numeric_limits<float>::lowest(), 360);
   schema.Field("fillCenter", &Image::fillCenter_);
 }
 

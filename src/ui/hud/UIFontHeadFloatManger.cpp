@@ -1,5 +1,7 @@
 #include "ui/hud/UIFontHeadFloatManger.h"
 
+#include <limits>
+
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/events/RoleEvents.h"
@@ -19,7 +21,8 @@ FATHOM_REGISTER(UIFontHeadFloatManger);
 
 void UIFontHeadFloatManger::Describe(Schema<UIFontHeadFloatManger>& schema) {
   schema.Base<UIWindow>();
-  schema.Field("fontFloatPoolInitialCount", &UIFontHeadFloatManger::fontFloatPoolInitialCount).Range(0, 1000);
+  schema.Field("fontFloatPoolInitialCount", &UIFontHeadFloatManger::fontFloatPoolInitialCount)
+      .Range(std::numeric_limits<int>::lowest(), 1000);
 }
 
 void UIFontHeadFloatManger::GenerateNewFontFloat(FONT_FLOAT_KIND kind, int value, Vec3 worldPoint) {

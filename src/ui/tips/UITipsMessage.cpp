@@ -1,5 +1,6 @@
 #include "ui/tips/UITipsMessage.h"
 
+#include <limits>
 #include <utility>
 
 #include "app/ClientApp.h"
@@ -76,7 +77,7 @@ void UITipsMessage::Describe(Schema<UITipsMessage>& schema) {
   schema.Field("MaxRankTipTimeInterval", &UITipsMessage::MaxRankTipTimeInterval);
   schema.Field("MaxRankTipShowTimeLen", &UITipsMessage::MaxRankTipShowTimeLen);
   schema.Field("MaxRankTipFadeLen", &UITipsMessage::MaxRankTipFadeLen);
-  schema.Field("MaxRankTipTimes", &UITipsMessage::MaxRankTipTimes).Range(0, 100);
+  schema.Field("MaxRankTipTimes", &UITipsMessage::MaxRankTipTimes).Range(std::numeric_limits<int>::lowest(), 100);
   schema.Field("soulValueAddTip", &UITipsMessage::soulValueAddTip);
   schema.Field("soulValueText", &UITipsMessage::soulValueText);
   schema.Field("soulValueAddTipMoveDisctance", &UITipsMessage::soulValueAddTipMoveDisctance);

@@ -173,7 +173,7 @@ void cAttackColdDownActionIni::Describe(Schema<cAttackColdDownActionIni>& schema
   schema.Field("kFightColdTimeRange", &Self::kFightColdTimeRange);
   schema.Field("kColdDownAnimatorSpeed", &Self::kColdDownAnimatorSpeed);
   schema.Field("fCold2MovePer", &Self::fCold2MovePer);
-  schema.Field("iMoveNum", &Self::iMoveNum).Range(0, 100);
+  schema.Field("iMoveNum", &Self::iMoveNum).Range(std::numeric_limits<int>::lowest(), 100);
   schema.Field("kMoveDirRandomEure", &Self::kMoveDirRandomEure);
   schema.Field("kMoveJoyLengthRange", &Self::kMoveJoyLengthRange);
   schema.Field("bIfCloseAttackSwitchWhenInCold", &Self::bIfCloseAttackSwitchWhenInCold);

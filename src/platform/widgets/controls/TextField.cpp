@@ -1,6 +1,7 @@
 #include "platform/widgets/controls/TextField.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -15,6 +16,8 @@ FATHOM_REGISTER(TextField);
 namespace {
 
 constexpr double kBlinkPeriod = 1;  // seconds
+// A field of 0 or less takes no typing; what it holds is laid out again at every keystroke.
+constexpr int kLongestText = 100'000;  // characters
 
 Ref<Text> LabelOf(const Object& field) {
   const Ref<Object> label = field.FindChild("Text");
@@ -24,7 +27,7 @@ Ref<Text> LabelOf(const Object& field) {
 }  // namespace
 
 void TextField::Describe(Schema<TextField>& schema) {
-  schema.Field("maxLength", &TextField::maxLength_).Range(0, 1000);
+  schema.Field("maxLength", &TextField::maxLength_).Range(std::numeric_limits<int>::lowest(), kLongestText);
   schema.Field("onSubmit", &TextField::onSubmit_);
   if (schema.Authored() && !LabelOf(schema.Self().GetObject())) {
     schema.Authored()->Fail("a text field needs a child \"Text\" with a Text");
