@@ -370,6 +370,9 @@ struct CardsOnThePage {
   int assists;
 };
 
+std::string NameOf(const CardsOnThePage& page) { return fmt::format("Owned{}_Assists{}", page.owned, page.assists); }
+void PrintTo(const CardsOnThePage& page, std::ostream* out) { *out << NameOf(page); }
+
 class CardMenus : public Cards, public testing::WithParamInterface<CardsOnThePage> {};
 
 TEST_P(CardMenus, NoneCoversAnotherCardOrLeavesThePage) {
@@ -405,7 +408,8 @@ TEST_P(CardMenus, NoneCoversAnotherCardOrLeavesThePage) {
 }
 
 // Four slots full and a second row of spare cards; three slots, and a card not owned under the spare ones.
-INSTANTIATE_TEST_SUITE_P(Cards, CardMenus, testing::Values(CardsOnThePage{10, 4}, CardsOnThePage{9, 3}));
+INSTANTIATE_TEST_SUITE_P(Cards, CardMenus, testing::Values(CardsOnThePage{10, 4}, CardsOnThePage{9, 3}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(Cards, AnAssistsNewsRisesClearOfTheFishsStand) {
   Service().BatchAddCard({{10002, 1}, {10003, 1}});
