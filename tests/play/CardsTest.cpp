@@ -232,7 +232,7 @@ TEST_F(Cards, NeitherAMaxedCardNorAMissingOneCanBeLevelled) {
   EXPECT_NE(TextOf(kDetails + "View/Pages/Affixes/Main/Lines").find("\n2.(等级4解锁)"), std::string::npos);
 }
 
-TEST_F(Cards, ATilesAffixCountsWearIconsOfTheirOwn) {
+TEST_F(Cards, EachKindOfAffixWearsAnIconOfItsOwnOnTheTileTheDetailsAndTheLevelUp) {
   OpenTab();
   const std::string dressing = kBattle + "/Face/Dressing/";
   const std::string main = SpriteOf(dressing + "MainAffixes/Icon");
@@ -243,6 +243,11 @@ TEST_F(Cards, ATilesAffixCountsWearIconsOfTheirOwn) {
     EXPECT_NE(main, details) << line;
     EXPECT_NE(associate, details) << line;
   }
+  for (const std::string line : {"First", "Second"}) {
+    EXPECT_EQ(SpriteOf(kDetails + "View/Pages/Affixes/Associate/" + line + "/Icon"), associate) << line;
+  }
+  EXPECT_EQ(SpriteOf(kResult + "/Lines/MainAffix/Icon"), main);
+  EXPECT_EQ(SpriteOf(kResult + "/Lines/AssociateAffix/Icon"), associate);
 }
 
 TEST_F(Cards, SpareCardsSortByQualityThenLevelThenId) {
