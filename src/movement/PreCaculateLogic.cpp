@@ -1,7 +1,6 @@
 #include "movement/PreCaculateLogic.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/content/Schema.h"
@@ -12,8 +11,8 @@ namespace fathom {
 namespace {
 
 constexpr float kSmallestPreset = 0.0001f;
-// The turning tables and the ellipses are made whole at start, one entry for each step.
-constexpr double kMostSteps = 10'000;
+// The turning tables are made whole at start, one entry for each step.
+constexpr double kMostTurningSteps = 10'000;
 
 float PresetSize(float size) { return std::max(std::abs(size), kSmallestPreset); }
 float PresetStep(float degrees) { return Clamp(std::abs(degrees * kRadiansPerDegree), kSmallestPreset, 1.0f); }
@@ -60,17 +59,16 @@ void PreCaculateLogic::Describe(Schema<PreCaculateLogic>& schema) {
   const PreCaculateLogic& self = schema.Self();
   // A step of 0 stands for 1, but a fine one would fill each quarter's table.
   const float turn = std::abs(self.fCycleRoleRotationDltEure);
-  if (turn > 0 && 90 / turn > kMostSteps) {
-    schema.Refuse({"fCycleRoleRotationDltEure"},
-                  fmt::format("is {}, which makes more than {} steps", self.fCycleRoleRotationDltEure, kMostSteps));
+  if (turn > 0 && 90 / turn > kMostTurningSteps) {
+    schema.Refuse({"fCycleRoleRotationDltEure"}, fmt::format("is {}, which makes more than {} steps",
+                                                             self.fCycleRoleRotationDltEure, kMostTurningSteps));
   }
   // An ellipse that can't be drawn is said when they are made; a vast or finely stepped one would be too long.
   const std::vector<Vec3>& ellipses = self.kEllipticalPreSetInfo;
   const Node* listed = authored->Find("kEllipticalPreSetInfo");
   for (size_t i = 0; i < ellipses.size(); ++i) {
-    const auto [a, b, ratio] = std::array{ellipses[i].x, ellipses[i].y, ellipses[i].z};
-    if (!(ratio > 0 && ratio < 1 && a > 0 && b > 0) || b / (ratio * b + 0.001f) <= kMostSteps) continue;
-    const std::string why = fmt::format("has an ellipse of more than {} steps", kMostSteps);
+    if (!cSingElelliptical::HasTooManySteps(ellipses[i].x, ellipses[i].y, ellipses[i].z)) continue;
+    const std::string why = fmt::format("has an ellipse of more than {} steps", cSingElelliptical::kMostSteps);
     if (listed && listed->IsList() && i < listed->Items().size()) {
       schema.RefuseAt(listed->Items()[i], "kEllipticalPreSetInfo", why);
     } else {

@@ -113,7 +113,7 @@ TEST_F(Sound, ALevelLoadSparesOnlyTheOneShotsOfTheInterface) {
   ASSERT_EQ(playing.size(), 2u);
   const Ref<SoundSource> ofInterface = playing[0] == tapped.ofPlay.Source() ? playing[1] : playing[0];
   ASSERT_TRUE(tapped.ofPlay && ofInterface->IsPlaying());
-  const PlayingSound loop = Sounds().PlaySingleSoundEffect("bite", {}, true, -1.0f, -1.0f, true);
+  const PlayingSound loop = Sounds().PlaySingleSoundEffect("bite", {}, true);
 
   EventManager::Call(E_BeforeCallLoadGameLevel{3});
   EXPECT_TRUE(ofInterface->IsPlaying());

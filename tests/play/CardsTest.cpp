@@ -232,7 +232,7 @@ TEST_F(Cards, NeitherAMaxedCardNorAMissingOneCanBeLevelled) {
   EXPECT_NE(TextOf(kDetails + "View/Pages/Affixes/Main/Lines").find("\n2.(等级4解锁)"), std::string::npos);
 }
 
-TEST_F(Cards, ATilesAffixCountsWearIconsOfTheirOwn) {
+TEST_F(Cards, EachKindOfAffixWearsAnIconOfItsOwnOnTheTileTheDetailsAndTheLevelUp) {
   OpenTab();
   const std::string dressing = kBattle + "/Face/Dressing/";
   const std::string main = SpriteOf(dressing + "MainAffixes/Icon");
@@ -243,6 +243,11 @@ TEST_F(Cards, ATilesAffixCountsWearIconsOfTheirOwn) {
     EXPECT_NE(main, details) << line;
     EXPECT_NE(associate, details) << line;
   }
+  for (const std::string line : {"First", "Second"}) {
+    EXPECT_EQ(SpriteOf(kDetails + "View/Pages/Affixes/Associate/" + line + "/Icon"), associate) << line;
+  }
+  EXPECT_EQ(SpriteOf(kResult + "/Lines/MainAffix/Icon"), main);
+  EXPECT_EQ(SpriteOf(kResult + "/Lines/AssociateAffix/Icon"), associate);
 }
 
 TEST_F(Cards, SpareCardsSortByQualityThenLevelThenId) {
@@ -370,6 +375,9 @@ struct CardsOnThePage {
   int assists;
 };
 
+std::string NameOf(const CardsOnThePage& page) { return fmt::format("Owned{}_Assists{}", page.owned, page.assists); }
+void PrintTo(const CardsOnThePage& page, std::ostream* out) { *out << NameOf(page); }
+
 class CardMenus : public Cards, public testing::WithParamInterface<CardsOnThePage> {};
 
 TEST_P(CardMenus, NoneCoversAnotherCardOrLeavesThePage) {
@@ -405,7 +413,8 @@ TEST_P(CardMenus, NoneCoversAnotherCardOrLeavesThePage) {
 }
 
 // Four slots full and a second row of spare cards; three slots, and a card not owned under the spare ones.
-INSTANTIATE_TEST_SUITE_P(Cards, CardMenus, testing::Values(CardsOnThePage{10, 4}, CardsOnThePage{9, 3}));
+INSTANTIATE_TEST_SUITE_P(Cards, CardMenus, testing::Values(CardsOnThePage{10, 4}, CardsOnThePage{9, 3}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(Cards, AnAssistsNewsRisesClearOfTheFishsStand) {
   Service().BatchAddCard({{10002, 1}, {10003, 1}});

@@ -208,10 +208,12 @@ void CarelessPlayer::TapTwice() {
   const int how = Dice(3);
   if (how == 2) {  // on a slow frame, both clicks arrive in one
     Note("clicks twice within a frame");
-    for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp}) {
-      Input::Push(PointerInput{kind, point, kFinger});
+    for (int click = 0; click < 2; ++click) {
+      for (const auto kind : {PointerInput::Kind::kDown, PointerInput::Kind::kUp}) {
+        Input::Push(PointerInput{kind, point, kFinger});
+      }
     }
-    game_.ClickAt(point, kFinger);
+    game_.Step(3);  // each press has a frame of its own, and the second shares the first release's
     return;
   }
   Note(how == 0 ? "and again" : "clicks twice");

@@ -12,6 +12,7 @@
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Rect.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Toggle.h"
@@ -218,6 +219,17 @@ INSTANTIATE_TEST_SUITE_P(Lobby, AWalkThroughTheLobby, testing::Combine(testing::
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_Clicked" : "_Held");
                          });
+
+TEST(Clicks, TheDriverReturnsFromAClickAsFromATapWithTheReleaseHeard) {
+  Game game;
+  game.Launch();
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "clicked" : "tapped");
+    click ? game.Click("Lobby/Root/Dock/Cards/Button") : game.Tap("Lobby/Root/Dock/Main/Button");
+    EXPECT_TRUE(Input::PointerWentUp());
+    EXPECT_FALSE(Input::PointerIsHeld());
+  }
+}
 
 }  // namespace
 }  // namespace fathom

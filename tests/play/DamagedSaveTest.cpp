@@ -1,17 +1,22 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <set>
 
 #include "app/GameSceneManager.h"
+#include "app/save/GoldsUnitData.h"
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/cGameSaveData.h"
+#include "combat/drops/LongJingUnit.h"
 #include "meta/cards/CardSaveData.h"
+#include "meta/eggs/DanSaveData.h"
 #include "meta/items/ItemSaveData.h"
 #include "platform/storage/Files.h"
 #include "roles/player/MainRoleManager.h"
@@ -24,7 +29,9 @@ namespace fathom {
 namespace {
 
 constexpr SaveEncoding kJson{.json = true, .gzip = false};
-constexpr int kShell = 101;  // an item in the drop table
+constexpr int kShell = 101;                 // an item in the drop table
+constexpr int kKun = 10001, kFrog = 10002;  // the starting card, and another
+constexpr int kEggKind = 11;
 
 std::string SavePath(const Game& game) { return game.DataFolder() + "/GameRXDataThreadSave.sav"; }
 
@@ -100,7 +107,7 @@ TEST(DamagedSave, ASaveThatLacksSubRecordsPlaysThroughARunAndIsWrittenWhole) {
 }
 
 TEST(DamagedSave, ASaveThatLeavesNoFishToFightWithStillStartsARun) {
-  constexpr int kStartingCard = 10001;
+  constexpr int kStartingCard = kKun;
   const struct {
     const char* damage;
     std::function<void(CardSaveData&)> edit;
@@ -208,6 +215,112 @@ TEST(DamagedSave, NumbersAtTheEndsOfTheirRangeLoadAndPlayThroughARun) {
     EXPECT_EQ(written->PlayerEnterSettlementCount(), held);
     EXPECT_EQ(written->kVarunelGameStart->startTimes, held);
     EXPECT_EQ(written->kVarunelGameStart->perDayStartTimes, held);
+  }
+}
+
+using Values = std::vector<int>;
+
+/// One field of each record in the list.
+template <class T>
+Values Each(const RecordList<T>& records, int T::*field) {
+  Values values;
+  for (const auto& record : records) values.push_back((*record).*field);
+  return values;
+}
+
+std::function<bool(const Values&)> Within(int least, int most) {
+  return [=](const Values& values) {
+    return std::ranges::all_of(values, [&](int value) { return value >= least && value <= most; });
+  };
+}
+
+bool AllDifferent(Values values) {
+  std::ranges::sort(values);
+  return std::ranges::adjacent_find(values) == values.end();
+}
+
+TEST(DamagedSave, ValuesThatNoGameWritesAreMendedAtLoadAndStayMendedThroughARunAndARelaunch) {
+  using Set = GoToWarCardCombinationSaveUnit;
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const auto gold = [](const cGameSaveData& save) { return Values{save.PlayerGoldsNum()}; };
+  const auto purse = Within(0, kMaxCurrency);
+  const struct {
+    const char* damage;
+    std::function<void(cGameSaveData&)> edit;
+    std::function<Values(const cGameSaveData&)> values;
+    std::function<bool(const Values&)> inRange;
+    int mends;  // warnings at the first load
+  } cases[] = {
+      {"gold below nothing", [](cGameSaveData& save) { save.playerGoldsUnitData->playerGoldsNum = -100; }, gold, purse,
+       1},
+      {"gold at the lowest int",
+       [](cGameSaveData& save) { save.playerGoldsUnitData->playerGoldsNum = std::numeric_limits<int>::min(); }, gold,
+       purse, 1},
+      {"gold past the cap", [](cGameSaveData& save) { save.playerGoldsUnitData->playerGoldsNum = kMost; }, gold, purse,
+       1},
+      {"crystals below nothing", [](cGameSaveData& save) { save.playerLongJingUnitData->playerLongJingNum = -3; },
+       [](const cGameSaveData& save) { return Values{save.PlayerLongJingNum()}; }, purse, 1},
+      {"a card's copies below nothing", [](cGameSaveData& save) { save.cardSaveData->FindCard(kKun)->CardNum = -4; },
+       [](const cGameSaveData& save) { return Each(save.cardSaveData->kAllSaveCardList, &CardSaveUnit::CardNum); },
+       Within(0, kMost), 1},
+      {"twelve eggs with one SID",
+       [](cGameSaveData& save) {
+         DanSaveUnit egg;
+         egg.danSID = 7;
+         egg.danIniID = kEggKind;
+         for (int i = 0; i < 12; ++i) save.danSaveData->kAllGetedDan.push_back(egg.InstanceOnSelf());
+       },
+       [](const cGameSaveData& save) { return Each(save.danSaveData->kAllGetedDan, &DanSaveUnit::danSID); },
+       [](const Values& sids) { return sids.size() >= 12 && AllDifferent(sids); }, 1},
+      {"a card twice among the assists",
+       [](cGameSaveData& save) {
+         CardSaveData& cards = *save.cardSaveData;
+         cards.AddNewCard(kFrog, 1, 1);
+         cards.unlockedAssistCardBitNum = 3;
+         cards.FindCardCombination(CardSaveData::kFirstSet)->AssistCardIDList = {kFrog, 0, kFrog};
+       },
+       [](const cGameSaveData& save) {
+         Values named = save.cardSaveData->FindCardCombination(CardSaveData::kFirstSet)->AssistCardIDList;
+         std::erase(named, 0);
+         return named;
+       },
+       AllDifferent, 1},
+      {"two sets on one slot",
+       [](cGameSaveData& save) {
+         save.cardSaveData->AddNewCard(kFrog, 1, 1);
+         save.cardSaveData->AddNewCardCombination(std::make_shared<Set>(CardSaveData::kFirstSet, kFrog, Values{kKun}));
+       },
+       [](const cGameSaveData& save) {
+         return Each(save.cardSaveData->kGoToWarCardCombinationSaveUnits, &Set::slotIndex);
+       },
+       AllDifferent, 1},
+      {"items of no count and below nothing",
+       [](cGameSaveData& save) {
+         save.itemSaveData->kAllSaveItems = {std::make_shared<ItemSaveUnit>(kShell, 0, true),
+                                             std::make_shared<ItemSaveUnit>(kShell + 1, 3, false),
+                                             std::make_shared<ItemSaveUnit>(kShell + 2, -5, true)};
+       },
+       [](const cGameSaveData& save) { return Each(save.itemSaveData->kAllSaveItems, &ItemSaveUnit::itemNum); },
+       Within(1, kMost), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    Game game;
+    game.Launch();
+    RelaunchOnRewrittenSave(game, [&](cGameSaveData& save) {
+      c.edit(save);
+      return EncodeSave(save, {});
+    });
+    const auto live = []() -> const cGameSaveData& { return *SaveLoadData::LiveSave(); };
+    EXPECT_TRUE(c.inRange(c.values(live()))) << fmt::format("{}", c.values(live()));
+    EXPECT_EQ(game.log.Count("The save"), c.mends);
+
+    PlayARunToTheSettlementAndBack(game);
+    const Values played = c.values(live());
+    game.Relaunch();
+    EXPECT_EQ(c.values(live()), played);
+    EXPECT_TRUE(c.inRange(played));
+    EXPECT_EQ(game.log.Count("The save"), c.mends) << "a mended save needs no mending again";
   }
 }
 

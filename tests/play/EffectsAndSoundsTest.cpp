@@ -6,10 +6,15 @@
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
+#include "app/save/SaveLoadData.h"
+#include "app/save/cGameSaveData.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/MusicBGMPlayer.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "meta/cards/CardLogicSystem.h"
+#include "meta/eggs/DanLogicSystem.h"
+#include "meta/eggs/DanSaveData.h"
+#include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Content.h"
 #include "platform/content/Templates.h"
@@ -140,6 +145,28 @@ TEST(ShippedSounds, ATapIsHeardToItsEndThroughTheLoadItAsksFor) {
   EXPECT_TRUE(GameSceneManager::kInstance()->CurrentInLobbyScene());
   EXPECT_NEAR(home.at("ui_open"), length("ui_open"), kFewFrames);
   EXPECT_LT(home.at("collect"), kFewFrames);
+}
+
+// Buttons and windows play their sounds through the interface's services, as the question before a run does.
+TEST(ShippedSounds, AButtonsOwnSoundIsHeardToItsEndThroughTheLoadItAsksFor) {
+  Game game;
+  game.Launch();
+  DanSaveData& eggs = *SaveLoadData::LiveSave()->danSaveData;
+  DanSaveUnit egg;
+  egg.danIniID = 11;
+  for (int nest = 0; nest < DanLogicSystem::kSlots; ++nest) {
+    egg.danSID = NextId();
+    eggs.Add(egg);
+  }
+  GameEnterUIMgr::Instance()->AllDataRefresh();
+  game.Tap("Lobby/Root/Main/Start");
+  game.Advance(0.5s);  // for the one-shot of the start to end
+
+  const std::map<std::string, double> heard = HeardAfterTapping(game, "UITipsMessage/Root/YesOrNo/Panel/Yes");
+  ASSERT_TRUE(GameSceneManager::kInstance()->CurrentInGameScene());
+  const std::string click = "ui_click";  // the buttons' own
+  ASSERT_TRUE(heard.contains(click));
+  EXPECT_NEAR(heard.at(click), SoundEffectsManager::kInstance()->GetSrcAudioClip(click)->Length(), 0.1);
 }
 
 // The skill's sound starts in the frame of the touch on its button, as the interface's own sounds do.

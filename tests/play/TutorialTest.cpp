@@ -54,12 +54,8 @@ class NewPlayer : public GameFixture {
     throw std::runtime_error(fmt::format("waited in vain for {} after step {}", what, LastFinished()));
   }
 
-  /// As a finger does, or a mouse when `clicks`. Either way, until the game has heard the release.
-  void Tap(const std::string& widget) {
-    if (!clicks) return game.Tap(widget);
-    game.Click(widget);
-    game.Step();
-  }
+  /// As a finger does, or a mouse when `clicks`.
+  void Tap(const std::string& widget) { clicks ? game.Click(widget) : game.Tap(widget); }
 
   void TapOnceItShows(const std::string& widget) {
     Await(widget, [&] { return game.CanTap(widget); });

@@ -100,6 +100,7 @@ void Game::Click(std::string_view widget, int pointer) { ClickAt(PressPoint(widg
 void Game::ClickAt(Vec2 point, int pointer) {
   Input::Push(PointerInput{PointerInput::Kind::kDown, pointers_[pointer] = point, pointer});
   Send(PointerInput{PointerInput::Kind::kUp, point, pointer});
+  Step();  // the press has a frame of its own, and the release comes in the next
 }
 
 void Game::Press(std::string_view widget, int pointer) { PressAt(PressPoint(widget), pointer); }

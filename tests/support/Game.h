@@ -36,8 +36,9 @@ class Game : public Stage {
   /// Throws when the widget is hidden or covered.
   void Tap(std::string_view widget, int pointer = kMouse);
   void TapAt(Vec2 point, int pointer = kMouse);
-  /// A click: down and up within one frame, as a mouse sends them, or a quick tap on a slow frame. Throws when the
-  /// widget is hidden or covered.
+  /// A click: down and up within one frame, as a mouse sends them, or a quick tap on a slow frame. It returns, as a
+  /// tap does, once the game has heard the release: in the frame after the press. Throws when the widget is hidden or
+  /// covered.
   void Click(std::string_view widget, int pointer = kMouse);
   void ClickAt(Vec2 point, int pointer = kMouse);
   /// Throws when the widget is hidden or covered.

@@ -1,10 +1,16 @@
 #include "app/save/cGameSaveData.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "app/save/Balance.h"
 #include "app/save/GoldsUnitData.h"
 #include "app/save/StuffThingData.h"
 #include "combat/drops/LongJingUnit.h"
@@ -16,6 +22,7 @@
 #include "meta/items/ItemSaveData.h"
 #include "meta/soul/SoulPowerSaveData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "sdk/analytics/VarunelGameStart.h"
 #include "ui/settlement/MainRoleThroughData.h"
 
@@ -101,6 +108,80 @@ void MendTheBattleSet(CardSaveData& cards) {
   set->mainCardID = fighter;
 }
 
+/// Gold and dragon crystals change only by the rule of balances, which keeps them from none to the cap. Below none, the
+/// rule would refuse every gain until one made up the debt; past the cap, it would cut the next gain to the cap.
+void PutInRange(int& balance, std::string_view what) {
+  const int mended = std::clamp(balance, 0, kMaxCurrency);
+  if (mended == balance) return;
+  Log::Warning("The save held {} {}, and now holds {}", balance, what, mended);
+  balance = mended;
+}
+
+void MendTheCopies(CardSaveData& cards) {
+  for (const auto& card : cards.kAllSaveCardList) {
+    if (!card || card->CardNum >= 0) continue;
+    Log::Warning("The save held {} spare copies of card {}, and now holds none", card->CardNum, card->CardIniID);
+    card->CardNum = 0;
+  }
+}
+
+/// Only the first set on a slot can be selected or arranged, and the game never makes a second one.
+void LeaveOutSecondSets(CardSaveData& cards) {
+  std::unordered_set<int> slots;
+  std::erase_if(cards.kGoToWarCardCombinationSaveUnits, [&](const auto& set) {
+    if (!set || slots.insert(set->slotIndex).second) return false;
+    Log::Warning("The save held another battle set on slot {}, with battle card {}; it is left out", set->slotIndex,
+                 set->mainCardID);
+    return true;
+  });
+}
+
+/// A card lends its affixes once: the card screen offers for an assist slot only cards that the set doesn't hold.
+void EmptyRepeatedAssists(CardSaveData& cards) {
+  for (const auto& set : cards.kGoToWarCardCombinationSaveUnits) {
+    if (!set) continue;
+    std::unordered_set<int> named;
+    std::vector<int> repeated;
+    for (int& id : set->AssistCardIDList) {
+      if (id == 0 || named.insert(id).second) continue;
+      repeated.push_back(std::exchange(id, 0));
+    }
+    if (repeated.empty()) continue;
+    Log::Warning("The save's battle set {} repeated the assists {}; those slots are now empty", set->slotIndex,
+                 fmt::join(repeated, ", "));
+  }
+}
+
+/// Each egg is tapped, started and opened by its SID, so an egg that shares its SID with an earlier one answers for
+/// it. It is given an SID of its own. More eggs than the lobby has nests wait for one, as they do in play.
+void GiveEachEggItsOwnSID(DanSaveData& eggs) {
+  std::unordered_set<int> taken, seen;
+  for (const auto& egg : eggs.kAllGetedDan) {
+    if (egg) taken.insert(egg->danSID);
+  }
+  std::map<int, int> shared;  // how many eggs had each SID that was given twice
+  for (const auto& egg : eggs.kAllGetedDan) {
+    if (!egg || seen.insert(egg->danSID).second) continue;
+    ++shared.try_emplace(egg->danSID, 1).first->second;
+    do {
+      egg->danSID = NextId();
+    } while (!taken.insert(egg->danSID).second);
+    seen.insert(egg->danSID);
+  }
+  for (const auto [sid, count] : shared) {
+    Log::Warning("The save held {} eggs with SID {}; each but the first now has an SID of its own", count, sid);
+  }
+}
+
+/// The next save would leave them out, as a stack that empties in play is left out.
+void LeaveOutEmptyStacks(ItemSaveData& bag) {
+  std::erase_if(bag.kAllSaveItems, [](const auto& stack) {
+    if (!stack || stack->IfValid()) return false;
+    Log::Warning("The save held {} of item {}; the stack is left out", stack->itemNum, stack->itemSID);
+    return true;
+  });
+}
+
 int StartingSoulPower() {
   const auto card = StartingCard();
   if (!card) return 0;
@@ -164,7 +245,14 @@ void cGameSaveData::FixSelf() {
   if (!stuffSaveData) InitStuffSaveData();
   if (!kAdvaseRawardSave) InitAdvaseRawardSave();
   if (!kVarunelGameStart) InitVarunelGameStart();
+  PutInRange(playerGoldsUnitData->playerGoldsNum, "gold");
+  PutInRange(playerLongJingUnitData->playerLongJingNum, "dragon crystals");
+  MendTheCopies(*cardSaveData);
+  LeaveOutSecondSets(*cardSaveData);
+  EmptyRepeatedAssists(*cardSaveData);
   MendTheBattleSet(*cardSaveData);
+  GiveEachEggItsOwnSID(*danSaveData);
+  LeaveOutEmptyStacks(*itemSaveData);
 }
 
 int cGameSaveData::Lv() const { return danLvData ? danLvData->Lv : 0; }

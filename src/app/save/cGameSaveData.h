@@ -32,7 +32,9 @@ class cGameSaveData : public Record {
   static std::shared_ptr<cGameSaveData> CreateBySrc(const cGameSaveData& source);
 
   /// Gives the save every sub-record that it lacks, as a new player's: all of them for a new game, and some for a save
-  /// of another version or a damaged one. Then it mends a battle set that leaves no card to fight with.
+  /// of another version or a damaged one. Then it puts back in range the values that no game writes, and mends a
+  /// battle set that leaves no card to fight with, saying each mend in a warning. A save that a game wrote is left as
+  /// it is, with the ids that no table knows.
   void FixSelf();
 
   int Lv() const;

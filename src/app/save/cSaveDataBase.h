@@ -15,12 +15,6 @@ class cSaveDataBase : public Record {
     return std::dynamic_pointer_cast<T>(Clone());
   }
 
-  /// Brings the record up from an older version of the save.
-  virtual void FixSelf(int /*currentVersion*/, int /*savedVersion*/) {}
-
-  /// The version of the save in which the record first appeared, or -1.
-  virtual int MyBornVer() const { return -1; }
-
   /// Sets the record up for a new save.
   virtual void DoNessaryInit() {}
 

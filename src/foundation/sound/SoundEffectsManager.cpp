@@ -31,7 +31,7 @@ void SoundEffectsManager::PlaySoundEffect_NamePos(std::string_view name, Vec3 po
 }
 
 void SoundEffectsManager::PlayInterfaceSound(std::string_view name, Vec3 position) {
-  if (!name.empty() && kInstance()) kInstance()->PlaySingleSoundEffect(name, position, false, -1.0f, -1.0f, true);
+  if (!name.empty() && kInstance()) kInstance()->PlayOneShotOfInterface(name, position, -1.0f, -1.0f);
 }
 
 PlayingSound SoundEffectsManager::SPlaySoundEffect_NamePosLoop(std::string_view name, Vec3 position) {
@@ -39,26 +39,36 @@ PlayingSound SoundEffectsManager::SPlaySoundEffect_NamePosLoop(std::string_view 
 }
 
 PlayingSound SoundEffectsManager::PlaySingleSoundEffect(std::string_view name, Vec3 position, bool loop, float volume,
-                                                        float life, bool ofInterface) {
+                                                        float life) {
+  const Ref<Bridge> host = Play(name, position, loop, volume, life);
+  return host ? PlayingSound(*host) : PlayingSound();
+}
+
+void SoundEffectsManager::PlayOneShotOfInterface(std::string_view name, Vec3 position, float volume, float life) {
+  if (const Ref<Bridge> host = Play(name, position, false, volume, life)) host->SetOutlivesLevelLoad(true);
+}
+
+Ref<SoundEffectsManager::Bridge> SoundEffectsManager::Play(std::string_view name, Vec3 position, bool loop,
+                                                           float volume, float life) {
   const Ref<SaveLoadData> save = SaveLoadData::kInstance();
-  if (!save || !save->LoadFinished) return {};
+  if (!save || !save->LoadFinished) return nullptr;
   if (name.empty()) Log::Error("音效名字为空~！");
-  if (!ChargePlayIntervalSatified(name)) return {};
+  if (!ChargePlayIntervalSatified(name)) return nullptr;
 
   const Ref<SoundClip> clip = GetSrcAudioClip(name);
   if (!clip) {
     Log::Error("没有在池内找到~！");
-    return {};
+    return nullptr;
   }
   const Ref<Bridge> host = PopBridge(cstrMySrcHosterName);
   if (!host) {
     if (!QuitAlready()) Log::Error("PlaySingleSoundEffect error 1");
-    return {};
+    return nullptr;
   }
 
   OnSuccessfullyTriggered(host);
   host->SetMyParemeters(clip, volume > 0 ? volume : save->MyGameSaveData->fSoundEffectVolume, 1.0f, loop);
-  host->SetOutlivesLevelLoad(!loop && ofInterface);
+  host->SetOutlivesLevelLoad(false);
   host->GetObject().SetParent(MyUsingObjectTransSectionTrans());
   host->GetObject().SetPosition(position);
   host->ActivateSelf(life < 0 ? clip->Length() + kLifeAfterClip : life);
@@ -67,7 +77,7 @@ PlayingSound SoundEffectsManager::PlaySingleSoundEffect(std::string_view name, V
   } else {
     DeleteExistTimeScaleChangedAnnouncer(*host);
   }
-  return PlayingSound(*host);
+  return host;
 }
 
 Ref<SoundClip> SoundEffectsManager::GetSrcAudioClip(std::string_view name) const {
@@ -137,8 +147,11 @@ Ref<Object> SoundEffectsManager::MakeHostTemplate() {
 }
 
 void SoundEffectsManager::OnPlaySoundEffectByEvent(const E_PlaySingleSoundEffect& event) {
-  PlaySingleSoundEffect(event.kName, event.kWorldDstPostion, false, event.fPointedVolume, event.fLength2Delete,
-                        event.bOfInterface);
+  if (event.bOfInterface) {
+    PlayOneShotOfInterface(event.kName, event.kWorldDstPostion, event.fPointedVolume, event.fLength2Delete);
+  } else {
+    PlaySingleSoundEffect(event.kName, event.kWorldDstPostion, false, event.fPointedVolume, event.fLength2Delete);
+  }
 }
 
 void SoundEffectsManager::OnVolumeChanged(const E_AnnounceChangedSystemSoundVolume& event) {

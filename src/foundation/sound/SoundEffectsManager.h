@@ -33,9 +33,10 @@ class SoundEffectsManager : public SimpleGameObjPoolDstDynamicalT<ObjectPoolUnit
   [[nodiscard]] static PlayingSound SPlaySoundEffect_NamePosLoop(std::string_view name, Vec3 position);
   static void SStopPlaySoundEffect(const PlayingSound& sound) { sound.Stop(); }
 
-  /// A volume of 0 or less is the saved one. A negative life is the clip's length and a second, of game time.
+  /// A sound of play. A volume of 0 or less is the saved one. A negative life is the clip's length and a second, of
+  /// game time.
   PlayingSound PlaySingleSoundEffect(std::string_view name, Vec3 position, bool loop = false, float volume = -1.0f,
-                                     float life = -1.0f, bool ofInterface = false);
+                                     float life = -1.0f);
   void StopPlaySingleSoundEffect(const PlayingSound& sound) { sound.Stop(); }
 
   Ref<SoundClip> GetSrcAudioClip(std::string_view name) const;
@@ -58,6 +59,9 @@ class SoundEffectsManager : public SimpleGameObjPoolDstDynamicalT<ObjectPoolUnit
   void MapClips();
   Ref<Object> MakeHostTemplate();
 
+  /// The host that plays it, or none. It ends with its level.
+  Ref<Bridge> Play(std::string_view name, Vec3 position, bool loop, float volume, float life);
+  void PlayOneShotOfInterface(std::string_view name, Vec3 position, float volume, float life);
   void OnPlaySoundEffectByEvent(const E_PlaySingleSoundEffect& event);
   void OnVolumeChanged(const E_AnnounceChangedSystemSoundVolume& event);
   void OnBeforeCallLoadGameLevel();

@@ -81,9 +81,9 @@ int cSingElelliptical::GetMyKey(float a, float b) {
 }
 
 Shared<cSingElelliptical> cSingElelliptical::Build(float a, float b, float ratio) {
-  if (!(ratio > 0 && ratio < 1 && a > 0 && b > 0)) return nullptr;
+  if (!CanBeDrawn(a, b, ratio)) return nullptr;
   const double began = Time::Real();
-  const float step = ratio * b + 0.001f;
+  const float step = StepFor(b, ratio);
   const EllipsePoints quarter = LowerLeftQuarter(a, b, step);
   if (quarter.size() < 2) {
     Log::Error("<2!!");

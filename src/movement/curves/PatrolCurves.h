@@ -35,12 +35,25 @@ struct ParametricPoint : cPointArcJoyInputForPath {
 /// An ellipse with the half axes A along x and B along y. It runs from the bottom by the left to the top, and back.
 struct cSingElelliptical {
   static constexpr int ciBy = 1000;
+  /// A quarter's points are all made when the ellipse is built, so content may ask for no more.
+  static constexpr int kMostSteps = 10'000;
 
   static int GetMyKey(float a, float b);
   static int GetMyKey(Vec2 axes) { return GetMyKey(axes.x, axes.y); }
   int MyKey() const { return GetMyKey(A, B); }
 
-  /// Its points lie `ratio` x B apart in y. None unless the axes are above 0 and the ratio is between 0 and 1.
+  /// Whether those axes and that ratio make an ellipse: the axes above 0, and the ratio between 0 and 1.
+  static bool CanBeDrawn(float a, float b, float ratio) { return ratio > 0 && ratio < 1 && a > 0 && b > 0; }
+  /// How far apart in y its points lie.
+  static float StepFor(float b, float ratio) { return ratio * b + 0.001f; }
+  /// How many points a quarter of it has, about.
+  static double StepsInAQuarter(float b, float ratio) { return b / StepFor(b, ratio); }
+  /// Whether it can be drawn, but with more than `kMostSteps` points in a quarter.
+  static bool HasTooManySteps(float a, float b, float ratio) {
+    return CanBeDrawn(a, b, ratio) && StepsInAQuarter(b, ratio) > kMostSteps;
+  }
+
+  /// Its points lie `ratio` x B apart in y. None unless it can be drawn.
   static Shared<cSingElelliptical> Build(float a, float b, float ratio);
 
   float StepValue;  // in y

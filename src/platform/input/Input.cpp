@@ -110,9 +110,10 @@ void ReleaseEverything() {
   Push(PointerInput{PointerInput::Kind::kCancel, after.position, kMouse});
 }
 
-// A press never shares a frame with its own release: a release that comes in the same frame, as a mouse click's or a
-// quick tap's on a slow frame does, waits for the next one, with whatever came after it. So whatever reads the press in
-// its frame does so before the widget under it has answered to the release, as it does for a finger that stays down.
+// A pointer's press never shares a frame with its own release: a release that comes in the same frame, as a mouse
+// click's or a quick tap's on a slow frame does, waits for the next one, with whatever came after it. So whatever reads
+// the press in its frame does so before the widget under it has answered to the release, as it does for a finger that
+// stays down. Keys are not held back: one pressed and released in a frame went down in it, and is not held.
 void BeginFrame() {
   State& state = Now();
   state.changes = {};

@@ -69,11 +69,11 @@ void CameraEffectOfCenter::FOVChange(float rushFieldOfView) {
   myCamera->SetFieldOfView(Lerp(myCamera->FieldOfView(), IsSpeedUp ? rushFieldOfView : Fov, SpeedFovLerp));
 }
 
-const LvForCameraShowTime* CameraEffectOfCenter::GetLvUpData(int rank) const {
+const LvForCameraShowTime* CameraEffectOfCenter::GetLvUpData(int realm) const {
   if (lvForCameraShowTime.empty()) return nullptr;
-  const auto row = std::ranges::find(lvForCameraShowTime, rank, &LvForCameraShowTime::LV);
+  const auto row = std::ranges::find(lvForCameraShowTime, realm, &LvForCameraShowTime::LV);
   if (row != lvForCameraShowTime.end()) return &*row;
-  Log::Info("未找到等级对应相机偏移配置 LV={}返回第一个等级的配置", rank);
+  Log::Info("未找到等级对应相机偏移配置 LV={}返回第一个等级的配置", realm);
   return &lvForCameraShowTime.front();
 }
 

@@ -37,8 +37,9 @@ class CameraEffectOfCenter : public EventRegeisterWrapMono<CameraEffectOfCenter>
   /// One frame's step towards that field of view in a rush, and otherwise back to the resting one.
   void FOVChange(float rushFieldOfView);
 
-  /// The rank's own row, or else the first. Null when there are none.
-  const LvForCameraShowTime* GetLvUpData(int rank) const;
+  /// The realm's own row, or else the first. Null when there are none. Realms are numbered as the rank table numbers
+  /// them, from 1.
+  const LvForCameraShowTime* GetLvUpData(int realm) const;
   void ShowTime(const LvForCameraShowTime& closeUp);
 
  private:

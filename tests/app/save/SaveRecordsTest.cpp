@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "SampleSaves.h"
+#include "app/save/Balance.h"
+#include "app/save/GoldsUnitData.h"
 #include "app/save/SaveBody.h"
 #include "app/save/StuffThingData.h"
 #include "app/save/cGameSaveData.h"
+#include "combat/drops/LongJingUnit.h"
 #include "foundation/utilities/TimeSystemHelper.h"
 #include "meta/cards/CardSaveData.h"
 #include "meta/eggs/DanLvData.h"
 #include "meta/eggs/DanSaveData.h"
 #include "meta/items/ItemSaveData.h"
 #include "meta/soul/SoulPowerSaveData.h"
+#include "platform/storage/Gzip.h"
 #include "sdk/analytics/VarunelGameStart.h"
 #include "support/SaveServices.h"
 #include "support/Stage.h"
@@ -232,6 +236,61 @@ TEST(SaveRecords, TheRepairLeavesAFishToFightWithAndAPlayableSetAsItIs) {
     for (size_t i = 0; i < c.said.size(); ++i) EXPECT_EQ(stage.log.Count(c.said[i]) - saidBefore[i], 1) << c.said[i];
     EXPECT_EQ(stage.log.Count("The save") - warnedBefore, std::ssize(c.said));
   }
+}
+
+constexpr SaveEncoding kPlain{.json = false, .gzip = false};
+
+/// The body of the save before the repair and after it.
+std::pair<Bytes, Bytes> Repaired(cGameSaveData& save) {
+  Bytes before = EncodeSave(save, kPlain);
+  save.FixSelf();
+  return {std::move(before), EncodeSave(save, kPlain)};
+}
+
+TEST(SaveRecords, TheRepairLeavesASaveThatAGameCouldWriteByteForByte) {
+  Stage stage;
+  // Without the card service, whose tables know none of their cards.
+  const auto newer = DecodeSave(SampleFile("save-v10.sav"), {});
+  const auto [read, repaired] = Repaired(*newer);
+  EXPECT_EQ(read, repaired) << "save-v10";
+  const auto older = DecodeSave(SampleFile("save-v9.sav"), {});
+  older->FixSelf();
+  EXPECT_EQ(stage.log.TakeErrors("塞入初始卡错误"), 1);
+  older->itemSaveData = nullptr;
+  older->danSaveData = nullptr;
+  older->cardSaveData = nullptr;
+  older->soulPowerSaveData = nullptr;
+  older->stuffSaveData = nullptr;
+  older->kAdvaseRawardSave = nullptr;
+  older->kVarunelGameStart = nullptr;
+  EXPECT_EQ(EncodeSave(*older, kPlain), Gunzip(SampleFile("save-v9.sav"))) << "save-v9";
+
+  SpawnSaveServices(stage);
+  cGameSaveData save;
+  save.FixSelf();
+  const auto [created, repairedAgain] = Repaired(save);
+  EXPECT_EQ(created, repairedAgain) << "a new game's";
+
+  // Each value that the repair mends at an end of its range, and ids that no table knows.
+  save.playerGoldsUnitData->playerGoldsNum = kMaxCurrency;
+  save.playerLongJingUnitData->playerLongJingNum = 0;
+  CardSaveData& cards = *save.cardSaveData;
+  cards.FindCard(kKun)->CardNum = 0;
+  cards.AddNewCard(kUnknown, INT_MAX, 1);
+  cards.unlockedAssistCardBitNum = 4;
+  cards.FindCardCombination(CardSaveData::kFirstSet)->AssistCardIDList = {0, kUnknown, 0, kFrog};
+  cards.AddNewCardCombination(std::make_shared<GoToWarCardCombinationSaveUnit>(2, kUnknown));
+  for (int sid = 1; sid <= 6; ++sid) {
+    DanSaveUnit egg;
+    egg.danSID = sid;
+    egg.danIniID = sid == 6 ? kUnknown : 11;
+    save.danSaveData->Add(egg);
+  }
+  save.itemSaveData->AddSaveItem(101, 1);
+  save.itemSaveData->AddSaveItem(kUnknown, INT_MAX);
+  const auto [edited, repairedEdits] = Repaired(save);
+  EXPECT_EQ(edited, repairedEdits) << "one with every value at an end of its range";
+  EXPECT_EQ(stage.log.Count("The save"), 0);
 }
 
 TEST(SaveRecords, ATimeTextThatIsNoTickCountGivesTheMinimum) {

@@ -71,6 +71,14 @@ TEST_F(Hands, OnlyShiftReachesTheGameUnlessDeveloperKeysAreLiveAndNobodyTypes) {
   }
 }
 
+TEST_F(Hands, AKeyIsNotHeldBackLikeAPointer) {
+  Frame({KeyInput{Key::kLeftShift}, KeyInput{Key::kLeftShift, false}});
+  EXPECT_TRUE(Input::WentDown(Key::kLeftShift));
+  EXPECT_FALSE(Input::IsHeld(Key::kLeftShift));
+  Frame();
+  EXPECT_FALSE(Input::WentDown(Key::kLeftShift));
+}
+
 TEST_F(Hands, AKeysRepeatIsNoNewPress) {
   Frame({KeyInput{Key::kRightShift}});
   Frame({KeyInput{Key::kRightShift}});

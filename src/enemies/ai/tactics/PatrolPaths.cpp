@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
 #include <limits>
 
 #include "platform/content/Schema.h"
@@ -11,9 +10,8 @@ namespace fathom {
 namespace {
 
 // A path's points are made when an enemy first patrols it, in the middle of a level.
-constexpr double kMostPoints = 100'000;       // a loop count of 0 or less makes an empty path
-constexpr int kMostYoyoLoops = 50'000;        // two points a loop
-constexpr double kMostEllipseSteps = 10'000;  // in a quarter
+constexpr double kMostPoints = 100'000;  // a loop count of 0 or less makes an empty path
+constexpr int kMostYoyoLoops = 50'000;   // two points a loop
 
 }  // namespace
 
@@ -23,12 +21,9 @@ void cPathParemeter_Elliptical::Describe(Schema<cPathParemeter_Elliptical>& sche
 
   // An ellipse that can't be drawn is said when it is made; a vast or finely stepped one would never end.
   const auto& self = schema.Self();
-  const auto [a, b] = std::array{self.kAB.x, self.kAB.y};
-  const float ratio = self.fStepIn;
-  if (!schema.Authored() || !(ratio > 0 && ratio < 1 && a > 0 && b > 0)) return;
-  if (b / (ratio * b + 0.001f) > kMostEllipseSteps) {
-    schema.Refuse({"fStepIn"},
-                  fmt::format("is {}, which makes an ellipse of more than {} steps", self.fStepIn, kMostEllipseSteps));
+  if (schema.Authored() && cSingElelliptical::HasTooManySteps(self.kAB.x, self.kAB.y, self.fStepIn)) {
+    schema.Refuse({"fStepIn"}, fmt::format("is {}, which makes an ellipse of more than {} steps", self.fStepIn,
+                                           cSingElelliptical::kMostSteps));
   }
 }
 
