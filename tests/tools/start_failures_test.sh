@@ -95,7 +95,8 @@ i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]
 YAML
 stops 'tables/bomb.yaml:6: it stands for more than 250000 values' "cp '$scratch/bomb.yaml' content/tables/bomb.yaml &&
   sed -i 's#kAllString: !include tables/strings#&, kMore: !include tables/bomb#' content/templates/ui/root.yaml"
-stops 'tables/strings.yaml:10: this stands outside the value above: a file holds one' \
+appended=$(($(wc -l <"$(dirname "$program")/content/tables/strings.yaml") + 1))
+stops "tables/strings.yaml:$appended: this stands outside the value above: a file holds one" \
   "echo 'extra: 1' >>content/tables/strings.yaml"
 python3 -c '
 import struct, sys, zlib

@@ -17,6 +17,7 @@ struct E_CameraShake {
 
 struct E_SimpleTips {
   std::string SimpleTips;
+  bool waitsItsTurn = false;  // shown once the tip on the screen has gone, where another would be dropped
 };
 
 struct E_YesOrNoTips {

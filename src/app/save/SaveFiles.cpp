@@ -46,12 +46,7 @@ void SaveFiles::Recover() {
 void SaveFiles::Replace(ByteView body) {
   if (damaged_) KeepDamaged();
   Recover();  // should that have failed before, the only save may be in a file that is about to be reused
-  try {
-    WriteFile(ThreadSavePathPre, body);
-  } catch (const StorageError&) {
-    RemoveFile(ThreadSavePathPre);
-    throw;
-  }
+  WriteFile(ThreadSavePathPre, body);
   SwapInPreFile();
 }
 

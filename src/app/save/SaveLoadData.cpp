@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events/AppEvents.h"
+#include "app/events/InterfaceEvents.h"
 #include "app/save/SaveBody.h"
 #include "app/save/SaveFiles.h"
 #include "app/save/SaveWriter.h"
@@ -16,6 +17,7 @@
 #include "platform/host/Engine.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "ui/framework/StringTableManager.h"
 
 namespace fathom {
 namespace {
@@ -23,6 +25,7 @@ namespace {
 constexpr float kStartingVolume = 0.5f;
 constexpr float kOverdue = -1;  // seconds
 constexpr std::chrono::seconds kClearTimeOut{10};
+constexpr int kSavingFailedText = 1009;  // in the string table
 
 std::string NowAsText() { return std::to_string(TimeSystemHelper::GetCurrentNowlongTime()); }
 
@@ -77,7 +80,7 @@ void SaveLoadData::OnCreated() {
 }
 
 void SaveLoadData::OnLateFrameUpdate() {
-  LogWriteFailures();
+  HearFromWriter();
   if (!LoadFinished || !UseAutoLoopSave) return;
   if (Time::Real() - fLastSaveTime > fAutoSaveTimePause) SaveGameSaveData(false);
   if (!writer_->TakeSuccess()) return;
@@ -196,6 +199,16 @@ void SaveLoadData::ClearGameSaveData(const Callback& whenLoaded) {
 void SaveLoadData::FinishWriting() {
   writer_->Finish();
   LogWriteFailures();
+}
+
+void SaveLoadData::HearFromWriter() {
+  LogWriteFailures();
+  const std::optional<bool> worked = writer_->TakeLastWriteWorked();
+  if (!worked) return;
+  const bool workedBefore = std::exchange(savingWorks_, *worked);
+  if (*worked || !workedBefore) return;
+  EventManager::Call(
+      E_SimpleTips{.SimpleTips = StringTableManager::SGetStringBySID(kSavingFailedText), .waitsItsTurn = true});
 }
 
 void SaveLoadData::LogWriteFailures() {

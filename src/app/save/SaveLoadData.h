@@ -78,6 +78,7 @@ class SaveLoadData : public EventIDDestroierAndRecorder, public Singleton<SaveLo
 
   void SaveGameData_B_Thread(std::shared_ptr<cGameSaveData> copy);
   void AutoSaveWithin(float seconds);
+  void HearFromWriter();
   void LogWriteFailures();
 
   bool IfExistSaveData();
@@ -98,6 +99,10 @@ class SaveLoadData : public EventIDDestroierAndRecorder, public Singleton<SaveLo
   // A save that is there but can't be read may yet be whole, so nothing is written over it, nor over the preferences
   // that describe it, until the next load.
   bool saveLeftAlone_ = false;
+
+  // The player is told when a write fails after one that worked, or after the launch, and hears no more of it until
+  // a write has worked again.
+  bool savingWorks_ = true;
 
   int iSaveTimes = 0;
   int iLastSaveEncrypted = -1;  // as the preference was last read or written

@@ -36,6 +36,11 @@ std::vector<std::string> SaveWriter::TakeFailures() {
   return std::exchange(failures_, {});
 }
 
+std::optional<bool> SaveWriter::TakeLastWriteWorked() {
+  const std::lock_guard lock(skThreadSaveLock);
+  return std::exchange(lastWriteWorked_, std::nullopt);
+}
+
 void SaveWriter::Finish() {
   if (!skCurrentThread.joinable()) return;
   {
@@ -71,6 +76,7 @@ void SaveWriter::_ThreadSaveSingleTime() {
     writing_ = false;
 
     if (failure) failures_.push_back(*failure);
+    lastWriteWorked_ = !failure;
     sbFlagThreadSaveOK = !failure && !skDstSaveDataSrc;
     changed_.notify_all();
   }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,9 @@ class SaveWriter {
   /// Why writes have failed since the last call.
   std::vector<std::string> TakeFailures();
 
+  /// Whether the last write since the previous call reached the disk; none when nothing was written meanwhile.
+  std::optional<bool> TakeLastWriteWorked();
+
   /// Lets the thread write what it has been given, then ends it.
   void Finish();
 
@@ -51,6 +55,7 @@ class SaveWriter {
   bool sbFlagThreadSaveOK = false;
   bool writing_ = false;
   std::vector<std::string> failures_;
+  std::optional<bool> lastWriteWorked_;
 };
 
 }  // namespace fathom

@@ -4,12 +4,13 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <filesystem>
+
+#include "platform/storage/Files.h"
 
 namespace fathom {
 namespace {
 
-const stbi_uc* BytesOf(std::string_view file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
+const stbi_uc* FileBytes(std::string_view file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
 
 }  // namespace
 
@@ -20,7 +21,7 @@ std::optional<Picture> Picture::Decode(std::string_view file) {
   int width = 0;
   int height = 0;
   stbi_uc* decoded =
-      stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, kChannels);
+      stbi_load_from_memory(FileBytes(file), static_cast<int>(file.size()), &width, &height, nullptr, kChannels);
   if (!decoded) return std::nullopt;
   Picture picture(width, height);
   std::copy_n(decoded, picture.bytes.size(), picture.bytes.begin());
@@ -30,15 +31,24 @@ std::optional<Picture> Picture::Decode(std::string_view file) {
 
 std::optional<glm::ivec2> Picture::SizeOf(std::string_view file) {
   glm::ivec2 size;
-  if (!stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr))
+  if (!stbi_info_from_memory(FileBytes(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr))
     return std::nullopt;
   return size;
 }
 
 bool Picture::WritePng(const std::string& file) const {
-  std::error_code failsTheWriteToo;
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), failsTheWriteToo);
-  return stbi_write_png(file.c_str(), width, height, kChannels, bytes.data(), width * kChannels) != 0;
+  Bytes png;
+  const auto append = [](void* into, void* data, int size) {
+    const auto* from = static_cast<const uint8_t*>(data);
+    static_cast<Bytes*>(into)->insert(static_cast<Bytes*>(into)->end(), from, from + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, kChannels, bytes.data(), width * kChannels)) return false;
+  try {
+    WriteFile(file, png);
+    return true;
+  } catch (const StorageError&) {
+    return false;
+  }
 }
 
 std::span<uint8_t, Picture::kChannels> Picture::Pixel(int x, int y) {

@@ -22,7 +22,8 @@ struct Picture {
   static std::optional<Picture> Decode(std::string_view file);
   static std::optional<glm::ivec2> SizeOf(std::string_view file);
 
-  /// Makes the file's folder if need be, and tells whether the file was written.
+  /// Makes the file's folder if need be, and tells whether the file was written. Like WriteFile, it replaces whatever
+  /// had the name.
   bool WritePng(const std::string& file) const;
 
   std::span<uint8_t, kChannels> Pixel(int x, int y);

@@ -50,6 +50,27 @@ class OpenFile {
 
 std::string FolderOf(const std::string& path) { return (std::filesystem::path(path).parent_path() / ".").string(); }
 
+/// True once nothing is at the name, with errno set when something still is. A read-only disk refuses to delete even
+/// a name that isn't there.
+bool Unlinked(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  const int error = errno;
+  struct stat status;
+  const bool absent = ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+  errno = error;
+  return absent;
+}
+
+void WriteAll(const OpenFile& file, const std::string& path, ByteView content) {
+  while (!content.empty()) {
+    const ssize_t count = ::write(file.Descriptor(), content.data(), content.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("write", path);
+    content = content.subspan(static_cast<std::size_t>(count));
+  }
+  if (::fsync(file.Descriptor()) != 0) Fail("flush", path);
+}
+
 // Some file systems can't flush a folder; the names there are as safe as they can be made.
 void FlushNamesAround(const std::string& path) {
   const OpenFile folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
@@ -80,18 +101,21 @@ Bytes ReadFile(const std::string& path) {
   return content;
 }
 
+// Whatever is at the name goes first, unopened, so that the write can't follow a link out of the folder or wait for
+// the reader of a pipe. An exclusive create then makes a new regular file or fails: should anything come back to the
+// name meanwhile, it is refused, not opened.
 void WriteFile(const std::string& path, ByteView content) {
   std::error_code reportedByOpen;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByOpen);
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!Unlinked(path)) Fail("create", path);
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
   if (!file.IsOpen()) Fail("create", path);
-  while (!content.empty()) {
-    const ssize_t count = ::write(file.Descriptor(), content.data(), content.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) Fail("write", path);
-    content = content.subspan(static_cast<std::size_t>(count));
+  try {
+    WriteAll(file, path, content);
+  } catch (const StorageError&) {
+    ::unlink(path.c_str());
+    throw;
   }
-  if (::fsync(file.Descriptor()) != 0) Fail("flush", path);
 }
 
 void WriteFileAtomically(const std::string& path, ByteView content) {
@@ -112,7 +136,7 @@ void RenameFile(const std::string& from, const std::string& to) {
 }
 
 void RemoveFile(const std::string& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+  if (!Unlinked(path)) Fail("delete", path);
 }
 
 }  // namespace fathom

@@ -19,7 +19,8 @@ class UnreadableFile : public StorageError {
 /// file larger than kMaxStoredBytes.
 Bytes ReadFile(const std::string& path);
 
-/// Creates or overwrites the file, and its folder if need be. Returns once every byte is on the disk.
+/// Creates the file, and its folder if need be, in place of whatever had the name: a link or a pipe there is replaced,
+/// never opened. Returns once every byte is on the disk. A write that fails leaves no part of the file.
 void WriteFile(const std::string& path, ByteView content);
 
 /// Like WriteFile, but whenever the process stops the file holds either its old content or the new.
@@ -28,7 +29,7 @@ void WriteFileAtomically(const std::string& path, ByteView content);
 /// Fails when the target exists. Returns once the new name is on the disk.
 void RenameFile(const std::string& from, const std::string& to);
 
-/// A file that is already gone is no error.
+/// A file that is already gone is no error, even on a disk that can't be changed.
 void RemoveFile(const std::string& path);
 
 }  // namespace fathom

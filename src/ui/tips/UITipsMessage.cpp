@@ -109,6 +109,7 @@ void UITipsMessage::OnCreated() {
 }
 
 void UITipsMessage::OnFrameUpdate() {
+  if (waitingTip_ && !Tiping) ShowSimpleTip({.SimpleTips = *std::exchange(waitingTip_, std::nullopt)});
   if (!WaterPressureHurtWarnningText) return;
   const bool inRun = GameSceneManager::kInstance() && GameSceneManager::kInstance()->CurrentInGameScene();
   float& timeLeft = fThisTimeWaterPressureHurtToolTipsLastLen;
@@ -136,7 +137,11 @@ void UITipsMessage::EndTip() {
 }
 
 void UITipsMessage::ShowSimpleTip(const E_SimpleTips& event) {
-  if (std::exchange(Tiping, true)) return;
+  if (Tiping) {
+    if (event.waitsItsTurn) waitingTip_ = event.SimpleTips;
+    return;
+  }
+  Tiping = true;
   SimpleTipsText->SetText(event.SimpleTips);
   tip_ = Tween::Sequence(this)
              .Wait(kSimpleTipDelay)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ struct E_SoulValueAddTipsShow;
 struct E_YesOrNoTips;
 
 /// Whatever the game has to tell or ask the player in passing, all of it requested over the bus. Of the one-line tip,
-/// the dialog and the "not strong enough" tips only one shows at a time, and those that come meanwhile are dropped.
+/// the dialog and the "not strong enough" tips only one shows at a time, and those that come meanwhile are dropped,
+/// except for a one-line tip that waits its turn.
 class UITipsMessage : public UISystemBase<UITipsMessage> {
  public:
   static void Describe(Schema<UITipsMessage>& schema);
@@ -75,6 +77,7 @@ class UITipsMessage : public UISystemBase<UITipsMessage> {
   float soulValueAddTipShowTimeLen = 0.5f;
 
   bool Tiping = false;
+  std::optional<std::string> waitingTip_;
   Ref<Object> textParent;
   Ref<Object> simpleTipsParent;
   Vec3 simpleTipRest_{0.0f};

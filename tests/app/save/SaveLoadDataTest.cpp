@@ -10,6 +10,7 @@
 #include "meta/items/ItemSaveData.h"
 #include "meta/soul/SoulPowerSaveData.h"
 #include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/SaveServices.h"
 
 namespace fathom {
@@ -223,19 +224,68 @@ TEST_F(Saving, ASaveThatCouldNotBeRenamedBackIsLoadedWhereItLies) {
 TEST_F(Saving, AFullDiskKeepsTheOldSaveAndTheNextWriteSucceeds) {
   WriteFile(Path(), SampleFile("save-v10.sav"));
   Launch();
-  fs::create_symlink("/dev/full", Path("_Pre"));
   Live().PlayerGoldsDataChange(1);
 
-  service->SaveGameSaveData(false);
-  Settle();
-  EXPECT_EQ(stage.log.TakeErrors("Could not write the save"), 1);
+  {
+    const FullDisk full;
+    service->SaveGameSaveData(false);
+    Settle();
+  }
+  EXPECT_EQ(stage.log.TakeErrors("Could not write the save: cannot write " + Path("_Pre") + ": File too large"), 1);
+  stage.log.TakeErrors("The preferences were not saved");
   EXPECT_EQ(OnDisk()->PlayerGoldsNum(), kNewerGold);
+  EXPECT_FALSE(FileExists(Path("_Pre")));
   EXPECT_EQ(saveEvents, 0);
 
   service->SaveGameSaveData(false);
   Settle();
   EXPECT_EQ(OnDisk()->PlayerGoldsNum(), kNewerGold + 1);
   EXPECT_EQ(saveEvents, 1);
+}
+
+TEST_F(Saving, WhatIsLeftAtTheNameOfAFileAboutToBeWrittenIsReplacedUnopenedOrStopsTheWrite) {
+  const std::string elsewhere = stage.DataFolder() + "-elsewhere";
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } things[] = {{"a link", [&](const std::string& at) { fs::create_symlink(elsewhere, at); }},
+                {"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+                {"a folder", [](const std::string& at) { fs::create_directory(at); }}};
+  // The names that a write uses before its renames, and what a folder there does.
+  const struct {
+    std::string at;
+    const char* failure;
+    bool stopsTheSave;
+  } names[] = {{Path("_Pre"), "Could not write the save: cannot create ", true},
+               {Path("_Temp"), "Could not write the save: cannot delete ", true},
+               {stage.DataFolder() + "/preferences.json.new", "The preferences were not saved: cannot create ", false}};
+  for (const auto& thing : things) {
+    for (const auto& name : names) {
+      SCOPED_TRACE(testing::Message() << thing.what << " at " << name.at);
+      EmptyDataFolder();
+      WriteFile(Path(), SampleFile("save-v10.sav"));
+      WriteFile(elsewhere, BytesOf("someone else's"));
+      thing.make(name.at);
+
+      Launch();
+      Live().PlayerGoldsDataChange(1);
+      service->SaveGameSaveData(false);
+      Settle();
+      stage.Quit();
+
+      EXPECT_TRUE(ReadFile(elsewhere) == BytesOf("someone else's")) << "written through the link";
+      const bool folder = fs::is_directory(name.at);
+      EXPECT_EQ(OnDisk()->PlayerGoldsNum(), folder && name.stopsTheSave ? kNewerGold : kNewerGold + 1);
+      if (folder) {
+        EXPECT_GT(stage.log.TakeErrors(name.failure + name.at + ": Is a directory"), 0);
+        stage.log.TakeErrors("Could not recover the save: cannot delete " + name.at + ": Is a directory");
+      } else {
+        EXPECT_FALSE(FileExists(name.at));
+      }
+      EXPECT_EQ(stage.log.TakeErrors(""), 0) << "every failure gives its own cause";
+    }
+  }
+  fs::remove(elsewhere);
 }
 
 TEST_F(Saving, EverySaveThatCannotBeDecodedIsKeptBesideANewGame) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "platform/render/Picture.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Gzip.h"
 #include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/Stage.h"
 
 namespace fathom {
@@ -26,6 +30,47 @@ TEST(Files, AWriteReplacesTheWholeContentAndARenameNeverOverwrites) {
   RenameFile(first, second);
   EXPECT_EQ(TextOf(ReadFile(second)), "short");
   EXPECT_THROW(ReadFile(first), StorageError);
+}
+
+TEST(Files, AWriterReplacesALinkOrAPipeAtItsNameUnopenedAndStopsAtAFolder) {
+  Stage stage;
+  const std::string elsewhere = stage.DataFolder() + "/elsewhere";
+  const std::string at = stage.DataFolder() + "/written";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } things[] = {{"a link", [&] { std::filesystem::create_symlink(elsewhere, at); }},
+                {"a pipe", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+                {"a folder", [&] { std::filesystem::create_directory(at); }}};
+  const struct {
+    const char* writer;
+    std::function<bool()> write;
+  } writers[] = {{"a file",
+                  [&] {
+                    try {
+                      WriteFile(at, BytesOf("new"));
+                      return true;
+                    } catch (const StorageError& failure) {
+                      EXPECT_EQ(failure.what(), "cannot create " + at + ": Is a directory");
+                      return false;
+                    }
+                  }},
+                 {"a picture", [&] { return Picture(2, 2).WritePng(at); }}};
+  for (const auto& thing : things) {
+    for (const auto& writer : writers) {
+      SCOPED_TRACE(testing::Message() << writer.writer << " in place of " << thing.what);
+      std::filesystem::remove_all(at);
+      WriteFile(elsewhere, BytesOf("someone else's"));
+      thing.make();
+
+      const bool folder = std::filesystem::is_directory(at);
+      EXPECT_EQ(writer.write(), !folder);
+      const std::filesystem::file_status left = std::filesystem::symlink_status(at);
+      EXPECT_EQ(std::filesystem::is_directory(left), folder);
+      EXPECT_EQ(std::filesystem::is_regular_file(left), !folder);
+      EXPECT_TRUE(ReadFile(elsewhere) == BytesOf("someone else's")) << "written through the link";
+    }
+  }
 }
 
 TEST(Gzip, RefusesAStreamThatIsCutShortAlteredOrTooLarge) {
@@ -63,9 +108,11 @@ TEST(Preferences, ADamagedFileGivesAnEmptyStoreAndAFullDiskKeepsTheOldFile) {
   store.SetInt("count", 1);
   store.Save();
 
-  std::filesystem::create_symlink("/dev/full", path + ".new");
   store.SetInt("count", 2);
-  store.Save();
+  {
+    const FullDisk full;
+    store.Save();
+  }
   EXPECT_EQ(stage.log.TakeErrors("not saved"), 1);
   EXPECT_EQ(Preferences(path).GetInt("count"), 1);
 
