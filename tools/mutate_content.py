@@ -513,6 +513,7 @@ class Outcome:
     said: list = dataclasses.field(default_factory=list)
     seconds: float = 0
     peak_mb: int = 0
+    taken: set = dataclasses.field(default_factory=set)  # the values it took away, which another file may name
 
     def place(self):
         return f"{self.file}:{self.line + 1}"
@@ -525,20 +526,28 @@ def classify(outcome, run, usual, leaners):
     outcome.peak_mb = run.peak_mb
     reports = [line[len(REPORT) :] for line in run.lines if line.startswith(REPORT)]
 
-    def placed_right(line):
+    def named_by(line):
+        """Why a line's place is right: the mutated file, or one that leans on it or names what it took away."""
         found = PLACE.search(line)
-        return bool(found) and (found.group(1) == outcome.file or found.group(1) in leaners.get(outcome.file, ()))
+        if not found:
+            return None
+        if found.group(1) == outcome.file:
+            return "itself"
+        if found.group(1) in leaners.get(outcome.file, ()):
+            return "leans on it"
+        words = set(re.findall(r"[\w/.-]+", line[found.end() :]))
+        return "names what it took away" if words & outcome.taken else None
 
-    located = [line for line in said if placed_right(line)]
-    unplaced = [line for line in said if not placed_right(line)]
+    located = [line for line in said if named_by(line)]
+    unplaced = [line for line in said if not named_by(line)]
     repeated = [line for line, times in collections.Counter(said).items() if times > 1]
     stop = next((line for line in reversed(run.lines) if line.startswith(STOP)), None)
     failed = next((n for n, r in enumerate(reports) if r.startswith("could not build")), None)
     back = failed is not None and any(r == "entered middle" for r in reports[failed:])
     in_sea = "entered sea" in reports
-    via = [line for line in located if PLACE.search(line).group(1) != outcome.file]
+    via = [line for line in located if named_by(line) != "itself"]
     if via:
-        outcome.note = "named at " + PLACE.search(via[0]).group(1) + ", which leans on it"
+        outcome.note = f"named at {PLACE.search(via[0]).group(1)}, which {named_by(via[0])}"
 
     if run.ended == "memory":
         return MEMORY
@@ -608,13 +617,26 @@ def mutation(seed, index, files, content):
     return outcome, mutated
 
 
+def taken_away(original, mutated):
+    """The values of the lines that a mutation deleted or changed, which are nowhere in the file after it."""
+    before, after = original.split("\n"), mutated.split("\n")
+    changes = difflib.SequenceMatcher(None, before, after, autojunk=False).get_opcodes()
+    gone = [before[n] for tag, first, last, _, _ in changes if tag in ("replace", "delete") for n in range(first, last)]
+    values = {token.text.strip("\"'") for token in scan(gone)[0] if not token.key}
+    left = set(re.findall(r"[\w/.-]+", mutated))
+    return {value for value in values if len(value) >= 3 and value not in left}
+
+
 def try_one(index, options, files, usual, leaners, scratch):
     content = (options.program / "content").resolve()
     outcome, mutated = mutation(options.seed, index, files, content)
+    outcome.taken = taken_away((content / outcome.file).read_text(), mutated)
     folder = scratch / f"m{index}"
     lay_out(folder, options.program)
     (folder / "content" / outcome.file).write_text(mutated)
     run = play(folder, options)
+    if options.logs:
+        shutil.copy(folder / "said.txt", options.logs / f"{index}.txt")
     outcome.verdict = classify(outcome, run, usual, leaners)
     if options.keep:
         outcome.note = (outcome.note + "; " if outcome.note else "") + f"kept in {folder}"
@@ -645,7 +667,9 @@ def baseline(options, scratch, runs=3):
             tail = "\n".join(run.lines[-20:])
             sys.exit(f"The unmutated content doesn't get as far as \"{expected}\" ({run.ended}, status {run.status}):\n"
                      f"{tail}")
-        usual.update(normalized(line) for line in run.lines if SAID.match(line) and not PLACE.search(line))
+        # The mistake put in the sea is the one line of the way back that the others mustn't take for usual.
+        kept = [line for line in run.lines if SAID.match(line) and (run is not back or not PLACE.search(line))]
+        usual.update(normalized(line) for line in kept)
     seconds = max(run.seconds for run in results)
     peak = max(run.peak_mb for run in results)
     print(f"unmutated: into the sea and out in {seconds:.1f} s at most, {peak} MB at most", flush=True)
@@ -660,7 +684,8 @@ def shown(outcome, verbose):
     times = collections.Counter(outcome.said)
     distinct = list(times)
     said = distinct[:40] if verbose else distinct[-1:] if outcome.verdict == STOPPED else distinct[:2]
-    body = "".join(f"\n    said: {line[:300]}" + (f" ({times[line]} times)" if times[line] > 1 else "") for line in said)
+    body = "".join(f"\n    said: {line[:300]}" + (f" ({times[line]} times)" if times[line] > 1 else "") 
+                   for line in said)
     if len(distinct) > len(said):
         body += f"\n    ... {len(outcome.said)} lines in all, {len(distinct)} different"
     return head + body
@@ -723,13 +748,20 @@ def main():
     parser.add_argument("--memory", type=int, default=1024, help="MB of memory, above which a run is stopped")
     parser.add_argument("--flood", type=int, default=64, help="MB of log, above which a run is stopped")
     parser.add_argument("--keep", action="store_true", help="keeps each mutated game folder")
+    parser.add_argument("--logs", type=Path, help="a folder to keep each run's whole log in, as INDEX.txt")
     parser.add_argument("--dry-run", action="store_true", help="shows the mutations without playing them")
     parser.add_argument("--verbose", action="store_true", help="shows every line that each mutation said")
     options = parser.parse_args()
+    if options.memory != 1024:
+        global MEMORY
+        CLASSES[CLASSES.index(MEMORY)] = MEMORY = f"over {options.memory} MB"
+        FAULTS.add(MEMORY)
     options.program = options.program.resolve()
     for needed in ("fathom_dev", "content", "assets"):
         if not (options.program / needed).exists():
             sys.exit(f"There is no {options.program / needed}: build fathom_dev first")
+    if options.logs:
+        options.logs.mkdir(parents=True, exist_ok=True)
     indices = [int(n) for n in options.only.split(",")] if options.only else list(range(options.count))
     verbose = options.verbose or bool(options.only)
 
