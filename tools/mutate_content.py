@@ -44,6 +44,9 @@ UNREAD = re.compile(r"^(scenes|templates|animators)/workshop/")
 # play goes on without it (docs/content.md).
 LEFT_OUT = ("templates/effects/", "templates/bullets/", "templates/ui/floating_texts/")
 
+# Keys of every object, which a line elsewhere may speak of without naming what a mutation took away.
+STRUCTURE = {"base", "components", "children", "name", "active", "position", "rotation", "scale", "tag", "layer"}
+
 HUGE = ["2147483647", "1e30"]
 NUMBER = re.compile(r"[-+]?(\d[\d_]*\.?\d*|\.\d+)([eE][-+]?\d+)?$")
 NAME = re.compile(r"[A-Za-z_][\w./-]*$")
@@ -519,6 +522,14 @@ class Outcome:
         return f"{self.file}:{self.line + 1}"
 
 
+def left_out(file, leaners, seen=()):
+    """Whether only a pool that loads its folder's templates leans on the file, so that a mistake in it leaves them out."""
+    if file.startswith(LEFT_OUT):
+        return True
+    above = leaners.get(file, set()) - set(seen)
+    return bool(above) and all(left_out(leaner, leaners, (*seen, file)) for leaner in above)
+
+
 def classify(outcome, run, usual, leaners):
     said = said_lines(run, usual)
     outcome.said = said
@@ -535,7 +546,8 @@ def classify(outcome, run, usual, leaners):
             return "itself"
         if found.group(1) in leaners.get(outcome.file, ()):
             return "leans on it"
-        words = set(re.findall(r"[\w/.-]+", line[found.end() :]))
+        message = line[found.end() :]
+        words = set(re.findall(r"[\w/.-]+", message)) | set(re.findall(r"[\w.-]+", message))
         return "names what it took away" if words & outcome.taken else None
 
     located = [line for line in said if named_by(line)]
@@ -571,7 +583,7 @@ def classify(outcome, run, usual, leaners):
         return BACK
     if not said and in_sea:
         return PLAYED
-    if len(located) == 1 and outcome.file.startswith(LEFT_OUT) and in_sea:
+    if len(located) == 1 and left_out(outcome.file, leaners) and in_sea:
         outcome.note = "left out with its line"
         return PLAYED
     if not in_sea and not back:
@@ -618,13 +630,14 @@ def mutation(seed, index, files, content):
 
 
 def taken_away(original, mutated):
-    """The values of the lines that a mutation deleted or changed, which are nowhere in the file after it."""
+    """The keys and values of the lines that a mutation deleted or changed, which are nowhere in the file after it: an
+    object, a layer, a row that another file may name."""
     before, after = original.split("\n"), mutated.split("\n")
     changes = difflib.SequenceMatcher(None, before, after, autojunk=False).get_opcodes()
     gone = [before[n] for tag, first, last, _, _ in changes if tag in ("replace", "delete") for n in range(first, last)]
-    values = {token.text.strip("\"'") for token in scan(gone)[0] if not token.key}
+    words = {token.text.strip("\"'") for token in scan(gone)[0]} - STRUCTURE
     left = set(re.findall(r"[\w/.-]+", mutated))
-    return {value for value in values if len(value) >= 3 and value not in left}
+    return {word for word in words if len(word) >= 3 and word not in left}
 
 
 def try_one(index, options, files, usual, leaners, scratch):
@@ -692,11 +705,15 @@ def shown(outcome, verbose):
 
 
 def cause(outcome):
-    """What several mutations have in common: the first line that shows the fault, without its numbers."""
+    """What several mutations have in common: the first line that shows the fault, without its numbers, names and
+    places."""
     lines = [line for line in outcome.said if not PLACE.search(line)] or outcome.said
     if outcome.verdict in (STUCK, MEMORY) or not lines:
         return f"{outcome.note or 'nothing said'}"
-    return normalized(PLACE.sub("content/…", lines[0]))[:160]
+    line = re.sub(r"content/\S+", "content/…", lines[0])
+    line = re.sub(r'"[^"]*"', '"…"', line)
+    line = re.sub(r"^(\w+: )\S+ \((\w+)\): ", r"\1… (\2): ", line)
+    return normalized(line)[:160]
 
 
 def summary(outcomes):
