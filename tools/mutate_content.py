@@ -510,7 +510,6 @@ class Outcome:
     file: str
     line: int
     what: str
-    kind: str = ""
     verdict: str = ""
     note: str = ""
     said: list = dataclasses.field(default_factory=list)
@@ -531,6 +530,7 @@ def left_out(file, leaners, seen=()):
 
 
 def classify(outcome, run, usual, leaners):
+    """Which class a run falls in, by how it ended, how far it got, and whether what it said names the mistake."""
     said = said_lines(run, usual)
     outcome.said = said
     outcome.seconds = run.seconds
@@ -625,7 +625,7 @@ def mutation(seed, index, files, content):
     if done is None:
         return Outcome(index, file, 0, "nothing to change"), text
     line, what, mutated = done
-    outcome = Outcome(index, file, line, what, kind=what.split(" ->")[0].split(":")[0])
+    outcome = Outcome(index, file, line, what)
     return outcome, mutated
 
 
@@ -694,6 +694,8 @@ def shown(outcome, verbose):
     head = f"#{outcome.index} {outcome.verdict}: {outcome.place()}: {outcome.what}"
     if outcome.note:
         head += f" [{outcome.note}]"
+    if verbose:
+        head += f" ({outcome.seconds:.1f} s, {outcome.peak_mb} MB at most)"
     times = collections.Counter(outcome.said)
     distinct = list(times)
     said = distinct[:40] if verbose else distinct[-1:] if outcome.verdict == STOPPED else distinct[:2]
