@@ -9,7 +9,8 @@ did is sorted into the classes below. Mutation N of a seed is always the same mi
     tools/mutate_content.py [--seed S] [--count N] [--jobs J] [--only N[,N...]] [--program build/release]
 
 It exits 1 if any mutation falls in a class that is a fault of the game (stuck, over the memory bound, a line said and
-the game went on broken, a mistake named without its file), and 2 if the unmutated content doesn't play.
+the game went on broken, a mistake named without its file), and 2 if the program is missing or the unmutated content
+doesn't play.
 """
 
 import argparse
@@ -522,7 +523,7 @@ class Outcome:
 
 
 def left_out(file, leaners, seen=()):
-    """Whether only a pool that loads its folder's templates leans on the file, so that a mistake in it leaves them out."""
+    """Whether only the pools that load their folders' templates lean on the file: a mistake in it leaves those out."""
     if file.startswith(LEFT_OUT):
         return True
     above = leaners.get(file, set()) - set(seen)
@@ -658,6 +659,11 @@ def try_one(index, options, files, usual, leaners, scratch):
     return outcome
 
 
+def give_up(why):
+    print(why, file=sys.stderr)
+    sys.exit(2)
+
+
 def baseline(options, scratch, runs=3):
     """What the unmutated game says on its way into the sea, and on its way back to the lobby from a level that can't
     be built, which the mutated ones are compared with."""
@@ -678,8 +684,8 @@ def baseline(options, scratch, runs=3):
     for run, expected in [(run, "entered sea") for run in results] + [(back, "entered middle")]:
         if run.status != 0 or REPORT + expected not in run.lines:
             tail = "\n".join(run.lines[-20:])
-            sys.exit(f"The unmutated content doesn't get as far as \"{expected}\" ({run.ended}, status {run.status}):\n"
-                     f"{tail}")
+            ended = f"{run.ended}, status {run.status}"
+            give_up(f"The unmutated content doesn't get as far as \"{expected}\" ({ended}):\n{tail}")
         # The mistake put in the sea is the one line of the way back that the others mustn't take for usual.
         kept = [line for line in run.lines if SAID.match(line) and (run is not back or not PLACE.search(line))]
         usual.update(normalized(line) for line in kept)
@@ -778,7 +784,7 @@ def main():
     options.program = options.program.resolve()
     for needed in ("fathom_dev", "content", "assets"):
         if not (options.program / needed).exists():
-            sys.exit(f"There is no {options.program / needed}: build fathom_dev first")
+            give_up(f"There is no {options.program / needed}: build fathom_dev first")
     if options.logs:
         options.logs.mkdir(parents=True, exist_ok=True)
     indices = [int(n) for n in options.only.split(",")] if options.only else list(range(options.count))
