@@ -1,7 +1,20 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "devtools/LaunchInto.h"
+#include "devtools/RunReport.h"
 #include "platform/host/Host.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+/// FATHOM_DEV_PLAY_SECONDS makes the run say how far it got and quit after that long where it was headed.
+float PlaySeconds() {
+  const char* given = std::getenv("FATHOM_DEV_PLAY_SECONDS");
+  return given ? std::strtof(given, nullptr) : 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 2) {
@@ -9,6 +22,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   fathom::HostOptions options{.title = "Fathom", .dataFolderName = "fathom", .developerKeys = true};
-  if (argc == 2) options.begin = [scene = argv[1]] { fathom::LaunchInto(scene); };
+  const char* scene = argc == 2 ? argv[1] : nullptr;
+  if (const float seconds = PlaySeconds(); seconds > 0 || scene) {
+    options.begin = [scene, seconds] {
+      if (seconds > 0) fathom::ReportRun(seconds, scene != nullptr);
+      scene ? fathom::LaunchInto(scene) : fathom::Scene::Load(0);
+    };
+  }
   return fathom::RunInWindow(options);
 }

@@ -1,0 +1,52 @@
+#include "devtools/RunReport.h"
+
+#include <memory>
+
+#include "app/GameSceneManager.h"
+#include "app/events/AppEvents.h"
+#include "platform/core/Log.h"
+#include "platform/host/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tween.h"
+
+namespace fathom {
+namespace {
+
+constexpr char kPrefix[] = "fathom_dev:";
+
+/// Quits that long after the last place the run settled in.
+class Quitter {
+ public:
+  explicit Quitter(float seconds) : seconds_(seconds) {}
+
+  void Restart() {
+    waiting_.Kill();
+    waiting_ = Tween::After(Owner::TheEngine(), seconds_, [seconds = seconds_] {
+                 const auto& scene = Scene::Current();
+                 Log::Info("{} quits after {} s in {}", kPrefix, seconds, scene ? scene->name : "no scene");
+                 Engine::RequestQuit();
+               }).RealTime();
+  }
+
+ private:
+  float seconds_;
+  TweenHandle waiting_;
+};
+
+}  // namespace
+
+void ReportRun(float seconds, bool intoLevel) {
+  const auto quitter = std::make_shared<Quitter>(seconds);
+  Scene::Loaded().Connect(Owner::TheEngine(), [quitter](const SceneInfo& scene) {
+    Log::Info("{} entered {}", kPrefix, scene.name);
+    if (scene.index > GameSceneManager::StartSceneIndex) quitter->Restart();
+  });
+  Scene::Failed().Connect(Owner::TheEngine(),
+                          [](const SceneInfo& scene) { Log::Info("{} could not build {}", kPrefix, scene.name); });
+  EventManager::Register<E_UpdateGameFinished>([quitter, intoLevel](const E_UpdateGameFinished&) {
+    Log::Info("{} lobby open", kPrefix);
+    if (!intoLevel) quitter->Restart();
+  });
+}
+
+}  // namespace fathom
