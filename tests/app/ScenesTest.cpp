@@ -25,6 +25,7 @@ class AppScenes : public testing::Test {
         App:
           components: {ClientApp: {bModeLimitTargetFrameCount: false}, GameSceneManager: {}, PublicConst: {}, SaveLoadData: {}}
           children: {EffectionSection: {}})");
+    stage.Write("scenes/test_loader", "children: {}");
     stage.Write("scenes/test_middle", "children: {}");
     stage.Write("scenes/test_level", "children: {Fish: {tag: MainPlayerRoot}}");
     Scene::Load(GameSceneManager::StartSceneIndex);

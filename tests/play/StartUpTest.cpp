@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
@@ -97,6 +97,50 @@ TEST(StartUp, ALevelWithANumberOutOfItsRangeSendsThePlayerBackWithItsLine) {
     EXPECT_EQ(game.log.TakeErrors(path + mistake), 1) << damaged;
     EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), GameSceneManager::MiddleSceneIndex);
     EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
+  }
+}
+
+TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
+  struct Mistake {
+    std::string file;
+    std::string written;  // replaced by what follows
+    std::string mistyped;
+    std::string said;
+  };
+  const Mistake mistakes[] = {
+      {"templates/services/cards.yaml", "  CardLogicSystem: !include tables/cards\n", "",
+       "content/scenes/start.yaml:3: the start scene has no CardLogicSystem"},
+      {"templates/ui/root.yaml", "  UILoading: {base: templates/ui/loading}\n", "",
+       "content/templates/ui/root.yaml:6: the start scene has no UILoading"},
+      {"templates/services/service.yaml", "  DontDestroySelf: {}\n", "",
+       "content/scenes/start.yaml:6: Sounds holds MusicBGMPlayer, and would be lost at the first scene load: it "
+       "needs DontDestroySelf"},
+      {"scenes/loader.yaml", "Loader: {components: {OpenAppFirstWaitHelper: {}}}", "Loader: {}",
+       "content/scenes/loader.yaml:2: the first scene has no OpenAppFirstWaitHelper, and so leads nowhere"},
+      {"animators/start_up.yaml", "      ClientAppStateBHPreStart: {MyState: CLIENT_APP_GAME_STATE_PRE_START}\n", "",
+       "content/animators/start_up.yaml:6: the start-up state PreStart has no ClientAppStateBHPreStart"},
+      {"animators/start_up.yaml", "      ClientAppStateBHPreGaming: {MyState: CLIENT_APP_GAME_STATE_GAMING}", "",
+       "content/animators/start_up.yaml:16: the start-up state Gaming has no ClientAppStateBHPreGaming"},
+      {"animators/start_up.yaml", "      Gaming: UpdatingOver\n", "",
+       "content/animators/start_up.yaml:11: the start-up state Updating leads nowhere on \"UpdatingOver\""},
+      {"templates/services/app.yaml", "  Animator: {graph: animators/start_up}\n", "",
+       "content/scenes/start.yaml:4: the app root has no start-up graph for its Animator"},
+      {"tables/scenes.yaml", "- sea\n", "",
+       "content/tables/scenes.yaml:2: it lists 3 scenes, and the game needs 4: the first, the start, the middle and "
+       "a level"},
+      {"tables/scenes.yaml", "- start", "  - start",
+       "content/tables/scenes.yaml:2: there is no content/scenes/loader - start.yaml"},
+      {"templates/models/dakouwa.yaml", "dakouwa_2, materials: [materials/fish]", "dakouwa_2, materials: []",
+       "content/templates/models/dakouwa.yaml:10: MeshRenderer.materials is empty"},
+  };
+  for (const auto& [file, written, mistyped, said] : mistakes) {
+    Game game;
+    std::string text = Content::ReadFile(file);
+    ASSERT_NE(text.find(written), std::string::npos) << file;
+    Content::Provide(file, text.replace(text.find(written), written.size(), mistyped));
+
+    // Nothing is logged on the way: the mistake is what the program stops with.
+    EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<ContentError>(said)) << file;
   }
 }
 

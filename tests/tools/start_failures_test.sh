@@ -135,3 +135,24 @@ stops 'templates/ui/story.yaml:34: TweenPlayer.swings is 2147483647, outside 0 t
 stops 'tables/collisions.yaml:1: no layers meet' ': >content/tables/collisions.yaml'
 stops 'tables/sprites.yaml:1: UIFunctionManager.kAllTexICON is empty' ': >content/tables/sprites.yaml'
 stops 'tables/lobby_sounds.yaml:1: GameEnterUIMgr.soundEffectUnits is empty' ': >content/tables/lobby_sounds.yaml'
+
+# What every screen leans on, and what the start itself steps through, is checked as the start is built.
+stops 'materials/text.yaml:1: "shader" is missing' "sed -i '/^shader/d' content/materials/text.yaml"
+stops 'art/borders.yaml:16: expected a list of 4 numbers' \
+  "sed -i 's#^art/ui/panel: .*#art/ui/panel: [96, 96, 96]#' content/art/borders.yaml"
+stops 'scenes/start.yaml:3: the start scene has no CardLogicSystem' \
+  "sed -i '/CardLogicSystem/d' content/templates/services/cards.yaml"
+stops 'scenes/start.yaml:6: Sounds holds MusicBGMPlayer, and would be lost at the first scene load: it needs DontDestroySelf' \
+  "sed -i '/DontDestroySelf/d' content/templates/services/service.yaml"
+stops 'templates/models/dakouwa.yaml:10: MeshRenderer.materials is empty' \
+  "sed -i 's#dakouwa_2, materials: \[materials/fish\]#dakouwa_2, materials: []#' content/templates/models/dakouwa.yaml"
+stops 'scenes/loader.yaml:2: the first scene has no OpenAppFirstWaitHelper, and so leads nowhere' \
+  "sed -i '/Loader:/d' content/scenes/loader.yaml"
+stops 'scenes/loader.yaml:2: the first scene has no OpenAppFirstWaitHelper, and so leads nowhere' \
+  "sed -i 's/Loader: .*/Loader: {}/' content/scenes/loader.yaml"
+stops 'animators/start_up.yaml:6: the start-up state PreStart has no ClientAppStateBHPreStart' \
+  "sed -i '/ClientAppStateBHPreStart/d' content/animators/start_up.yaml"
+stops 'tables/scenes.yaml:2: it lists 3 scenes, and the game needs 4: the first, the start, the middle and a level' \
+  "sed -i '/^- sea/d' content/tables/scenes.yaml"
+stops 'tables/scenes.yaml:2: there is no content/scenes/loader - start.yaml' \
+  "sed -i 's/^- start/  - start/' content/tables/scenes.yaml"

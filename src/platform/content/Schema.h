@@ -188,6 +188,11 @@ class Schema {
     if (argument) (self_.*operation)(argument->IsNull() ? Value{} : ValueOf<Value>(*argument));
   }
 
+  /// What `NotEmpty` says of a field, for one that a base class lists or that is needed only as other fields stand.
+  void Need(std::string_view field, bool isEmpty) const requires std::is_base_of_v<Component, T> {
+    walk_.OnNeeded(field, isEmpty);
+  }
+
   /// The map that is being read into `Self`, for checks across fields; null on any other walk.
   const Node* Authored() const { return walk_.Authored(); }
   /// While `Authored` is not null, the value of a property of the object that holds `Self` ("scale"), as its files

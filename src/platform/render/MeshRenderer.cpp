@@ -29,6 +29,8 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
   schema.Base<Renderer>();
   schema.Field("mesh", &MeshRenderer::mesh_);
   schema.Field("alwaysVisible", &MeshRenderer::alwaysVisible_);
+  // Every part of a mesh is drawn with a material, the last of the list covering the parts beyond it.
+  if (schema.Self().mesh_) schema.Need("materials", schema.Self().MaterialCount() == 0);
 }
 
 void MeshRenderer::Submit(RenderQueue& queue, float /*alpha*/) const {

@@ -62,6 +62,7 @@ class Object final : public Referable {
 
   /// A persistent root, with all below it, survives scene loads.
   void SetPersistent(bool persistent) { persistent_ = persistent; }
+  bool IsPersistent() const { return persistent_; }
 
   // The tree.
 

@@ -17,7 +17,17 @@ std::vector<std::string> SceneNames() {
   const Node& table = Content::Document("tables/scenes");
   auto names = ValueOf<std::vector<std::string>>(table);
   if (names.empty()) table.Fail("there are no scenes");
+  for (const Node& name : table.Items()) {
+    const std::string file = "scenes/" + name.Text() + ".yaml";
+    if (!Content::Exists(file)) name.Fail("there is no content/" + file);
+  }
   return names;
+}
+
+/// Filled before `main` and constant afterwards.
+std::vector<Scene::Check>& Checks() {
+  static std::vector<Scene::Check> checks;
+  return checks;
 }
 
 struct SceneState {
@@ -34,6 +44,12 @@ Ref<Object> Build(const SceneInfo& scene) {
   TreeBuilder builder(path);
   if (!builder.Root()->Components().empty()) Content::Document(path).Fail("a scene has only children, no components");
   builder.ReadFields();
+  try {
+    for (const Scene::Check check : Checks()) check(scene, *builder.Root());
+  } catch (...) {
+    Global<SceneGraph>().Discard(*builder.Root());
+    throw;
+  }
   return builder.Root();
 }
 
@@ -84,6 +100,13 @@ void Scene::CompleteLoad() {
   graph.Enter(*built);
   state.loaded.Emit(*next);
 }
+
+bool Scene::AddCheck(Check check) {
+  Checks().push_back(check);
+  return true;
+}
+
+int Scene::Count() { return static_cast<int>(Global<SceneState>().names.size()); }
 
 const std::optional<SceneInfo>& Scene::Current() { return Global<SceneState>().current; }
 Signal<const SceneInfo&>& Scene::Loaded() { return Global<SceneState>().loaded; }

@@ -33,6 +33,15 @@ class Scene {
   static Signal<const SceneInfo&>& Unloaded();
   static Signal<const SceneInfo&>& Failed();
 
+  /// A step of every load, between building the scene and entering it: a check that the scene holds what the game
+  /// needs of it, or the loading of what every scene leans on. A `ContentError` from it fails the load, as a mistake in
+  /// the scene's own files does. Steps are added before `main`, and run in no set order.
+  using Check = void (*)(const SceneInfo& scene, const Object& built);
+  static bool AddCheck(Check check);
+
+  /// The number of scenes in content/tables/scenes.yaml.
+  static int Count();
+
   /// The first active object of that name, at any depth. A path ("UIHUD/Root") goes on from such an object.
   static Ref<Object> Find(std::string_view nameOrPath, Hidden hidden = Hidden::kSkip);
   /// Active objects only.

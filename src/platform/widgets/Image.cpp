@@ -8,6 +8,7 @@
 #include "platform/core/Global.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Brush.h"
 
 namespace fathom {
@@ -24,6 +25,10 @@ struct SpriteBorders {
 
   std::unordered_map<std::string, Insets> table;
 };
+
+// Every panel, button and frame leans on the table: a mistake in it stops the first scene, rather than their drawing.
+[[maybe_unused]] const bool kBordersShared =
+    Scene::AddCheck([](const SceneInfo&, const Object&) { Global<SpriteBorders>(); });
 
 Insets BordersOf(const Texture& sprite) {
   const auto& table = Global<SpriteBorders>().table;

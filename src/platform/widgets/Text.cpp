@@ -5,6 +5,7 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Global.h"
 #include "platform/render/Material.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Brush.h"
 #include "platform/widgets/text/GlyphAtlas.h"
 
@@ -16,6 +17,11 @@ namespace {
 
 constexpr float kSizesPerDoubling = 3;
 constexpr float kCaretWidth = 3;
+constexpr const char* kMaterial = "materials/text";
+
+// Nearly every screen has text: a mistake in its material stops the first scene, rather than every text's drawing.
+[[maybe_unused]] const bool kMaterialShared =
+    Scene::AddCheck([](const SceneInfo&, const Object&) { LoadAsset<Material>(kMaterial); });
 
 /// Real pixels to a unit at which to rasterise. Scaled text goes by steps, so a tween needs few sizes of each glyph.
 float Density(const Brush& brush, float fontSize) {
@@ -78,7 +84,7 @@ void Text::DrawLetters(Brush& brush, float outline) const {
   GlyphKey key{0, bold_, RoundToInt(size_ * density), RoundToInt(outline * density * 4)};
   if (key.size <= 0) return;
 
-  const Ref<Material> material = LoadAsset<Material>("materials/text");
+  const Ref<Material> material = LoadAsset<Material>(kMaterial);
   const bool snaps = brush.IsOnGrid();
   for (const TextLayout::Line& line : Layout().lines) {
     const Vec2 start = StartOf(line);

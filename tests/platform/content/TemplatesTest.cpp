@@ -250,6 +250,23 @@ TEST_F(Templates, AFieldThatCantBeLeftEmptyIsBlamedOnWhatLeftItSo) {
   }
 }
 
+TEST_F(Templates, AMeshIsDrawnWithAMaterialAndSoNeedsOne) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"MeshRenderer: {mesh: models/props/coin, materials: [materials/prop]}", ""},
+      {"MeshRenderer: {materials: []}", ""},  // the mesh comes later
+      {"MeshRenderer: {mesh: models/props/coin}", "content/templates/model3.yaml:1: MeshRenderer.materials is missing"},
+  };
+  int count = 0;
+  for (const auto& [component, complaint] : cases) {
+    const std::string path = fmt::format("templates/model{}", ++count);
+    stage.Write(path, fmt::format("components: {{{}}}", component));
+    ExpectLoadedOrRefused(path, complaint);
+  }
+  stage.Write("templates/emptied_model", "base: templates/model1\ncomponents:\n  MeshRenderer: {materials: []}");
+  ExpectLoadedOrRefused("templates/emptied_model",
+                        "content/templates/emptied_model.yaml:3: MeshRenderer.materials is empty");
+}
+
 TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {
   LoadTemplate("templates/lamp");
   const int shelved = Global<SceneGraph>().Shelf().ChildCount();
@@ -431,6 +448,36 @@ TEST_F(Templates, ASceneWithAMistakeStopsTheGameUnlessAnotherTakesItsPlace) {
   stage.Step();
   EXPECT_TRUE(Scene::Find("Refuge"));
   EXPECT_FALSE(Scene::Find("Old"));
+}
+
+// Refuses a scene with a root of that name, as the game refuses a start scene that lacks a service.
+[[maybe_unused]] const bool kRefusesForbidden = Scene::AddCheck([](const SceneInfo&, const Object& built) {
+  if (built.FindChild("Forbidden")) throw ContentError("a forbidden root");
+});
+
+TEST_F(Templates, ASceneThatACheckRefusesIsNeverEntered) {
+  stage.Play("Old:");
+  stage.Write("scenes/forbidding", "children: {Forbidden: {components: {Lamp: }}}");
+  const int shelved = Global<SceneGraph>().Shelf().ChildCount();
+
+  Scene::Load("forbidding");
+  EXPECT_THAT([&] { stage.Step(); }, testing::ThrowsMessage<ContentError>("a forbidden root"));
+  EXPECT_TRUE(Scene::Find("Old"));
+  EXPECT_EQ(Global<SceneGraph>().Shelf().ChildCount(), shelved);
+}
+
+TEST(SharedContent, WhatEveryScreenLeansOnIsLoadedWithTheFirstScene) {
+  const std::tuple<std::string, std::string, std::string> mistakes[] = {
+      {"materials/text", "properties: {}", "content/materials/text.yaml:1: \"shader\" is missing"},
+      {"materials/sprite", "shader: shaders/gone",
+       "content/materials/sprite.yaml:1: there is no content/shaders/gone.glsl"},
+      {"art/borders", "art/ui/panel: [96, 96, 96]", "content/art/borders.yaml:1: expected a list of 4 numbers"},
+  };
+  for (const auto& [file, yaml, said] : mistakes) {
+    Stage stage;
+    stage.Write(file, yaml);
+    EXPECT_THAT([&] { stage.Play("Panel:"); }, testing::ThrowsMessage<ContentError>(said)) << file;
+  }
 }
 
 }  // namespace

@@ -14,12 +14,17 @@
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Scene.h"
 
 namespace fathom {
 namespace {
 
 constexpr const char* kSpriteMaterial = "materials/sprite";
 constexpr std::string_view kMainTexture = "_MainTex";
+
+// What an image without a material of its own is drawn with: a mistake in it stops the first scene, not every frame.
+[[maybe_unused]] const bool kSpriteMaterialShared =
+    Scene::AddCheck([](const SceneInfo&, const Object&) { LoadAsset<Material>(kSpriteMaterial); });
 
 /// What differs between the copies of one draw call, in the order of its attributes.
 struct Instance {
