@@ -325,24 +325,27 @@ TEST(DamagedSave, ValuesThatNoGameWritesAreMendedAtLoadAndStayMendedThroughARunA
 }
 
 TEST(DamagedSave, APipeInPlaceOfTheSaveHoldsUpNothingAndIsLeftThere) {
-  // Without the save, the file of a write cut short stands for it.
-  const std::pair<const char*, const char*> cases[] = {{"GameRXDataThreadSave.sav", "a-save"},
-                                                       {"GameRXDataThreadSave_Pre.sav", "a-pre-file"}};
-  for (const auto& [file, shot] : cases) {
-    SCOPED_TRACE(file);
+  // At the save's own name it may be what the player put there, so it stays. Beside a missing save, where a write cut
+  // short leaves a regular file, it is no save and gives way to the next write.
+  const struct {
+    const char *file, *shot;
+    bool leftThere;
+  } cases[] = {{"GameRXDataThreadSave.sav", "a-save", true}, {"GameRXDataThreadSave_Pre.sav", "a-pre-file", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
     Game game;
-    const std::string pipe = game.DataFolder() + "/" + file;
+    const std::string pipe = game.DataFolder() + "/" + c.file;
     std::filesystem::create_directories(game.DataFolder());
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
 
     game.Launch();
-    EXPECT_EQ(game.log.TakeErrors("The save is left as it is"), 1);
-    Screenshot(fmt::format("lobby-beside-a-pipe-for-{}", shot));
+    EXPECT_EQ(game.log.TakeErrors("The save is left as it is"), c.leftThere ? 1 : 0);
+    Screenshot(fmt::format("lobby-beside-a-pipe-for-{}", c.shot));
     PlayARunToTheSettlementAndBack(game);
     game.Quit();
 
-    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
-    EXPECT_FALSE(std::filesystem::exists(SavePath(game)) && !std::filesystem::is_fifo(SavePath(game)));
+    EXPECT_EQ(std::filesystem::is_fifo(pipe), c.leftThere);
+    EXPECT_EQ(std::filesystem::is_regular_file(SavePath(game)), !c.leftThere);
     EXPECT_FALSE(std::filesystem::exists(game.DataFolder() + "/GameRXDataThreadSave_Damaged.sav"));
   }
 }

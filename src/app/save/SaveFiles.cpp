@@ -1,5 +1,7 @@
 #include "app/save/SaveFiles.h"
 
+#include <filesystem>
+
 #include "app/save/SaveBody.h"
 #include "platform/storage/Files.h"
 
@@ -12,9 +14,16 @@ std::string PathIn(const std::string& folder, const std::string& suffix) {
   return folder + "/" + GAME_DATA_NAME_THREAD + suffix + ".sav";
 }
 
+/// Only a regular file is left by a write, so anything else at a name beside the save is none, even a link to one: it
+/// is deleted unopened when that name is next used, and the save is never read from outside the folder.
+bool IsLeftByAWrite(const std::string& path) {
+  std::error_code unknown;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, unknown));
+}
+
 /// A file that can't be read may be the only whole save, so that is no answer: UnreadableFile goes on to the caller.
 bool HoldsSave(const std::string& path) {
-  if (!FileExists(path)) return false;
+  if (!IsLeftByAWrite(path)) return false;
   try {
     return DecodeSaveInAnyEncoding(ReadFile(path), {}) != nullptr;
   } catch (const UnreadableFile&) {
@@ -35,7 +44,7 @@ SaveFiles::SaveFiles(const std::string& folder)
 const std::string& SaveFiles::Survivor() const {
   if (FileExists(ThreadSavePath)) return ThreadSavePath;
   if (HoldsSave(ThreadSavePathPre)) return ThreadSavePathPre;
-  return FileExists(ThreadSavePathTemp) ? ThreadSavePathTemp : ThreadSavePath;
+  return IsLeftByAWrite(ThreadSavePathTemp) ? ThreadSavePathTemp : ThreadSavePath;
 }
 
 void SaveFiles::Recover() {

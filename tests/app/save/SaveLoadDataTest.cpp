@@ -5,12 +5,14 @@
 
 #include "SampleSaves.h"
 #include "app/events/AppEvents.h"
+#include "app/events/InterfaceEvents.h"
 #include "app/save/SaveBody.h"
 #include "meta/cards/CardSaveData.h"
 #include "meta/items/ItemSaveData.h"
 #include "meta/soul/SoulPowerSaveData.h"
 #include "platform/storage/Preferences.h"
 #include "support/FullDisk.h"
+#include "support/Heard.h"
 #include "support/SaveServices.h"
 
 namespace fathom {
@@ -312,39 +314,75 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
   } cases[] = {{"a folder", [](const std::string& path) { fs::create_directory(path); }},
                {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
                {"a link that leads to itself", [](const std::string& path) { fs::create_symlink(path, path); }}};
-  // Without the save file, a pre-file may be the only whole save, and a temp file is taken for the save.
-  const struct {
-    const char *where, *endsAt;
-    bool olderSaveBeside;
-  } places[] = {{"", "", false}, {"_Pre", "_Pre", false}, {"_Pre", "_Pre", true}, {"_Temp", "", false}};
   for (const auto& c : cases) {
-    for (const auto& place : places) {
-      SCOPED_TRACE(testing::Message() << c.what << " at " << place.where << (place.olderSaveBeside ? ", beside" : ""));
+    SCOPED_TRACE(c.what);
+    EmptyDataFolder();
+    fs::create_directories(stage.DataFolder());
+    c.make(Path());
+    const fs::file_type type = fs::symlink_status(Path()).type();
+
+    loadEvents = 0;
+    Launch();
+    EXPECT_EQ(stage.log.TakeErrors("The save is left as it is, and this session won't be saved"), 1);
+    EXPECT_TRUE(service->LoadFinishedFirstCreateSaveData);
+    EXPECT_EQ(loadEvents, 1);
+    Live().PlayerGoldsDataChange(5);
+    service->SaveGameSaveData(true);
+    stage.Advance(10s);
+    stage.Quit();
+
+    EXPECT_EQ(fs::symlink_status(Path()).type(), type);
+    EXPECT_EQ(std::distance(fs::directory_iterator(stage.DataFolder()), fs::directory_iterator()), 1)
+        << "neither a save nor a preference";
+  }
+}
+
+TEST_F(Saving, WithoutTheSaveWhatIsNoRegularFileBesideItIsNoSave) {
+  const std::string elsewhere = stage.DataFolder() + "-elsewhere";
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } things[] = {{"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+                {"a link to nothing", [&](const std::string& at) { fs::create_symlink(elsewhere + "-gone", at); }},
+                {"a link to a save elsewhere", [&](const std::string& at) { fs::create_symlink(elsewhere, at); }},
+                {"a folder", [](const std::string& at) { fs::create_directory(at); }}};
+  const struct {
+    const char* name;
+    const char* failure;  // of every save, with a folder there
+  } names[] = {{"_Pre", "Could not write the save: cannot create "},
+               {"_Temp", "Could not write the save: cannot delete "}};
+  for (const auto& thing : things) {
+    for (const auto& name : names) {
+      SCOPED_TRACE(testing::Message() << thing.what << " at " << name.name);
       EmptyDataFolder();
       fs::create_directories(stage.DataFolder());
-      c.make(Path(place.where));
-      if (place.olderSaveBeside) WriteFile(Path("_Temp"), SampleFile("save-v9.sav"));
-      const fs::file_type type = fs::symlink_status(Path(place.where)).type();
+      WriteFile(elsewhere, SampleFile("save-v10.sav"));
+      thing.make(Path(name.name));
 
-      loadEvents = 0;
       Launch();
-      EXPECT_EQ(stage.log.TakeErrors("The save is left as it is, and this session won't be saved"), 1);
-      EXPECT_TRUE(service->LoadFinishedFirstCreateSaveData);
-      EXPECT_EQ(loadEvents, 1);
+      const Heard<E_SimpleTips> tips;
+      EXPECT_TRUE(service->LoadFinishedFirstCreateSaveData) << "a save was read from outside the folder";
       Live().PlayerGoldsDataChange(5);
-      service->SaveGameSaveData(true);
-      stage.Advance(10s);
+      service->SaveGameSaveData(false);
+      Settle();
       stage.Quit();
 
-      EXPECT_EQ(fs::symlink_status(Path(place.endsAt)).type(), type);
-      if (place.olderSaveBeside) {
-        EXPECT_EQ(ReadFile(Path("_Temp")), SampleFile("save-v9.sav"));
+      EXPECT_EQ(ReadFile(elsewhere), SampleFile("save-v10.sav"));
+      EXPECT_EQ(stage.log.TakeErrors("The save is left as it is"), 0);
+      if (fs::is_directory(Path(name.name))) {
+        EXPECT_FALSE(FileExists(Path()));
+        EXPECT_EQ(tips.size(), 1u) << "the player is told";
+        EXPECT_GT(stage.log.TakeErrors(name.failure + Path(name.name) + ": Is a directory"), 0);
+        stage.log.TakeErrors("Could not recover the save: cannot delete " + Path(name.name) + ": Is a directory");
+      } else {
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(Path())) ? OnDisk()->PlayerGoldsNum() : -1, 5)
+            << "the game was not saved";
+        EXPECT_FALSE(FileExists(Path(name.name)));
       }
-      EXPECT_EQ(std::distance(fs::directory_iterator(stage.DataFolder()), fs::directory_iterator()),
-                1 + place.olderSaveBeside)
-          << "neither a save nor a preference";
+      EXPECT_EQ(stage.log.TakeErrors(""), 0) << "every failure gives its own cause";
     }
   }
+  fs::remove(elsewhere);
 }
 
 TEST_F(Saving, ClearingBeginsANewGameWithOrWithoutAWriterRunning) {
