@@ -22,8 +22,9 @@ class Object;
 
 /// Where the references of a value being read are looked up.
 struct ReadScope {
-  Object* holder = nullptr;    // relative paths start here
-  Object* fileRoot = nullptr;  // paths that begin with '/' start here
+  Object* holder = nullptr;           // relative paths start here
+  Object* fileRoot = nullptr;         // paths that begin with '/' start here
+  const Node* holderNamed = nullptr;  // where the holder's name is written, while its tree is built
 
   /// The object, or the component on it, that `node` names and `accepts` takes. It is a path ("Model/Mouth", ".",
   /// "../Glow", "/Root/Bar") or a template ("templates/enemies/sardine"); "#2" after it picks the second match.

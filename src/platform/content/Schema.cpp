@@ -41,6 +41,7 @@ class ReadWalk final : public SchemaWalk {
   }
 
   const Node* Authored() const override { return &node_; }
+  const ReadScope* Scope() const override { return &scope_; }
   const Node* FirstUnread() const { return unread_.empty() ? nullptr : unread_.front(); }
 
  private:
@@ -105,11 +106,13 @@ void SchemaWalk::Reject(const Node& value, std::string_view name, std::string_vi
 
 void detail::ReadDescribed(const Node& node, const ReadScope& scope, const std::type_info& type,
                            const std::function<void(SchemaWalk&)>& walkOver) {
+  Names::Reading reading;
   ReadWalk walk(node, scope, type);
   walkOver(walk);
   if (const Node* stray = walk.FirstUnread()) {
     stray->Fail(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
   }
+  reading.Complete();
 }
 
 const RegisteredType* RegisteredType::Find(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/Node.h"
@@ -36,6 +37,7 @@ class TreeBuilder {
   void ApplyChild(const Node& entry, Object& holder, Object& fileRoot);
 
   Ref<Object> root_;
+  std::unordered_map<const Object*, const Node*> namedAt_;  // where each object's name is written
   bool finished_ = false;
   std::vector<Authoring> authorings_;
   std::vector<std::string> openFiles_;
