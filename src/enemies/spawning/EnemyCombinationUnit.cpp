@@ -1,11 +1,12 @@
 #include "enemies/spawning/EnemyCombinationUnit.h"
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
 
 void EnemyUnit::Describe(Schema<EnemyUnit>& schema) {
-  schema.Field("EnemyID", &EnemyUnit::EnemyID);
+  schema.Field("EnemyID", &EnemyUnit::EnemyID).Names(kEnemyId);
   schema.Field("EnemyNum", &EnemyUnit::EnemyNum).Range(0, 500);
 }
 

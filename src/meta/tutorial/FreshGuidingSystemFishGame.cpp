@@ -5,6 +5,7 @@
 #include "app/GameSceneManager.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/StuffThingData.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
@@ -56,8 +57,8 @@ void FreshGuidingSystemFishGame::Describe(Schema<FreshGuidingSystemFishGame>& sc
   using Self = FreshGuidingSystemFishGame;
   schema.Base<FreshGuidingSystemBase>();
   schema.Field("UseThisFunction", &Self::UseThisFunction);
-  schema.Field("kNeedOpenFor", &Self::kNeedOpenFor);
-  schema.Field("kNeedCloseFor", &Self::kNeedCloseFor);
+  schema.Field("kNeedOpenFor", &Self::kNeedOpenFor).Names(kTutorialStep);
+  schema.Field("kNeedCloseFor", &Self::kNeedCloseFor).Names(kTutorialStep);
   schema.Field("fOpen610BeforeTimeCountDownFinishedSeconds", &Self::fOpen610BeforeTimeCountDownFinishedSeconds);
   schema.Field("kNeedKeepClosedWhen610Open", &Self::kNeedKeepClosedWhen610Open);
   schema.Field("i610PointedEggID", &Self::i610PointedEggID);
