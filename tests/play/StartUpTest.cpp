@@ -114,6 +114,8 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "templates/services/effects.yaml:5: there is no .yaml file in content/templates/effect"},
       {"templates/ui/tutorial.yaml", "{iMyIniID: 615,", "{iMyIniID: 616,",
        "templates/ui/tutorial.yaml:25: there is no tutorial step 615"},
+      {"templates/ui/tutorial.yaml", "[[10002, 1]", "[[10020, 1]",
+       "templates/ui/tutorial.yaml:87: there is no card 10020"},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;

@@ -63,6 +63,12 @@ void FreshGuidingSystemFishGame::Describe(Schema<FreshGuidingSystemFishGame>& sc
   schema.Field("kNeedKeepClosedWhen610Open", &Self::kNeedKeepClosedWhen610Open);
   schema.Field("i610PointedEggID", &Self::i610PointedEggID);
   schema.Field("k610PointedCardIDNum", &Self::k610PointedCardIDNum);
+  // Each pair of the reward is a card and its count.
+  if (const Node* reward = schema.Authored() ? schema.Authored()->Find("k610PointedCardIDNum") : nullptr) {
+    for (const Node& pair : reward->Items()) {
+      Names::Use(kCardId, std::to_string(ValueOf<int>(pair.Items()[0])), pair.Items()[0]);
+    }
+  }
   schema.Field("i610PointedCoinNum", &Self::i610PointedCoinNum);
   schema.Operation("OnDoWhenBeforeUIClose610", &Self::OnDoWhenBeforeUIClose610);
 }
