@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/events/BuffEvents.h"
 #include "combat/buffs/BuffManageFishGame.h"
+#include "platform/content/Node.h"
 #include "support/DummyFish.h"
 
 namespace fathom {
@@ -84,10 +85,17 @@ TEST_F(Buffs, MistakesInTheTableAndInRequestsAreReported) {
   EXPECT_FALSE(buffs->AddBuff(recorder, 77, -1));
   EXPECT_EQ(stage.log.TakeErrors("InitBuff :77") + stage.log.TakeErrors("error:77  Recorder"), 2);
 
-  stage.Play(R"(Buffs: {components: {BuffManageFishGame: {
-      kAllDizzyBuffIni: [null, {BuffIniID: 1}], kAllReplyUHealBuffIni: [{BuffIniID: 1}]}}})");
-  EXPECT_EQ(stage.log.TakeErrors("11@!~! 1") + stage.log.TakeErrors("@!~ 2ID:1"), 2);
-  EXPECT_TRUE(BuffManager::Instance()->GetBuffIniUnit(1)->Convert2T<cBuffUnitIniHPUHeal>());
+  stage.Play(R"(Buffs: {components: {BuffManageFishGame: {kAllDizzyBuffIni: [null, {BuffIniID: 4}]}}})");
+  EXPECT_EQ(stage.log.TakeErrors("11@!~! 0"), 1);
+  // An id that two rows give, of one list or of two, is refused where it is given the second time.
+  EXPECT_THAT(
+      [&] {
+        stage.Play(R"(Buffs: {components: {BuffManageFishGame: {
+      kAllReplyUHealBuffIni: [{BuffIniID: 5}],
+      kAllDizzyBuffIni: [{BuffIniID: 5}]}}})");
+      },
+      testing::ThrowsMessage<ContentError>(testing::EndsWith(":3: buff 5 is given twice, first at "
+                                                             "content/roots/inline3.yaml:2")));
 }
 
 class EnemyBuffs : public Buffs {

@@ -279,6 +279,41 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
   }
 }
 
+// An id or a name that a table gives twice is named at its second line, with its first.
+TEST(ContentNames, ANameGivenTwiceIsNamedAtItsSecondLine) {
+  struct Case {
+    std::string file, written, damaged, mistake, loaded;
+  };
+  const Case cases[] = {
+      {"tables/strings", "iSID: 1002,", "iSID: 1000,",
+       "tables/strings.yaml:3: string 1000 is given twice, first at content/tables/strings.yaml:2",
+       "templates/ui/root"},
+      {"tables/sprites", "- art/ui/cards/Card_BG_gold\n", "- art/ui/cards/Card_BG_bronze\n",
+       "tables/sprites.yaml:4: sprite \"Card_BG_bronze\" is given twice, first at content/tables/sprites.yaml:3",
+       "templates/ui/root"},
+      {"tables/textures", "- art/icons/crystal\n", "- art/icons/coin\n",
+       "tables/textures.yaml:3: texture \"coin\" is given twice, first at content/tables/textures.yaml:2",
+       "templates/ui/root"},
+      {"templates/fish/junian_red", "MyRoleID: 10007", "MyRoleID: 10005",
+       "templates/fish/junian_red.yaml:4: fish 10005 is given twice, first at content/templates/fish/junian.yaml:4",
+       "templates/services/player"},
+      {"tables/lobby_sounds", "{SoundEffectDreb: C, ", "{",
+       "tables/lobby_sounds.yaml:4: SoundEffectUnit.SoundEffectDreb is missing, and so gives lobby sound \"A\" twice, "
+       "first at content/tables/lobby_sounds.yaml:2",
+       "templates/ui/lobby"},
+      {"tables/cards", "cardIniID: 10002", "cardIniID: 10001",
+       "tables/cards.yaml:42: card 10001 is given twice, first at content/tables/cards.yaml:14",
+       "templates/services/cards"},
+  };
+  for (const auto& [file, written, damaged, mistake, loaded] : cases) {
+    const Stage stage;
+    std::string text = Content::ReadFile(file + ".yaml");
+    ASSERT_NE(text.find(written), std::string::npos) << file;
+    Content::Provide(file + ".yaml", text.replace(text.find(written), written.size(), damaged));
+    EXPECT_THAT([&] { LoadTemplate(loaded); }, testing::ThrowsMessage<ContentError>("content/" + mistake));
+  }
+}
+
 // A number that means something at any value is still taken, however odd: none for a count at 0 or less, the frame
 // left as it was for a level that has none.
 TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {

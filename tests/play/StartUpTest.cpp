@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
 #include "app/GameSceneManager.h"
@@ -141,6 +142,77 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
 
     // Nothing is logged on the way: the mistake is what the program stops with.
     EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<ContentError>(said)) << file;
+  }
+}
+
+// What the start scene names is looked up once it is built, and a name that leads nowhere stops the game.
+TEST(StartUp, StopsAtANameThatLeadsNowhere) {
+  struct Case {
+    std::string file, written, damaged, mistake;
+  };
+  const Case cases[] = {
+      {"tables/affixes.yaml", "AdditionAffixIconName: heart}", "AdditionAffixIconName: hearts}",
+       "tables/affixes.yaml:8: there is no sprite \"hearts\""},
+      {"tables/cards.yaml", "cardIconName: Card_Icon_10002", "cardIconName: Card_Icon_10020",
+       "tables/cards.yaml:45: there is no sprite \"Card_Icon_10020\""},
+      {"tables/soul.yaml", "soulIconName: soul_2,", "soulIconName: soul_22,",
+       "tables/soul.yaml:10: there is no sprite \"soul_22\""},
+      {"templates/services/sounds.yaml", "cStrDefaultLobbyBGMName: music_lobby", "cStrDefaultLobbyBGMName: lobby",
+       "templates/services/sounds.yaml:7: there is no music \"lobby\""},
+      {"tables/bombs.yaml", "kBombSoundEffect: explosion", "kBombSoundEffect: boom",
+       "tables/bombs.yaml:8: there is no sound \"boom\""},
+      {"templates/services/effects.yaml", "templateFolder: templates/effects", "templateFolder: templates/effect",
+       "templates/services/effects.yaml:5: there is no .yaml file in content/templates/effect"},
+      {"templates/ui/tutorial.yaml", "{iMyIniID: 615,", "{iMyIniID: 616,",
+       "templates/ui/tutorial.yaml:25: there is no tutorial step 615"},
+      {"templates/ui/tutorial.yaml", "[[10002, 1]", "[[10020, 1]",
+       "templates/ui/tutorial.yaml:87: there is no card 10020"},
+  };
+  for (const auto& [file, written, damaged, mistake] : cases) {
+    Game game;
+    std::string text = Content::ReadFile(file);
+    ASSERT_NE(text.find(written), std::string::npos) << file;
+    Content::Provide(file, text.replace(text.find(written), written.size(), damaged));
+    EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<ContentError>("content/" + mistake));
+  }
+}
+
+// A name is looked up when the level is built, in what it holds and in the templates that it loads on the way.
+TEST(StartUp, ALevelThatNamesWhatIsntThereSendsThePlayerBackWithItsLineEveryTime) {
+  struct Case {
+    std::string file, written, damaged, mistake;
+  };
+  const Case cases[] = {
+      {"templates/spawning/haunts/sardines.yaml", "EnemyID: 101, EnemyNum: 8", "EnemyID: 99999, EnemyNum: 8",
+       "templates/spawning/haunts/sardines.yaml:7: there is no enemy 99999"},
+      {"templates/spawning/depots/reef_mixed.yaml", "EnemyID: 301, EnemyNum: 5", "EnemyID: -1, EnemyNum: 5",
+       "templates/spawning/depots/reef_mixed.yaml:7: there is no enemy -1"},
+      {"templates/enemies/goldfish.yaml", "itemID: 101", "itemID: 1010",
+       "templates/enemies/goldfish.yaml:14: there is no drop 1010"},
+      {"animators/enemies/hunter.yaml", "OnStateEnterSoundEffect: alert", "OnStateEnterSoundEffect: alarm",
+       "animators/enemies/hunter.yaml:18: there is no sound \"alarm\""},
+      {"templates/level/parts/breakable.yaml", "kEffectOnBreak: FX_RockShards", "kEffectOnBreak: FX_RockShard",
+       "templates/level/parts/breakable.yaml:11: there is no effect \"FX_RockShard\""},
+      {"scenes/sea.yaml", "kBGM: music_fight", "kBGM: music_fights",
+       "scenes/sea.yaml:3: there is no music \"music_fights\""},
+  };
+  for (const auto& [file, written, damaged, mistake] : cases) {
+    SCOPED_TRACE(file);
+    Game game;
+    std::string text = Content::ReadFile(file);
+    ASSERT_NE(text.find(written), std::string::npos);
+    Content::Provide(file, text.replace(text.find(written), written.size(), damaged));
+    game.Launch();
+    const auto loading = [] { return UILoading::Instance()->SelfActived(); };
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      game.Tap("Lobby/Root/Main/Start");
+      ASSERT_TRUE(game.AdvanceUntil(loading));
+      ASSERT_TRUE(game.AdvanceUntil([&] { return !loading(); }));
+
+      EXPECT_EQ(game.log.TakeErrors("content/" + mistake), 1);
+      EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), GameSceneManager::MiddleSceneIndex);
+    }
   }
 }
 

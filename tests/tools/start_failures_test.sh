@@ -156,3 +156,23 @@ stops 'tables/scenes.yaml:2: it lists 3 scenes, and the game needs 4: the first,
   "sed -i '/^- sea/d' content/tables/scenes.yaml"
 stops 'tables/scenes.yaml:2: there is no content/scenes/loader - start.yaml' \
   "sed -i 's/^- start/  - start/' content/tables/scenes.yaml"
+
+# Names that lead nowhere, and names given twice, in what the start scene takes in.
+stops 'tables/affixes.yaml:8: there is no sprite "hearts"' \
+  "sed -i '0,/AdditionAffixIconName: heart}/s//AdditionAffixIconName: hearts}/' content/tables/affixes.yaml"
+stops 'templates/services/sounds.yaml:7: there is no music "music_lobbi"' \
+  "sed -i 's/cStrDefaultLobbyBGMName: music_lobby/cStrDefaultLobbyBGMName: music_lobbi/' content/templates/services/sounds.yaml"
+stops 'tables/bombs.yaml:8: there is no sound "boom"' \
+  "sed -i '0,/kBombSoundEffect: explosion/s//kBombSoundEffect: boom/' content/tables/bombs.yaml"
+stops 'templates/services/effects.yaml:5: there is no .yaml file in content/templates/effectz' \
+  "sed -i 's#templateFolder: templates/effects#templateFolder: templates/effectz#' content/templates/services/effects.yaml"
+stops 'templates/ui/tutorial.yaml:44: there is no tutorial step 600' \
+  "sed -i 's/iMyIniID: 600,/iMyIniID: 6000,/' content/templates/ui/tutorial.yaml"
+stops 'tables/strings.yaml:3: string 1000 is given twice, first at content/tables/strings.yaml:2' \
+  "sed -i 's/iSID: 1002,/iSID: 1000,/' content/tables/strings.yaml"
+stops 'tables/sprites.yaml:4: sprite "Card_BG_bronze" is given twice, first at content/tables/sprites.yaml:3' \
+  "sed -i 's#^- art/ui/cards/Card_BG_gold\$#- art/ui/cards/Card_BG_bronze#' content/tables/sprites.yaml"
+stops 'templates/fish/junian_red.yaml:4: fish 10005 is given twice, first at content/templates/fish/junian.yaml:4' \
+  "sed -i 's/MyRoleID: 10007/MyRoleID: 10005/' content/templates/fish/junian_red.yaml"
+stops 'tables/lobby_sounds.yaml:4: SoundEffectUnit.SoundEffectDreb is missing, and so gives lobby sound "A" twice, first at content/tables/lobby_sounds.yaml:2' \
+  "sed -i 's/{SoundEffectDreb: C, /{/' content/tables/lobby_sounds.yaml"

@@ -8,6 +8,7 @@
 #include "app/events/CombatEvents.h"
 #include "app/events/InterfaceEvents.h"
 #include "combat/bombs/BombTargetBase.h"
+#include "foundation/ContentNames.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
@@ -29,11 +30,11 @@ void ReportTableMistake(std::string_view message) {
 FATHOM_REGISTER(BombLogicManager);
 
 void cBombIniInfo::Describe(Schema<cBombIniInfo>& schema) {
-  schema.Field("iBombIniID", &cBombIniInfo::iBombIniID);
+  schema.Field("iBombIniID", &cBombIniInfo::iBombIniID).Defines(kBombId);
   schema.Field("fBombR", &cBombIniInfo::fBombR);
   schema.Field("kBombTargetsIDs", &cBombIniInfo::kBombTargetsIDs);
-  schema.Field("kBombEffect", &cBombIniInfo::kBombEffect);
-  schema.Field("kBombSoundEffect", &cBombIniInfo::kBombSoundEffect);
+  schema.Field("kBombEffect", &cBombIniInfo::kBombEffect).Names(kEffect);
+  schema.Field("kBombSoundEffect", &cBombIniInfo::kBombSoundEffect).Names(kSound);
   schema.Field("emCameraShakeKind", &cBombIniInfo::emCameraShakeKind);
   schema.Field("emPhoneShakeKind", &cBombIniInfo::emPhoneShakeKind);
 }

@@ -6,6 +6,7 @@
 #include "app/events/CombatEvents.h"
 #include "combat/bombs/BombSources.h"
 #include "combat/bombs/BombTargetFish.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/UT_Helper.Geometry.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -35,7 +36,7 @@ FATHOM_REGISTER(BombObjectTorpedoBase);
 FATHOM_REGISTER(BombObjectTorpedoManager);
 
 void cEnemiesBomberIniUnit::Describe(Schema<cEnemiesBomberIniUnit>& schema) {
-  schema.Field("iBombIniID", &cEnemiesBomberIniUnit::iBombIniID);
+  schema.Field("iBombIniID", &cEnemiesBomberIniUnit::iBombIniID).Names(kBombId, -1);
   schema.Field("kBombDltPostion", &cEnemiesBomberIniUnit::kBombDltPostion);
   schema.Field("fBombHurtNum", &cEnemiesBomberIniUnit::fBombHurtNum);
   schema.Field("BombDelay", &cEnemiesBomberIniUnit::BombDelay);

@@ -2,6 +2,7 @@
 
 #include "combat/buffs/BuffGBMonoHosterBase.h"
 #include "combat/buffs/BuffManager.h"
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
@@ -13,7 +14,7 @@ constexpr double kHeadStart = 0.0001;  // so that a unit has started by the inst
 }  // namespace
 
 void cBuffDebuffIniDataUnit::Describe(Schema<cBuffDebuffIniDataUnit>& schema) {
-  schema.Field("BuffIniID", &cBuffDebuffIniDataUnit::BuffIniID);
+  schema.Field("BuffIniID", &cBuffDebuffIniDataUnit::BuffIniID).Defines(kBuffId);
   schema.Field("fLifeLen", &cBuffDebuffIniDataUnit::fLifeLen);
 }
 

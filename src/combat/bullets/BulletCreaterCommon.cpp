@@ -1,6 +1,7 @@
 #include "combat/bullets/BulletCreaterCommon.h"
 
 #include "combat/bullets/BulletsManager.h"
+#include "foundation/ContentNames.h"
 #include "foundation/containers/SimpleObjectContainer.h"
 #include "platform/content/Schema.h"
 #include "roles/eating/RoleEatAttackLogic.h"
@@ -18,7 +19,7 @@ FATHOM_REGISTER(BulletCreaterEnemy);
 FATHOM_REGISTER(BulletCreaterMain);
 
 void BulletCreaterBase::Describe(Schema<BulletCreaterBase>& schema) {
-  schema.Field("kBulletTarget", &BulletCreaterBase::kBulletTarget);
+  schema.Field("kBulletTarget", &BulletCreaterBase::kBulletTarget).Names(kBullet);
 }
 
 bool BulletCreaterBase::CreateSingleBullet(Vec3 position, Vec3 direction) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "combat/guns/GunBase.h"
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
@@ -47,7 +48,7 @@ void BulletsBase::Describe(Schema<BulletsBase>& schema) {
 
   schema.Field("bUseCanisterShot", &Self::bUseCanisterShot);
   schema.Field("bUseDieCanisterShot", &Self::bUseDieCanisterShot);
-  schema.Field("CanisterShotType", &Self::CanisterShotType);
+  schema.Field("CanisterShotType", &Self::CanisterShotType).Names(kBullet);
   schema.Field("CanisterShotNum", &Self::CanisterShotNum)
       .Range(std::numeric_limits<int>::lowest(), 100);  // none at 0 or less
   schema.Field("CanisterShotNumScatteringAngle", &Self::CanisterShotNumScatteringAngle);
@@ -66,11 +67,11 @@ void BulletsBase::Describe(Schema<BulletsBase>& schema) {
   schema.Field("kStopTheBulletTags", &Self::kStopTheBulletTags);
 
   schema.Field("kTargetLayers", &Self::kTargetLayers);
-  schema.Field("kTargetEffectForLayers", &Self::kTargetEffectForLayers);
-  schema.Field("kTargetSoundOnHitForLayers", &Self::kTargetSoundOnHitForLayers);
+  schema.Field("kTargetEffectForLayers", &Self::kTargetEffectForLayers).Names(kEffect);
+  schema.Field("kTargetSoundOnHitForLayers", &Self::kTargetSoundOnHitForLayers).Names(kSound);
   schema.Field("kObstaclesLayers", &Self::kObstaclesLayers);
-  schema.Field("kTargetEffectForObstaclesLayers", &Self::kTargetEffectForObstaclesLayers);
-  schema.Field("kTargetSoundOnHitForObstaclesLayers", &Self::kTargetSoundOnHitForObstaclesLayers);
+  schema.Field("kTargetEffectForObstaclesLayers", &Self::kTargetEffectForObstaclesLayers).Names(kEffect);
+  schema.Field("kTargetSoundOnHitForObstaclesLayers", &Self::kTargetSoundOnHitForObstaclesLayers).Names(kSound);
   schema.Field("bIfHideShowAfterHit", &Self::bIfHideShowAfterHit);
 
   schema.Field("bUseGravityPart", &Self::bUseGravityPart);
@@ -97,7 +98,7 @@ void BulletsBase::Describe(Schema<BulletsBase>& schema) {
   schema.Field("CollisionRadius", &Self::CollisionRadius);
   schema.Field("fMaxFlySpeed", &Self::fMaxFlySpeed);
   schema.Field("POWRateDMG", &Self::POWRateDMG);
-  schema.Field("kMyHitEffect", &Self::kMyHitEffect);
+  schema.Field("kMyHitEffect", &Self::kMyHitEffect).Names(kEffect);
 }
 
 void BulletsBase::OnCreated() {

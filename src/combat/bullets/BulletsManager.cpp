@@ -3,6 +3,7 @@
 #include "app/ClientApp.h"
 #include "app/events/AppEvents.h"
 #include "app/events/CombatEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
@@ -20,6 +21,8 @@ constexpr float kRefusedLinger = 0.1f;
 }  // namespace
 
 FATHOM_REGISTER(BulletsManager);
+
+const NameKind* BulletsManager::TemplateNames() const { return &kBullet; }
 
 void BulletsManager::Describe(Schema<BulletsManager>& schema) {
   schema.Base<ObjectMaker>();

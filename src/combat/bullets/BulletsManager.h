@@ -34,6 +34,7 @@ class BulletsManager : public ObjectManagerBase<BulletsBase> {
   Ref<Object> BulletGBFatherSection;
 
  private:
+  const NameKind* TemplateNames() const override;
   void OnCreated() override;
   void OnFrameUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "combat/drops/DropItemBase.h"
 
 #include "combat/drops/DropItemEffectMove.h"
+#include "foundation/ContentNames.h"
 #include "foundation/effects/EffectsManager.h"
 #include "platform/content/Schema.h"
 
@@ -8,11 +9,11 @@ namespace fathom {
 
 void DropItemEffect::Describe(Schema<DropItemEffect>& schema) {
   schema.Field("dropItemName", &DropItemEffect::dropItemName);
-  schema.Field("dropItemId", &DropItemEffect::dropItemId);
+  schema.Field("dropItemId", &DropItemEffect::dropItemId).Defines(kDropId);
   schema.Field("dropItemType", &DropItemEffect::dropItemType);
-  schema.Field("dropItemIconName", &DropItemEffect::dropItemIconName);
-  schema.Field("dropItemEffectName", &DropItemEffect::dropItemEffectName);
-  schema.Field("dropItemSoundName", &DropItemEffect::dropItemSoundName);
+  schema.Field("dropItemIconName", &DropItemEffect::dropItemIconName).Names(kSprite);
+  schema.Field("dropItemEffectName", &DropItemEffect::dropItemEffectName).Names(kEffect);
+  schema.Field("dropItemSoundName", &DropItemEffect::dropItemSoundName).Names(kSound);
 }
 
 void DropItemEffect::ShowPieces(Vec3 position, int count) const {

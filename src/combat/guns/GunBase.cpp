@@ -5,6 +5,7 @@
 #include "app/ClientApp.h"
 #include "app/events/CombatEvents.h"
 #include "combat/bullets/BulletsManager.h"
+#include "foundation/ContentNames.h"
 #include "foundation/PublicConst.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/SoundEffectsManager.h"
@@ -40,11 +41,11 @@ void GunBase::Describe(Schema<GunBase>& schema) {
   schema.Field("fUseAge", &Self::fUseAge);
   schema.Field("fUseAgeCastEveryTime", &Self::fUseAgeCastEveryTime);
 
-  schema.Field("kEffectMuzzel", &Self::kEffectMuzzel);
+  schema.Field("kEffectMuzzel", &Self::kEffectMuzzel).Names(kEffect);
   schema.Field("kBulletMuzzelPos", &Self::kBulletMuzzelPos);
   schema.Field("fDelayDeleteMuzzelTime", &Self::fDelayDeleteMuzzelTime);
   schema.Field("fMuzzelIntervalMin", &Self::fMuzzelIntervalMin);
-  schema.Field("kShootSoundEffect", &Self::kShootSoundEffect);
+  schema.Field("kShootSoundEffect", &Self::kShootSoundEffect).Names(kSound);
   schema.Field("fShootSoundPlayColdMin", &Self::fShootSoundPlayColdMin);
 
   schema.Field("eBBGSupportKind", &Self::eBBGSupportKind);

@@ -2,6 +2,7 @@
 
 #include "app/events/CombatEvents.h"
 #include "app/events/InterfaceEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/containers/SimpleObjectContainer.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/SoundEffectsManager.h"
@@ -35,11 +36,11 @@ void EDTargetBase::Describe(Schema<EDTargetBase>& schema) {
   schema.Field("fHurtPerOnce", &Self::fHurtPerOnce);
 
   schema.Field("kShakeTypeOfCamera", &Self::kShakeTypeOfCamera);
-  schema.Field("kEffectOnHit", &Self::kEffectOnHit);
-  schema.Field("kSoundEffectOnHit", &Self::kSoundEffectOnHit);
+  schema.Field("kEffectOnHit", &Self::kEffectOnHit).Names(kEffect);
+  schema.Field("kSoundEffectOnHit", &Self::kSoundEffectOnHit).Names(kSound);
   schema.Field("kEffectOnHitPosition", &Self::kEffectOnHitPosition);
-  schema.Field("kEffectOnBreak", &Self::kEffectOnBreak);
-  schema.Field("kSoundEffectOnBreak", &Self::kSoundEffectOnBreak);
+  schema.Field("kEffectOnBreak", &Self::kEffectOnBreak).Names(kEffect);
+  schema.Field("kSoundEffectOnBreak", &Self::kSoundEffectOnBreak).Names(kSound);
   schema.Field("kEffectOnBreakPosition", &Self::kEffectOnBreakPosition);
 }
 

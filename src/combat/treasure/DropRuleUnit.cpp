@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/WeightedPick.h"
 #include "platform/content/Schema.h"
 
@@ -14,7 +15,7 @@ void DropNumWeightsUnit::Describe(Schema<DropNumWeightsUnit>& schema) {
 
 void DropItemParameter::Describe(Schema<DropItemParameter>& schema) {
   schema.Field("ItemName", &DropItemParameter::ItemName);
-  schema.Field("ItemIniID", &DropItemParameter::ItemIniID);
+  schema.Field("ItemIniID", &DropItemParameter::ItemIniID).Names(kDropId);
   schema.Field("ItemNum", &DropItemParameter::ItemNum).Range(0, 100);
   schema.Field("ItemWeights", &DropItemParameter::ItemWeights);
 }

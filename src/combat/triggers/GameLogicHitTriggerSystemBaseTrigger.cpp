@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events/DropEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/PostSound.h"
 #include "foundation/utilities/UT_Helper.Random.h"
@@ -33,10 +34,10 @@ void Trigger::Describe(Schema<Trigger>& schema) {
   schema.Field("fCheckForLoopInterval", &Trigger::fCheckForLoopInterval);
   schema.Field("bRealKillSelfWhenFinished", &Trigger::bRealKillSelfWhenFinished);
   schema.Field("bNeedBoardcastBaseTriggeredEvent", &Trigger::bNeedBoardcastBaseTriggeredEvent);
-  schema.Field("kSoundEffectWhenBorn", &Trigger::kSoundEffectWhenBorn);
-  schema.Field("kSoundEffectWhenTriggered", &Trigger::kSoundEffectWhenTriggered);
-  schema.Field("kEffectWhenBorn", &Trigger::kEffectWhenBorn);
-  schema.Field("kEffectWhenTriggered", &Trigger::kEffectWhenTriggered);
+  schema.Field("kSoundEffectWhenBorn", &Trigger::kSoundEffectWhenBorn).Names(kSound);
+  schema.Field("kSoundEffectWhenTriggered", &Trigger::kSoundEffectWhenTriggered).Names(kSound);
+  schema.Field("kEffectWhenBorn", &Trigger::kEffectWhenBorn).Names(kEffect);
+  schema.Field("kEffectWhenTriggered", &Trigger::kEffectWhenTriggered).Names(kEffect);
 }
 
 void Trigger::OnStarted() {

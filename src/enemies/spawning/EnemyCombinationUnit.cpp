@@ -2,12 +2,13 @@
 
 #include <limits>
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
 
 void EnemyUnit::Describe(Schema<EnemyUnit>& schema) {
-  schema.Field("EnemyID", &EnemyUnit::EnemyID);
+  schema.Field("EnemyID", &EnemyUnit::EnemyID).Names(kEnemyId);
   schema.Field("EnemyNum", &EnemyUnit::EnemyNum).Range(std::numeric_limits<int>::lowest(), 500);
 }
 

@@ -8,6 +8,7 @@
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "enemies/spawning/EnemyManager.h"
 #include "enemies/state/EnemyRoleTransEffectHoster.h"
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -29,12 +30,12 @@ FATHOM_REGISTER(EnemySceneRunningTimeInfo);
 
 void EnemySceneRunningTimeInfo::Describe(Schema<EnemySceneRunningTimeInfo>& schema) {
   using Self = EnemySceneRunningTimeInfo;
-  schema.Field("enemyId", &Self::enemyId);
+  schema.Field("enemyId", &Self::enemyId).Defines(kEnemyId);
   schema.Field("enemyType", &Self::enemyType);
   schema.Field("RLVToSwallowAbilityLevelConversionfactor", &Self::RLVToSwallowAbilityLevelConversionfactor);
   schema.Field("FloatingLevel", &Self::FloatingLevel);
-  schema.Field("DeathEffectName", &Self::DeathEffectName);
-  schema.Field("EatenSoundEffectName", &Self::EatenSoundEffectName);
+  schema.Field("DeathEffectName", &Self::DeathEffectName).Names(kEffect);
+  schema.Field("EatenSoundEffectName", &Self::EatenSoundEffectName).Names(kSound);
   schema.Field("MyEnemyShowMessageUnit", &Self::MyEnemyShowMessageUnit);
   schema.Field("ifCouldMutations", &Self::ifCouldMutations);
   schema.Field("MutationsLvLimit", &Self::MutationsLvLimit);

@@ -2,6 +2,7 @@
 
 #include "app/ClientApp.h"
 #include "app/events/DropEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
@@ -25,11 +26,11 @@ void EffectMove::Describe(Schema<EffectMove>& schema) {
   schema.Field("type", &EffectMove::type);
   schema.Field("ScatteringTime", &EffectMove::ScatteringTime);
   schema.Field("ScatteringRange", &EffectMove::ScatteringRange);
-  schema.Field("ScatteringSoundEffect", &EffectMove::ScatteringSoundEffect);
+  schema.Field("ScatteringSoundEffect", &EffectMove::ScatteringSoundEffect).Names(kSound);
   schema.Field("WaitTime", &EffectMove::WaitTime);
   schema.Field("WaitTimeRandom", &EffectMove::WaitTimeRandom);
   schema.Field("AbsorbTime", &EffectMove::AbsorbTime);
-  schema.Field("AbsorbSoundEffect", &EffectMove::AbsorbSoundEffect);
+  schema.Field("AbsorbSoundEffect", &EffectMove::AbsorbSoundEffect).Names(kSound);
 }
 
 Ref<Camera> EffectMove::MainCamera() {

@@ -3,6 +3,7 @@
 #include "app/ClientApp.h"
 #include "app/events/AppEvents.h"
 #include "app/time/EffectUnitSpeedAnnouncer.h"
+#include "foundation/ContentNames.h"
 #include "foundation/PublicConst.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -175,6 +176,8 @@ Ref<Object> EffectsManager::Show(Bridge& bridge) {
   if (bridge.InPool()) bridge.OnReborn();  // under a hidden parent no hook has run, but its life must still end
   return &bridge.GetObject();
 }
+
+const NameKind* EffectsManager::TemplateNames() const { return &kEffect; }
 
 void EffectsManager::OnStarted() {
   AddRegeistID<E_BeforeCallLoadGameLevel>(&EffectsManager::OnBeforeCallLoadGameLevel);

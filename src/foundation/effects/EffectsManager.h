@@ -78,6 +78,7 @@ class EffectsManager : public SimpleGameObjPoolDstDynamicalT<ObjectPoolUnitRetur
   static Ref<Bridge> Take(std::string_view name, float life);
   static Ref<Object> Show(Bridge& bridge);
 
+  const NameKind* TemplateNames() const override;
   void OnCreated() override { PublishInstance(); }
   void OnStarted() override;
   void OnCloneSingleObj2Do(Object& clone) override;

@@ -11,8 +11,12 @@ namespace fathom {
 
 void AuthoredPool::Describe(Schema<AuthoredPool>& schema) {
   schema.Base<SimpleGameObjPool>();
-  schema.Field("templates", &AuthoredPool::templates_);
-  schema.Field("templateFolder", &AuthoredPool::templateFolder_);
+  const auto listed = schema.Field("templates", &AuthoredPool::templates_);
+  const auto folder = schema.Field("templateFolder", &AuthoredPool::templateFolder_);
+  if (const NameKind* names = schema.Self().TemplateNames()) {
+    listed.Defines(*names);
+    folder.Holds(*names, ".yaml");
+  }
   schema.Field("iCap", &AuthoredPool::iCap).Range(1, 1000);
   schema.Field("iEverySrcObjCloneSafeCap", &AuthoredPool::iEverySrcObjCloneSafeCap)
       .Range(std::numeric_limits<int>::lowest(), 1000);

@@ -4,6 +4,8 @@
 
 namespace fathom {
 
+struct NameKind;
+
 /// A pool whose templates and batch sizes come from content, and whose clones wait under the app root.
 class AuthoredPool : public SimpleGameObjPool {
  public:
@@ -11,6 +13,9 @@ class AuthoredPool : public SimpleGameObjPool {
 
  protected:
   explicit AuthoredPool(int batch) : iCap(batch) {}
+
+  /// What content calls its templates by, when it does: their names are given by its list and its folder.
+  virtual const NameKind* TemplateNames() const { return nullptr; }
 
   /// The listed templates, and then those of the folder.
   const std::vector<Ref<Object>>& Templates();

@@ -1,5 +1,6 @@
 #include "foundation/sound/BGMHelper.h"
 
+#include "foundation/ContentNames.h"
 #include "foundation/sound/MusicBGMPlayer.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -14,7 +15,7 @@ constexpr double kRetryInterval = 1.0;  // seconds
 FATHOM_REGISTER(BGMHelper);
 
 void BGMHelper::Describe(Schema<BGMHelper>& schema) {
-  schema.Field("kBGM", &BGMHelper::kBGM);
+  schema.Field("kBGM", &BGMHelper::kBGM).Names(kMusic);
   schema.Field("bIfSceneBGM", &BGMHelper::bIfSceneBGM);
   schema.Field("bColseWhenDisable", &BGMHelper::bColseWhenDisable);
 }

@@ -8,6 +8,7 @@
 #include "app/events/AppEvents.h"
 #include "app/events/SoundEvents.h"
 #include "app/save/SaveLoadData.h"
+#include "foundation/ContentNames.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -26,12 +27,12 @@ cMusicPlayingUnit* FirstOf(std::vector<cMusicPlayingUnit>& channels, auto matche
 FATHOM_REGISTER(MusicBGMPlayer);
 
 void MusicBGMPlayer::Describe(Schema<MusicBGMPlayer>& schema) {
-  schema.Field("kSrcMusicClip", &MusicBGMPlayer::kSrcMusicClip);
+  schema.Field("kSrcMusicClip", &MusicBGMPlayer::kSrcMusicClip).Defines(kMusic);
   schema.Field("iMusicAudioComponentsNum", &MusicBGMPlayer::iMusicAudioComponentsNum)
       .Range(std::numeric_limits<int>::lowest(), 64);
-  schema.Field("cStrDefaultLobbyBGMName", &MusicBGMPlayer::cStrDefaultLobbyBGMName);
-  schema.Field("cStrDefaultLevelFightingBGMName", &MusicBGMPlayer::cStrDefaultLevelFightingBGMName);
-  schema.Field("cStrDefaultFeverTimeBGMName", &MusicBGMPlayer::cStrDefaultFeverTimeBGMName);
+  schema.Field("cStrDefaultLobbyBGMName", &MusicBGMPlayer::cStrDefaultLobbyBGMName).Names(kMusic);
+  schema.Field("cStrDefaultLevelFightingBGMName", &MusicBGMPlayer::cStrDefaultLevelFightingBGMName).Names(kMusic);
+  schema.Field("cStrDefaultFeverTimeBGMName", &MusicBGMPlayer::cStrDefaultFeverTimeBGMName).Names(kMusic);
 }
 
 bool MusicBGMPlayer::PlayBGM(std::string_view name, bool fadeIn, float delay, float fadeLength) {

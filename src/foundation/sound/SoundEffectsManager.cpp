@@ -4,6 +4,7 @@
 #include "app/events/SoundEvents.h"
 #include "app/save/SaveLoadData.h"
 #include "app/time/SoundEffectUnitSpeedAnnouncer.h"
+#include "foundation/ContentNames.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -20,8 +21,8 @@ FATHOM_REGISTER(SoundEffectsManager);
 
 void SoundEffectsManager::Describe(Schema<SoundEffectsManager>& schema) {
   schema.Base<TimedPool>();
-  schema.Field("kSrcAudioClip", &SoundEffectsManager::kSrcAudioClip);
-  schema.Field("clipFolder", &SoundEffectsManager::clipFolder_);
+  schema.Field("kSrcAudioClip", &SoundEffectsManager::kSrcAudioClip).Defines(kSound);
+  schema.Field("clipFolder", &SoundEffectsManager::clipFolder_).Holds(kSound, ".wav");
   schema.Field("bIfSpeedDownWhenBulletTime", &SoundEffectsManager::bIfSpeedDownWhenBulletTime);
   schema.Field("fSameSoundClipPlayInterval", &SoundEffectsManager::fSameSoundClipPlayInterval);
 }

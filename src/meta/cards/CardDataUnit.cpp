@@ -1,5 +1,6 @@
 #include "meta/cards/CardDataUnit.h"
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
@@ -29,7 +30,7 @@ void CardTargetRoleValueUnit::Describe(Schema<CardTargetRoleValueUnit>& schema) 
 }
 
 void CardTargeRoleDateUnit::Describe(Schema<CardTargeRoleDateUnit>& schema) {
-  schema.Field("cardTargetRoleUID", &CardTargeRoleDateUnit::cardTargetRoleUID);
+  schema.Field("cardTargetRoleUID", &CardTargeRoleDateUnit::cardTargetRoleUID).Names(kFishId);
   schema.Field("cardTargetRoleValueUnits", &CardTargeRoleDateUnit::cardTargetRoleValueUnits);
 }
 
@@ -59,7 +60,7 @@ float CardTargeRoleDateUnit::GetDEFValue(int lv) const {
 void CardAttributesUnit::Describe(Schema<CardAttributesUnit>& schema) {
   schema.Field("affixDescribe", &CardAttributesUnit::affixDescribe);
   schema.Field("affixUnLockLv", &CardAttributesUnit::affixUnLockLv);
-  schema.Field("affixUID", &CardAttributesUnit::affixUID);
+  schema.Field("affixUID", &CardAttributesUnit::affixUID).Names(kAffixId);
 }
 
 void CardCharacteristicUnit::Describe(Schema<CardCharacteristicUnit>& schema) {
@@ -75,9 +76,9 @@ UnlockedAffixes CardCharacteristicUnit::GetUnlockedAssociateAffixs(int lv) const
 
 void CardDataUnit::Describe(Schema<CardDataUnit>& schema) {
   schema.Field("cardName", &CardDataUnit::cardName);
-  schema.Field("cardIniID", &CardDataUnit::cardIniID);
+  schema.Field("cardIniID", &CardDataUnit::cardIniID).Defines(kCardId).Names(kFishId);
   schema.Field("cardDescribe", &CardDataUnit::cardDescribe);
-  schema.Field("cardIconName", &CardDataUnit::cardIconName);
+  schema.Field("cardIconName", &CardDataUnit::cardIconName).Names(kSprite);
   schema.Field("cardUnlockLv", &CardDataUnit::cardUnlockLv);
   schema.Field("cardQualityType", &CardDataUnit::cardQualityType);
   schema.Field("cardTargetRoleDataUnit", &CardDataUnit::cardTargetRoleDataUnit);

@@ -2,6 +2,7 @@
 
 #include "app/events/AppEvents.h"
 #include "app/save/SaveLoadData.h"
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -27,7 +28,7 @@ std::optional<std::vector<const Row*>> Select(const std::vector<Row>& table, aut
 FATHOM_REGISTER(CardLogicSystem);
 
 void CardLogicSystem::Describe(Schema<CardLogicSystem>& schema) {
-  schema.Field("InitialDefaultCardID", &CardLogicSystem::InitialDefaultCardID);
+  schema.Field("InitialDefaultCardID", &CardLogicSystem::InitialDefaultCardID).Names(kCardId);
   schema.Field("defaultKunCardID", &CardLogicSystem::defaultKunCardID);
   schema.Field("MaxAssistCardBitNum", &CardLogicSystem::MaxAssistCardBitNum);
   schema.Field("kAllCardDataUnitList", &CardLogicSystem::kAllCardDataUnitList).NotEmpty();

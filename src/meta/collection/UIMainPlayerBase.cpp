@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
@@ -10,7 +11,7 @@ namespace fathom {
 FATHOM_REGISTER(UIMainPlayerBase);
 
 void UIMainPlayerBase::Describe(Schema<UIMainPlayerBase>& schema) {
-  schema.Field("ID", &UIMainPlayerBase::ID);
+  schema.Field("ID", &UIMainPlayerBase::ID).Names(kCardId);
   schema.Field("PlayerPrefabName", &UIMainPlayerBase::PlayerPrefabName);
   schema.Field("PlayerName", &UIMainPlayerBase::PlayerName);
   schema.Field("AdditionAffixNum", &UIMainPlayerBase::AdditionAffixNum);

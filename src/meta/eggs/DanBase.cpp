@@ -1,5 +1,6 @@
 #include "meta/eggs/DanBase.h"
 
+#include "foundation/ContentNames.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "meta/lobby/SoundEffectDreb.h"
 #include "platform/animation/Animator.h"
@@ -44,7 +45,7 @@ void DanBase::Describe(Schema<DanBase>& schema) {
   schema.Field("DanAnimator", &DanBase::DanAnimator);
   schema.Field("DanLvUpTiem", &DanBase::DanLvUpTiem);
   schema.Field("DanOpenEffect", &DanBase::DanOpenEffect);
-  schema.Field("DanOpenSoundEffect", &DanBase::DanOpenSoundEffect);
+  schema.Field("DanOpenSoundEffect", &DanBase::DanOpenSoundEffect).Names(kSound);
   schema.Field("GuangMaterials", &DanBase::GuangMaterials);
   schema.Field("DanTTTTiem", &DanBase::DanTTTTiem);
   schema.Field("NeedChangeAllMaterials", &DanBase::NeedChangeAllMaterials);

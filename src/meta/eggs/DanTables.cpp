@@ -1,5 +1,6 @@
 #include "meta/eggs/DanTables.h"
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
@@ -18,7 +19,7 @@ void CardAllotMultiplyingPower::Describe(Schema<CardAllotMultiplyingPower>& sche
 void DanLvUnit::Describe(Schema<DanLvUnit>& schema) {
   schema.Field("danLvName", &DanLvUnit::danLvName);
   schema.Field("danLvID", &DanLvUnit::danLvID);
-  schema.Field("danLvIcon", &DanLvUnit::danLvIcon);
+  schema.Field("danLvIcon", &DanLvUnit::danLvIcon).Names(kSprite);
   schema.Field("CardNum", &DanLvUnit::CardNum).Range(0, 100);
   schema.Field("GoldNum", &DanLvUnit::GoldNum);
   schema.Field("cardAllots", &DanLvUnit::cardAllots);
@@ -28,7 +29,7 @@ void DanLvUnit::Describe(Schema<DanLvUnit>& schema) {
 void DanQualityUnit::Describe(Schema<DanQualityUnit>& schema) {
   schema.Field("danQualityName", &DanQualityUnit::danQualityName);
   schema.Field("danQualityID", &DanQualityUnit::danQualityID);
-  schema.Field("danQualityIcon", &DanQualityUnit::danQualityIcon);
+  schema.Field("danQualityIcon", &DanQualityUnit::danQualityIcon).Names(kSprite);
   schema.Field("CardNumMultiplyingPowers", &DanQualityUnit::CardNumMultiplyingPowers).Range(0, 100);
   schema.Field("GoldNumMultiplyingPowers", &DanQualityUnit::GoldNumMultiplyingPowers);
   schema.Field("cardAllotMultiplyingPowers", &DanQualityUnit::cardAllotMultiplyingPowers);

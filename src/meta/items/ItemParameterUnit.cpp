@@ -1,5 +1,6 @@
 #include "meta/items/ItemParameterUnit.h"
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
@@ -7,7 +8,7 @@ namespace fathom {
 void ItemParameterUnit::Describe(Schema<ItemParameterUnit>& schema) {
   schema.Field("itemName", &ItemParameterUnit::itemName);
   schema.Field("itemSID", &ItemParameterUnit::itemSID);
-  schema.Field("itemIconName", &ItemParameterUnit::itemIconName);
+  schema.Field("itemIconName", &ItemParameterUnit::itemIconName).Names(kSprite);
   schema.Field("itemDescribe", &ItemParameterUnit::itemDescribe);
   schema.Field("itemLv", &ItemParameterUnit::itemLv);
   schema.Field("itemAttributesType", &ItemParameterUnit::itemAttributesType);

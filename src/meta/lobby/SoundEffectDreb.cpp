@@ -1,5 +1,6 @@
 #include "meta/lobby/SoundEffectDreb.h"
 
+#include "foundation/ContentNames.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "platform/content/Schema.h"
 
@@ -7,8 +8,8 @@ namespace fathom {
 
 void SoundEffectUnit::Describe(Schema<SoundEffectUnit>& schema) {
   schema.Field("MySoundEffectDescribe", &SoundEffectUnit::MySoundEffectDescribe);
-  schema.Field("SoundEffectDreb", &SoundEffectUnit::SoundEffectDreb);
-  schema.Field("SoundEffectName", &SoundEffectUnit::SoundEffectName);
+  schema.Field("SoundEffectDreb", &SoundEffectUnit::SoundEffectDreb).Defines(kLobbySound);
+  schema.Field("SoundEffectName", &SoundEffectUnit::SoundEffectName).Names(kSound);
 }
 
 void PlayLobbySound(SoundEffectDreb key) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ContentNames.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "platform/content/Schema.h"
 
@@ -9,15 +10,15 @@ namespace fathom {
 
 void SoulPowerLevelUnlockUnit::Describe(Schema<SoulPowerLevelUnlockUnit>& schema) {
   schema.Field("mainRoleMaxRank", &SoulPowerLevelUnlockUnit::mainRoleMaxRank);
-  schema.Field("rankIconName", &SoulPowerLevelUnlockUnit::rankIconName);
-  schema.Field("unLockCardList", &SoulPowerLevelUnlockUnit::unLockCardList);
-  schema.Field("unLockSwallowTarget", &SoulPowerLevelUnlockUnit::unLockSwallowTarget);
+  schema.Field("rankIconName", &SoulPowerLevelUnlockUnit::rankIconName).Names(kSprite);
+  schema.Field("unLockCardList", &SoulPowerLevelUnlockUnit::unLockCardList).Names(kCardId);
+  schema.Field("unLockSwallowTarget", &SoulPowerLevelUnlockUnit::unLockSwallowTarget).Names(kSprite);
 }
 
 void SoulPowerLevelUnit::Describe(Schema<SoulPowerLevelUnit>& schema) {
   schema.Field("soulLv", &SoulPowerLevelUnit::soulLv);
   schema.Field("soulPowerValue", &SoulPowerLevelUnit::soulPowerValue);
-  schema.Field("soulIconName", &SoulPowerLevelUnit::soulIconName);
+  schema.Field("soulIconName", &SoulPowerLevelUnit::soulIconName).Names(kSprite);
   schema.Field("soulModelName", &SoulPowerLevelUnit::soulModelName);
   schema.Field("SoulStageDistributed", &SoulPowerLevelUnit::SoulStageDistributed).Range(0, 10'000);
   schema.Field("MySoulPowerLevelUnlockUnit", &SoulPowerLevelUnit::MySoulPowerLevelUnlockUnit);
@@ -25,7 +26,8 @@ void SoulPowerLevelUnit::Describe(Schema<SoulPowerLevelUnit>& schema) {
 
 void SoulStageAwardUnit::Describe(Schema<SoulStageAwardUnit>& schema) {
   schema.Field("soulAwardType", &SoulStageAwardUnit::soulAwardType);
-  schema.Field("awardUID", &SoulStageAwardUnit::awardUID);
+  const auto award = schema.Field("awardUID", &SoulStageAwardUnit::awardUID);
+  if (schema.Self().soulAwardType == SOULSTAGEAWARD_TYPE::AWARD_CARD) award.Names(kCardId);
   schema.Field("awardNum", &SoulStageAwardUnit::awardNum);
 }
 

@@ -5,6 +5,7 @@
 #include "app/events/AppEvents.h"
 #include "app/events/SoulEvents.h"
 #include "app/save/SaveLoadData.h"
+#include "foundation/ContentNames.h"
 #include "foundation/containers/Rows.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
@@ -17,7 +18,7 @@ FATHOM_REGISTER(SoulLogicSystem);
 void SoulLogicSystem::Describe(Schema<SoulLogicSystem>& schema) {
   schema.Field("kAllSoulPowerLevelUnits", &SoulLogicSystem::kAllSoulPowerLevelUnits).NotEmpty();
   schema.Field("kAllSoulPowerStageUnits", &SoulLogicSystem::kAllSoulPowerStageUnits);
-  schema.Field("soulAddEffectName", &SoulLogicSystem::soulAddEffectName);
+  schema.Field("soulAddEffectName", &SoulLogicSystem::soulAddEffectName).Names(kEffect);
 }
 
 void SoulLogicSystem::OnCreated() {

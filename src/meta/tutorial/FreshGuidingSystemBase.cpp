@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ContentNames.h"
 #include "meta/tutorial/UIFreshGuidingUnitHoster.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -19,9 +20,9 @@ auto HasId(int id) {
 }  // namespace
 
 void Step::Describe(Schema<Step>& schema) {
-  schema.Field("iMyIniID", &Step::iMyIniID);
+  schema.Field("iMyIniID", &Step::iMyIniID).Defines(kTutorialStep);
   schema.Field("kComent", &Step::kComent);
-  schema.Field("iIDForRestart", &Step::iIDForRestart);
+  schema.Field("iIDForRestart", &Step::iIDForRestart).Names(kTutorialStep, 0);
   schema.Field("fDelayClickCheck", &Step::fDelayClickCheck);
   schema.Field("fDelayNextGuicCheck", &Step::fDelayNextGuicCheck);
   schema.Field("kNeedCallWhenOpenThisGuidInDetailInstance", &Step::kNeedCallWhenOpenThisGuidInDetailInstance);

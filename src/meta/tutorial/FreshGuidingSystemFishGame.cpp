@@ -5,6 +5,7 @@
 #include "app/GameSceneManager.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/StuffThingData.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/UT_Helper.Objects.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
@@ -56,12 +57,18 @@ void FreshGuidingSystemFishGame::Describe(Schema<FreshGuidingSystemFishGame>& sc
   using Self = FreshGuidingSystemFishGame;
   schema.Base<FreshGuidingSystemBase>();
   schema.Field("UseThisFunction", &Self::UseThisFunction);
-  schema.Field("kNeedOpenFor", &Self::kNeedOpenFor);
-  schema.Field("kNeedCloseFor", &Self::kNeedCloseFor);
+  schema.Field("kNeedOpenFor", &Self::kNeedOpenFor).Names(kTutorialStep);
+  schema.Field("kNeedCloseFor", &Self::kNeedCloseFor).Names(kTutorialStep);
   schema.Field("fOpen610BeforeTimeCountDownFinishedSeconds", &Self::fOpen610BeforeTimeCountDownFinishedSeconds);
   schema.Field("kNeedKeepClosedWhen610Open", &Self::kNeedKeepClosedWhen610Open);
   schema.Field("i610PointedEggID", &Self::i610PointedEggID);
   schema.Field("k610PointedCardIDNum", &Self::k610PointedCardIDNum);
+  // Each pair of the reward is a card and its count.
+  if (const Node* reward = schema.Authored() ? schema.Authored()->Find("k610PointedCardIDNum") : nullptr) {
+    for (const Node& pair : reward->Items()) {
+      Names::Use(kCardId, std::to_string(ValueOf<int>(pair.Items()[0])), pair.Items()[0]);
+    }
+  }
   schema.Field("i610PointedCoinNum", &Self::i610PointedCoinNum);
   schema.Operation("OnDoWhenBeforeUIClose610", &Self::OnDoWhenBeforeUIClose610);
 }

@@ -1,5 +1,6 @@
 #include "meta/tutorial/UIFreshGuidingUnitHoster.h"
 
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/ConvertHelper.h"
 #include "foundation/utilities/UT_Helper.Platform.h"
 #include "meta/tutorial/FreshGuidingSystemFishGame.h"
@@ -27,6 +28,10 @@ FATHOM_REGISTER(UIFreshGuidingUnitHoster);
 void UIFreshGuidingUnitHoster::Describe(Schema<UIFreshGuidingUnitHoster>& schema) {
   schema.Field("bIfClickAreaFullOfScreen", &UIFreshGuidingUnitHoster::bIfClickAreaFullOfScreen);
   schema.Field("fAutoShutTimeLen", &UIFreshGuidingUnitHoster::fAutoShutTimeLen);
+  // The overlay's name says which step it shows.
+  const Node* named = schema.HolderNamed();
+  const std::optional<int> step = named ? StepIdIn(schema.Self().GetObject().Name()) : std::nullopt;
+  if (step) Names::Use(kTutorialStep, std::to_string(*step), *named);
 }
 
 void UIFreshGuidingUnitHoster::OnCreated() {

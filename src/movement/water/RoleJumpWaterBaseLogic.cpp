@@ -3,6 +3,7 @@
 #include "enemies/ai/AIControllerBridge.h"
 #include "enemies/ai/AIStateType.h"
 #include "enemies/steering/EnemyJoyControlerBase.h"
+#include "foundation/ContentNames.h"
 #include "foundation/PublicConst.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
 #include "movement/facing/RoleFace2ControllerBase.h"
@@ -46,10 +47,10 @@ void RoleJumpWaterBaseLogic::Describe(Schema<RoleJumpWaterBaseLogic>& schema) {
   schema.Field("fSpeedDownWhenJumpIntoWaterLerpVal", &Self::fSpeedDownWhenJumpIntoWaterLerpVal);
   schema.Field("fResetRBWhenEnterWaterAfterCheckYSpeed", &Self::fResetRBWhenEnterWaterAfterCheckYSpeed);
   schema.Field("fLerpSpeedForEnterWaterSpecialTriggered", &Self::fLerpSpeedForEnterWaterSpecialTriggered);
-  schema.Field("Enter2WaterEffect", &Self::Enter2WaterEffect);
-  schema.Field("ExitWaterEffect", &Self::ExitWaterEffect);
-  schema.Field("Enter2WaterSoundEffect", &Self::Enter2WaterSoundEffect);
-  schema.Field("ExitWaterSoundEffect", &Self::ExitWaterSoundEffect);
+  schema.Field("Enter2WaterEffect", &Self::Enter2WaterEffect).Names(kEffect);
+  schema.Field("ExitWaterEffect", &Self::ExitWaterEffect).Names(kEffect);
+  schema.Field("Enter2WaterSoundEffect", &Self::Enter2WaterSoundEffect).Names(kSound);
+  schema.Field("ExitWaterSoundEffect", &Self::ExitWaterSoundEffect).Names(kSound);
 
   schema.Field("fCheckInGroundAndObstacleDistance", &Self::fCheckInGroundAndObstacleDistance);
   schema.Field("bUseOutOfWaterBarriorUnderBodyRotationLimitLogic",

@@ -29,7 +29,23 @@ void Animator::Describe(Schema<Animator>& schema) {
   schema.Operation("SetTrigger", &Animator::SetTrigger);
 
   const Node* authored = schema.Authored();
+  if (const Node* graph = authored ? authored->Find("graph") : nullptr) schema.Self().CheckGraph(*graph);
   if (const Node* states = authored ? authored->Find("states") : nullptr) schema.Self().CheckOverrides(*states);
+}
+
+void Animator::CheckGraph(const Node& given) const {
+  if (!graph_) return;
+  for (size_t i = 0; i < graph_->Channels().size(); ++i) {
+    const std::string& path = graph_->Channels()[i].path;
+    if (!GetObject().FindChild(path)) {
+      graph_->ChannelsNamed()[i].Fail(
+          fmt::format("there is no node \"{}\" below the animator of {}", path, given.Place()));
+    }
+  }
+  // The graph is read once, and what its behaviours name is looked up again with each build that takes it in.
+  for (const AnimatorState& state : graph_->States()) {
+    for (const Node& behaviour : state.behaviours) AnimatorGraph::MakeBehaviour(behaviour);
+  }
 }
 
 void Animator::CheckOverrides(const Node& states) const {

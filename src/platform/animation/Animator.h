@@ -84,6 +84,7 @@ class Animator : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  void CheckGraph(const Node& given) const;
   void CheckOverrides(const Node& states) const;
   /// Others may reach for this animator in their creation hooks before its own have run, so it sets up on first use.
   void Prepare();

@@ -146,7 +146,7 @@ class AnimatorGraph::Reader {
     ReadIfGiven(node, "ease", clip.ease);
     for (const Node& moved : EntriesOf(node, "nodes")) {
       for (const Node& track : moved.Entries())
-        ReadTrack({moved.Key(), Choose(kParts, track.Key(), track)}, track, clip);
+        ReadTrack({moved.Key(), Choose(kParts, track.Key(), track)}, moved, track, clip);
     }
     if (const Node* events = node.Find("events")) {
       for (const Node& event : events->Items()) clip.events.push_back(ReadEvent(event, clip));
@@ -155,10 +155,13 @@ class AnimatorGraph::Reader {
     return clip;
   }
 
-  void ReadTrack(const PoseChannel& channel, const Node& track, AnimationClip& clip) {
+  void ReadTrack(const PoseChannel& channel, const Node& named, const Node& track, AnimationClip& clip) {
     std::vector<PoseChannel>& channels = graph_.channels_;
     const size_t index = std::ranges::find(channels, channel) - channels.begin();
-    if (index == channels.size()) channels.push_back(channel);
+    if (index == channels.size()) {
+      channels.push_back(channel);
+      graph_.channelsNamed_.push_back(named);
+    }
     clip.tracks.resize(channels.size());
 
     for (const Node& key : track.Entries()) {

@@ -60,6 +60,8 @@ class AnimatorGraph : public Asset {
   const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
   const std::vector<AnimatorState>& States() const { return states_; }
   const std::vector<PoseChannel>& Channels() const { return channels_; }
+  /// Where each channel's node is first named, in the same order.
+  const std::vector<Node>& ChannelsNamed() const { return channelsNamed_; }
   size_t StartState() const { return startState_; }
 
   std::optional<size_t> FindParameter(std::string_view name) const;
@@ -71,6 +73,7 @@ class AnimatorGraph : public Asset {
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
   std::vector<PoseChannel> channels_;
+  std::vector<Node> channelsNamed_;
   size_t startState_ = 0;
 };
 

@@ -56,9 +56,11 @@ const Node& Node::At(std::string_view key) const {
   return *entry;
 }
 
+std::string Node::Place() const { return file_.empty() ? std::string() : fmt::format("content/{}:{}", file_, line_); }
+
 void Node::Fail(std::string_view message) const {
   if (file_.empty()) throw ContentError(std::string(message));
-  throw ContentError(fmt::format("content/{}:{}: {}", file_, line_, message), true);
+  throw ContentError(fmt::format("{}: {}", Place(), message), true);
 }
 
 }  // namespace fathom

@@ -48,6 +48,8 @@ class Node {
   /// The map's value for a key that must be there.
   const Node& At(std::string_view key) const;
 
+  /// "content/tables/strings.yaml:12"; empty for a value that comes from no file.
+  std::string Place() const;
   /// Throws a `ContentError` that names this value's file and line.
   [[noreturn]] void Fail(std::string_view message) const;
 

@@ -110,11 +110,13 @@ void SchemaWalk::Reject(const Node& value, std::string_view name, std::string_vi
 
 void detail::ReadDescribed(const Node& node, const ReadScope& scope, const std::type_info& type,
                            const std::function<void(SchemaWalk&)>& walkOver) {
+  Names::Reading reading;
   ReadWalk walk(node, scope, type);
   walkOver(walk);
   if (const Node* stray = walk.FirstUnread()) {
     stray->Fail(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
   }
+  reading.Complete();
 }
 
 const RegisteredType* RegisteredType::Find(std::string_view name) {

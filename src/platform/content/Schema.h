@@ -8,10 +8,12 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/content/Codec.h"
+#include "platform/content/Names.h"
 
 namespace fathom {
 
@@ -101,6 +103,55 @@ template <class V>
 requires(!std::is_arithmetic_v<V>) struct BoundOf<V> {
   using Type = typename V::value_type;
 };
+
+/// What one name of a field is: a number, a text or an asset, held alone, in a list, or as the keys of a map.
+template <class V>
+struct NameItemOf {
+  using Type = V;
+};
+template <class V>
+struct NameItemOf<std::vector<V>> : NameItemOf<V> {};
+template <class V>
+struct NameItemOf<std::optional<V>> : NameItemOf<V> {};
+template <class K, class V>
+struct NameItemOf<OrderedMap<K, V>> : NameItemOf<K> {};
+template <class V>
+using NameItem = typename NameItemOf<V>::Type;
+
+template <class V>
+inline constexpr bool kIsOrderedMap = false;
+template <class K, class V>
+inline constexpr bool kIsOrderedMap<OrderedMap<K, V>> = true;
+
+/// Calls `visit(item, node)` for each name that `node` wrote into `value`.
+template <class V, class Visit>
+void ForEachName(const V& value, const Node& node, const Visit& visit) {
+  if constexpr (!std::is_same_v<NameItem<V>, V>) {
+    if constexpr (requires { value.has_value(); }) {
+      if (value) ForEachName(*value, node, visit);
+    } else if constexpr (kIsOrderedMap<V>) {
+      using Key = typename V::Entry::first_type;
+      for (const Node& entry : node.Entries()) visit(ValueOf<Key>(Node::OfText(entry.Key())), entry);
+    } else {
+      const std::vector<Node>& items = node.Items();
+      for (size_t i = 0; i < value.size() && i < items.size(); ++i) ForEachName(value[i], items[i], visit);
+    }
+  } else {
+    visit(value, node);
+  }
+}
+
+/// The name as content writes it; empty for none.
+template <class V>
+std::string NameText(const V& item) {
+  if constexpr (std::is_arithmetic_v<V> || NamedEnum<V>) {
+    return fmt::format("{}", item);
+  } else if constexpr (requires { item->Name(); }) {
+    return item ? std::string(item->Name()) : std::string();
+  } else {
+    return item;
+  }
+}
 }  // namespace detail
 
 /// What content may give a field, said where the field is described:
@@ -124,6 +175,40 @@ class FieldRules {
     return *this;
   }
 
+  /// The field gives names of that kind, such as the ids of a table's rows; none may be given twice. A record that
+  /// leaves it out gives its default there.
+  const FieldRules& Defines(const NameKind& kind) const {
+    if (read_) {
+      Visit(*read_, [&](const std::string& name, const Node& at) { fathom::Names::Define(kind, name, at); });
+    } else if (const Node* record = kNeedable ? nullptr : walk_.Authored()) {
+      GiveDefault(kind, *record);
+    }
+    return *this;
+  }
+
+  /// The field names something of that kind, which must be there once the read is complete. An empty text names
+  /// nothing, and so does `none` where the class gives one a meaning (an id of 0, say).
+  template <class Item = detail::NameItem<V>>
+  const FieldRules& Names(const NameKind& kind, std::type_identity_t<std::optional<Item>> none = std::nullopt) const {
+    if (!read_) return *this;
+    detail::ForEachName(value_, *read_, [&](const auto& item, const Node& at) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(item)>, Item>) {
+        if (none && item == *none) return;
+      }
+      if (const std::string name = detail::NameText(item); !name.empty()) fathom::Names::Use(kind, name, at);
+    });
+    return *this;
+  }
+
+  /// The field is authored as a folder, each of whose files with that ending, in it or below, gives its own name of
+  /// that kind. A folder without one is a mistake.
+  const FieldRules& Holds(const NameKind& kind, std::string_view ending) const {
+    if (read_ && read_->IsText() && !read_->Text().empty()) {
+      fathom::Names::DefineFilesIn(kind, read_->Text(), ending, *read_);
+    }
+    return *this;
+  }
+
   /// The class can't do without it: once an instance is read, an empty or missing one is a mistake.
   /// A record's fields can't be said to be needed: it is read a map at a time, and may be given in parts.
   const FieldRules& NotEmpty() const requires kNeedable && requires(const V& value) { value.empty(); }
@@ -133,6 +218,27 @@ class FieldRules {
   }
 
  private:
+  void GiveDefault(const NameKind& kind, const Node& record) const {
+    if constexpr (std::is_same_v<detail::NameItem<V>, V>) {
+      const std::string name = detail::NameText(value_);
+      if (name.empty()) return;
+      const std::string first = fathom::Names::GivenAt(kind, name);
+      if (!first.empty() && first != record.Place()) {
+        walk_.Reject(
+            record, name_,
+            fmt::format("is missing, and so gives {} twice, first at {}", fathom::Names::Said(kind, name), first));
+      }
+      fathom::Names::Define(kind, name, record);
+    }
+  }
+
+  template <class Each>
+  void Visit(const Node& place, const Each& each) const {
+    detail::ForEachName(value_, place, [&](const auto& item, const Node& at) {
+      if (const std::string name = detail::NameText(item); !name.empty()) each(name, at);
+    });
+  }
+
   template <class Number>
   void Hold(Number number, Number lowest, Number highest) const {
     if (number >= lowest && number <= highest) return;
@@ -198,6 +304,9 @@ class Schema {
   /// While `Authored` is not null, the value of a property of the object that holds `Self` ("scale"), as its files
   /// last wrote it; null when they leave it as it was.
   const Node* Property(std::string_view name) const { return walk_.Property(name); }
+  /// While `Authored` is not null, where the name of the object being read into is written: its own `name`, or the key
+  /// or file that named it. For a class whose object's name means something.
+  const Node* HolderNamed() const { return Property("name"); }
 
   /// Refuses fields that are wrong together, at the first of `fields` that the map being read writes, or else at the
   /// map itself, by throwing a `ContentError` named after the first field. Only while `Authored` is not null.

@@ -1,5 +1,7 @@
 #include "platform/content/Templates.h"
 
+#include <exception>
+
 #include "platform/content/Content.h"
 #include "platform/content/TreeBuilder.h"
 #include "platform/core/Global.h"
@@ -19,20 +21,23 @@ Ref<Object> LoadTemplate(const std::string& path) {
   if (const Ref<Object>* known = templates.Find(path)) return *known;
 
   // It is listed before its fields are read, so that templates can refer to each other.
-  const size_t loadedBefore = templates.size();
-  try {
-    TreeBuilder builder(path);
-    templates.Add(path, builder.Root());
-    builder.ReadFields();
-    return builder.Root();
-  } catch (...) {
-    // Those loaded along the way may refer to the broken one.
-    while (templates.size() > loadedBefore) {
-      const auto [name, loaded] = templates.At(templates.size() - 1);
-      if (loaded) Global<SceneGraph>().Discard(*loaded);
-      templates.Erase(std::string(name));
-    }
-    throw;
+  const TemplatesOnTrial trial;
+  TreeBuilder builder(path);
+  templates.Add(path, builder.Root());
+  builder.ReadFields();
+  return builder.Root();
+}
+
+TemplatesOnTrial::TemplatesOnTrial()
+    : loadedBefore_(Global<TemplateCache>().templates.size()), unwinding_(std::uncaught_exceptions()) {}
+
+TemplatesOnTrial::~TemplatesOnTrial() {
+  if (std::uncaught_exceptions() <= unwinding_) return;
+  auto& templates = Global<TemplateCache>().templates;
+  while (templates.size() > loadedBefore_) {
+    const auto [name, loaded] = templates.At(templates.size() - 1);
+    if (loaded) Global<SceneGraph>().Discard(*loaded);
+    templates.Erase(std::string(name));
   }
 }
 

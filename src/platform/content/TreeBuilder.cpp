@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/content/Content.h"
+#include "platform/content/Names.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Global.h"
 #include "platform/core/Text.h"
@@ -22,6 +23,12 @@ std::string NameIn(const Node& description, std::string_view fallback) {
   return name ? name->Text() : std::string(fallback);
 }
 
+/// The value that names the object, or else the description that made it.
+const Node* NamingIn(const Node& description) {
+  const Node* name = description.Find("name");
+  return name ? name : &description;
+}
+
 void ApplyProperty(const Node& entry, Object& object) {
   const std::string& key = entry.Key();
   if (key == "tag") return object.SetTag(entry.Text());
@@ -38,6 +45,7 @@ void ApplyProperty(const Node& entry, Object& object) {
 
 TreeBuilder::TreeBuilder(const std::string& path)
     : root_(Object::Create(NameIn(Content::Document(path), LastSegment(path)), &Global<SceneGraph>().Shelf())) {
+  properties_[root_.Get()]["name"] = NamingIn(Content::Document(path));
   try {
     ApplyFile(path, *root_);
   } catch (...) {
@@ -51,6 +59,7 @@ TreeBuilder::~TreeBuilder() {
 }
 
 void TreeBuilder::ReadFields() {
+  Names::Reading reading;
   for (const auto& [component, fields, fileRoot] : authorings_) {
     if (!component) continue;
     const auto properties = properties_.find(&component->GetObject());
@@ -67,6 +76,7 @@ void TreeBuilder::ReadFields() {
     descriptions[at->second].second.push_back(authoring.fields);
   }
   for (const auto& [component, described] : descriptions) CheckNeededFields(*component, described);
+  reading.Complete();
   root_->AnnounceTreeAttached();
   finished_ = true;
 }
@@ -93,7 +103,7 @@ void TreeBuilder::Apply(const Node& description, Object& object, Object& fileRoo
       for (const Node& child : entry.Entries()) ApplyChild(child, object, fileRoot);
     } else {
       ApplyProperty(entry, object);
-      properties_[&object][entry.Key()] = &entry;
+      if (entry.Key() != "name") properties_[&object][entry.Key()] = &entry;  // a name is never inherited
     }
   }
 }
@@ -134,7 +144,9 @@ void TreeBuilder::ApplyChild(const Node& entry, Object& holder, Object& fileRoot
     child->Detach();
     return;
   }
-  if (!child) child = Object::Create(path, &holder);
+  const bool isNew = !child;
+  if (isNew) child = Object::Create(path, &holder);
+  if (isNew || entry.Find("name")) properties_[child.Get()]["name"] = NamingIn(entry);
   child->SetName(NameIn(entry, child->Name()));
   Apply(entry, *child, fileRoot);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/content/Codec.h"
 #include "platform/content/Content.h"
+#include "platform/content/Templates.h"
 #include "platform/content/TreeBuilder.h"
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
@@ -41,6 +42,7 @@ struct SceneState {
 
 Ref<Object> Build(const SceneInfo& scene) {
   const std::string path = "scenes/" + scene.name;
+  const TemplatesOnTrial trial;
   TreeBuilder builder(path);
   if (!builder.Root()->Components().empty()) Content::Document(path).Fail("a scene has only children, no components");
   builder.ReadFields();

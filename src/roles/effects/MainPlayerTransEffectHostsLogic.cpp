@@ -1,5 +1,6 @@
 #include "roles/effects/MainPlayerTransEffectHostsLogic.h"
 
+#include "foundation/ContentNames.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "movement/input/Joystick.h"
 #include "platform/content/Schema.h"
@@ -34,16 +35,16 @@ void MainPlayerTransEffectHostsLogic::Describe(Schema<MainPlayerTransEffectHosts
   using Self = MainPlayerTransEffectHostsLogic;
   schema.Base<TransEffectHosterCommon>();
   schema.Field("iAlcRushEffectID", &Self::iAlcRushEffectID);
-  schema.Field("SwimmingInTheWaterSoundEffect", &Self::SwimmingInTheWaterSoundEffect);
-  schema.Field("SWIMDASHSoundEffect", &Self::SWIMDASHSoundEffect);
-  schema.Field("GoldTimeSWIMDASHSoundEffect", &Self::GoldTimeSWIMDASHSoundEffect);
-  schema.Field("LowHPSoundEffectName", &Self::LowHPSoundEffectName);
+  schema.Field("SwimmingInTheWaterSoundEffect", &Self::SwimmingInTheWaterSoundEffect).Names(kSound);
+  schema.Field("SWIMDASHSoundEffect", &Self::SWIMDASHSoundEffect).Names(kSound);
+  schema.Field("GoldTimeSWIMDASHSoundEffect", &Self::GoldTimeSWIMDASHSoundEffect).Names(kSound);
+  schema.Field("LowHPSoundEffectName", &Self::LowHPSoundEffectName).Names(kSound);
   schema.Field("kRendererAll", &Self::kRendererAll);
   schema.Field("LevelupSwitch", &Self::LevelupSwitch);
   schema.Field("ResurrectionEffectSID", &Self::ResurrectionEffectSID);
   schema.Field("bIfSupportResurrectionEffect", &Self::bIfSupportResurrectionEffect);
   schema.Field("fResurrectionEffectTimeLen", &Self::fResurrectionEffectTimeLen);
-  schema.Field("ResurrectionSoundEffect", &Self::ResurrectionSoundEffect);
+  schema.Field("ResurrectionSoundEffect", &Self::ResurrectionSoundEffect).Names(kSound);
   schema.Field("ResurrectionInvincibleSwitchEffectSID", &Self::ResurrectionInvincibleSwitchEffectSID);
   schema.Field("bIfSupportResurrectionInvincibleOutlina", &Self::bIfSupportResurrectionInvincibleOutlina);
   schema.Field("bIfInvincibleOutlina", &Self::bIfInvincibleOutlina);

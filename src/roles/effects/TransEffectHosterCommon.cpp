@@ -1,5 +1,6 @@
 #include "roles/effects/TransEffectHosterCommon.h"
 
+#include "foundation/ContentNames.h"
 #include "foundation/sound/PostSound.h"
 #include "movement/input/InputControlerJSInterfaceBase.h"
 #include "movement/water/RoleJumpWaterBaseLogic.h"
@@ -26,7 +27,7 @@ void TransEffectHosterCommon::Describe(Schema<TransEffectHosterCommon>& schema) 
   schema.Field("iOnHurtSID", &Self::iOnHurtSID);
   schema.Field("fOnHurtEffectTimeLen", &Self::fOnHurtEffectTimeLen);
   schema.Field("bIfSupportOnHurtEffect", &Self::bIfSupportOnHurtEffect);
-  schema.Field("HurtSoundEffectName", &Self::HurtSoundEffectName);
+  schema.Field("HurtSoundEffectName", &Self::HurtSoundEffectName).Names(kSound);
   schema.Field("PhagotrophyEffectID", &Self::PhagotrophyEffectID);
   schema.Field("PhagotrophyEffectLoopTime", &Self::PhagotrophyEffectLoopTime);
   schema.Field("PhagotrophyEffectDelayTime", &Self::PhagotrophyEffectDelayTime);

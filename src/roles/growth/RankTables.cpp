@@ -1,5 +1,6 @@
 #include "roles/growth/RankTables.h"
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
@@ -9,8 +10,8 @@ void RankUnit::Describe(Schema<RankUnit>& schema) {
   schema.Field("RankName", &RankUnit::RankName);
   schema.Field("RankUPExp", &RankUnit::RankUPExp);
   schema.Field("Catastrophe", &RankUnit::Catastrophe);
-  schema.Field("RankIocnName", &RankUnit::RankIocnName);
-  schema.Field("RankDescribeIconName", &RankUnit::RankDescribeIconName);
+  schema.Field("RankIocnName", &RankUnit::RankIocnName).Names(kSprite);
+  schema.Field("RankDescribeIconName", &RankUnit::RankDescribeIconName).Names(kSprite);
   schema.Field("BodyChangePer", &RankUnit::BodyChangePer);
   schema.Field("CameraZoomOutDistance", &RankUnit::CameraZoomOutDistance);
   schema.Field("RankSpeedPer", &RankUnit::RankSpeedPer);

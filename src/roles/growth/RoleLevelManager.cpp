@@ -8,6 +8,7 @@
 #include "app/events/DropEvents.h"
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/containers/Rows.h"
 #include "foundation/sound/PostSound.h"
 #include "foundation/sound/SoundEffectsManager.h"
@@ -44,11 +45,11 @@ void RoleLevelManager::Describe(Schema<RoleLevelManager>& schema) {
   schema.Field("AliveTimeUnit", &RoleLevelManager::AliveTimeUnit);
   schema.Field("NewAliveTimeMaxPer", &RoleLevelManager::NewAliveTimeMaxPer);
   schema.Field("AlchemyTimeGearUnitList", &RoleLevelManager::AlchemyTimeGearUnitList);
-  schema.Field("rankUpSoundEffectName", &RoleLevelManager::rankUpSoundEffectName);
-  schema.Field("AlchemyTimeStartSoundEffect", &RoleLevelManager::AlchemyTimeStartSoundEffect);
+  schema.Field("rankUpSoundEffectName", &RoleLevelManager::rankUpSoundEffectName).Names(kSound);
+  schema.Field("AlchemyTimeStartSoundEffect", &RoleLevelManager::AlchemyTimeStartSoundEffect).Names(kSound);
   schema.Field("AlchemyTimeStartSoundEffectDuration", &RoleLevelManager::AlchemyTimeStartSoundEffectDuration);
-  schema.Field("AlchemyTimeFinishSoundEffect", &RoleLevelManager::AlchemyTimeFinishSoundEffect);
-  schema.Field("AlchemyTimeBGMSoundEffect", &RoleLevelManager::AlchemyTimeBGMSoundEffect);
+  schema.Field("AlchemyTimeFinishSoundEffect", &RoleLevelManager::AlchemyTimeFinishSoundEffect).Names(kSound);
+  schema.Field("AlchemyTimeBGMSoundEffect", &RoleLevelManager::AlchemyTimeBGMSoundEffect).Names(kSound);
 }
 
 void RoleLevelManager::OnCreated() {

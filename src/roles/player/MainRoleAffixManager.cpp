@@ -2,6 +2,7 @@
 
 #include "combat/buffs/BuffManageFishGame.h"
 #include "combat/buffs/BuffMonoFishMainRole.h"
+#include "foundation/ContentNames.h"
 #include "foundation/containers/Rows.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -26,11 +27,12 @@ FATHOM_REGISTER(MainRoleAffixManager);
 
 void MainRoleAdditionAffixUnit::Describe(Schema<MainRoleAdditionAffixUnit>& schema) {
   schema.Field("AdditionAffixName", &MainRoleAdditionAffixUnit::AdditionAffixName);
-  schema.Field("AdditionAffixID", &MainRoleAdditionAffixUnit::AdditionAffixID);
+  schema.Field("AdditionAffixID", &MainRoleAdditionAffixUnit::AdditionAffixID).Defines(kAffixId);
   schema.Field("AdditionAffixDescribe", &MainRoleAdditionAffixUnit::AdditionAffixDescribe);
-  schema.Field("AdditionAffixIconName", &MainRoleAdditionAffixUnit::AdditionAffixIconName);
+  schema.Field("AdditionAffixIconName", &MainRoleAdditionAffixUnit::AdditionAffixIconName).Names(kSprite);
   schema.Field("AdditionAffixType", &MainRoleAdditionAffixUnit::AdditionAffixType);
-  schema.Field("AdditionAffixFunUID", &MainRoleAdditionAffixUnit::AdditionAffixFunUID);
+  const auto fun = schema.Field("AdditionAffixFunUID", &MainRoleAdditionAffixUnit::AdditionAffixFunUID);
+  if (WorksAsBuff(schema.Self().AdditionAffixType)) fun.Names(kBuffId);
   schema.Field("ifCanInfluenceMainRoleModel", &MainRoleAdditionAffixUnit::ifCanInfluenceMainRoleModel);
   schema.Field("InfluenceMainRoleModelUnitSID", &MainRoleAdditionAffixUnit::InfluenceMainRoleModelUnitSID);
 }

@@ -3,6 +3,7 @@
 #include "roles/player/MainRoleSceneRunningTimeInfo.h"
 #include "app/events/MainRoleEvents.h"
 #include "app/events/RoleEvents.h"
+#include "foundation/ContentNames.h"
 #include "meta/cards/CardLogicRunningInfo.h"
 #include "movement/input/SPLogicBase.h"
 #include "movement/speed/SpeedControllerMainPlayer.h"
@@ -24,7 +25,7 @@ FATHOM_REGISTER(MainRoleSceneRunningTimeInfo);
 
 void MainRoleSceneRunningTimeInfo::Describe(Schema<MainRoleSceneRunningTimeInfo>& schema) {
   using Self = MainRoleSceneRunningTimeInfo;
-  schema.Field("MyRoleID", &Self::MyRoleID);
+  schema.Field("MyRoleID", &Self::MyRoleID).Defines(kFishId);
   schema.Field("fBoardcastHPWTimeInterval", &Self::fBoardcastHPWTimeInterval);
   schema.Field("RLVToSwallowAbilityLevelConversionfactor", &Self::RLVToSwallowAbilityLevelConversionfactor);
   schema.Field("changeTran", &Self::changeTran);
@@ -32,7 +33,7 @@ void MainRoleSceneRunningTimeInfo::Describe(Schema<MainRoleSceneRunningTimeInfo>
   schema.Field("kLevelUpBodyChangeEnlarge", &Self::kLevelUpBodyChangeEnlarge);
   schema.Field("kLevelUpBodyChangeDelay", &Self::kLevelUpBodyChangeDelay);
   schema.Field("kLevelUpBodyChangeShakeNum", &Self::kLevelUpBodyChangeShakeNum);
-  schema.Field("kLevelUpEffectNameList", &Self::kLevelUpEffectNameList);
+  schema.Field("kLevelUpEffectNameList", &Self::kLevelUpEffectNameList).Names(kEffect);
   schema.Field("kLevelUpSwitchFristTimeLen", &Self::kLevelUpSwitchFristTimeLen);
   schema.Field("kLevelUpSwitchSecondTimeLen", &Self::kLevelUpSwitchSecondTimeLen);
   schema.Field("kLevelUpSwitchThridTimeLen", &Self::kLevelUpSwitchThridTimeLen);

@@ -6,6 +6,7 @@
 #include "app/events/ControlEvents.h"
 #include "app/events/MainRoleEvents.h"
 #include "combat/buffs/BuffGBMonoHosterBase.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -146,7 +147,7 @@ void SkillMainUserHLuoFish::BiteOnInterval() {
 
 void SkillMainUserJuNianFish::cJuNianSkillEffectTrigerUnit::Describe(Schema<cJuNianSkillEffectTrigerUnit>& schema) {
   schema.Field("fTimeDelayFromStart", &cJuNianSkillEffectTrigerUnit::fTimeDelayFromStart);
-  schema.Field("iSkillBuffIniID", &cJuNianSkillEffectTrigerUnit::iSkillBuffIniID);
+  schema.Field("iSkillBuffIniID", &cJuNianSkillEffectTrigerUnit::iSkillBuffIniID).Names(kBuffId);
 }
 
 void SkillMainUserJuNianFish::Describe(Schema<SkillMainUserJuNianFish>& schema) {

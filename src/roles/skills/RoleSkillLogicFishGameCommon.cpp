@@ -1,6 +1,7 @@
 #include "roles/skills/RoleSkillLogicFishGameCommon.h"
 
 #include "app/events/InterfaceEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
@@ -19,9 +20,9 @@ FATHOM_REGISTER(RoleSkillLogicFishGameEnemy);
 void RoleSkillLogicFishGameCommon::Describe(Schema<RoleSkillLogicFishGameCommon>& schema) {
   using Self = RoleSkillLogicFishGameCommon;
   schema.Field("kHLFishHurtRange", &Self::kHLFishHurtRange);
-  schema.Field("kEffectOnUseSkill", &Self::kEffectOnUseSkill);
+  schema.Field("kEffectOnUseSkill", &Self::kEffectOnUseSkill).Names(kEffect);
   schema.Field("fDelayOfEffectOnUseSkill", &Self::fDelayOfEffectOnUseSkill);
-  schema.Field("kSoundEffectOnUseSkill", &Self::kSoundEffectOnUseSkill);
+  schema.Field("kSoundEffectOnUseSkill", &Self::kSoundEffectOnUseSkill).Names(kSound);
   schema.Field("fDelayOfSoundEffectOnUseSkill", &Self::fDelayOfSoundEffectOnUseSkill);
   schema.Field("kCameraShakeType", &Self::kCameraShakeType);
   schema.Field("fDelayOfShakeCameraOnUseSkill", &Self::fDelayOfShakeCameraOnUseSkill);

@@ -1,6 +1,7 @@
 #include "roles/skills/RoleSkillLogicFishGameMainPlayer.h"
 
 #include "app/events/ControlEvents.h"
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 #include "roles/animation/AnimatorHelper.h"
 #include "roles/eating/RoleEatAttackLogic.h"
@@ -19,7 +20,7 @@ void RoleSkillLogicFishGameMainPlayer::Describe(Schema<RoleSkillLogicFishGameMai
   schema.Field("bUsingSkillPower", &Self::bUsingSkillPower);
   schema.Field("fIniSkillColdDownTime", &Self::fIniSkillColdDownTime);
   schema.Field("bSkillButtonHostedEffect", &Self::bSkillButtonHostedEffect);
-  schema.Field("kSkillButtonICONName", &Self::kSkillButtonICONName);
+  schema.Field("kSkillButtonICONName", &Self::kSkillButtonICONName).Names(kSprite);
   schema.Field("fCouldNotBeAttackedOnSkill", &Self::fCouldNotBeAttackedOnSkill);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/framework/StringTableManager.h"
 
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/UT_Helper.Text.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -9,7 +10,7 @@ namespace fathom {
 FATHOM_REGISTER(StringTableManager);
 
 void StringTableManager::cStringUnit::Describe(Schema<cStringUnit>& schema) {
-  schema.Field("iSID", &cStringUnit::iSID);
+  schema.Field("iSID", &cStringUnit::iSID).Defines(kStringId);
   schema.Field("kDstString", &cStringUnit::kDstString);
 }
 

@@ -5,6 +5,7 @@
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/events/SoundEvents.h"
+#include "foundation/ContentNames.h"
 #include "movement/input/VariableJoystick.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -48,11 +49,11 @@ Ref<Texture> LookUp(const auto& byName, std::string_view name) {
 FATHOM_REGISTER(UIFunctionManager);
 
 void UIFunctionManager::Describe(Schema<UIFunctionManager>& schema) {
-  schema.Field("kAllTexICON", &UIFunctionManager::kAllTexICON).NotEmpty();
-  schema.Field("kAllTexture", &UIFunctionManager::kAllTexture);
+  schema.Field("kAllTexICON", &UIFunctionManager::kAllTexICON).NotEmpty().Defines(kSprite);
+  schema.Field("kAllTexture", &UIFunctionManager::kAllTexture).Defines(kTexture);
   schema.Field("kNeedOpedAfterLoadGBFinished", &UIFunctionManager::kNeedOpedAfterLoadGBFinished);
-  schema.Field("kDefaultButtonClickSound", &UIFunctionManager::kDefaultButtonClickSound);
-  schema.Field("kSpecialButtonClickSound", &UIFunctionManager::kSpecialButtonClickSound);
+  schema.Field("kDefaultButtonClickSound", &UIFunctionManager::kDefaultButtonClickSound).Names(kSound);
+  schema.Field("kSpecialButtonClickSound", &UIFunctionManager::kSpecialButtonClickSound).Names(kSound);
   schema.Operation("PlayPointedSoundEffect", &UIFunctionManager::PlayPointedSoundEffect);
   schema.Operation("PlayButtonClickDefaultSoundEffect", &UIFunctionManager::PlayButtonClickDefaultSoundEffect);
   schema.Operation("PlayButtonClickSpecialSoundEffect", &UIFunctionManager::PlayButtonClickSpecialSoundEffect);

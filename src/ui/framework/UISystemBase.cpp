@@ -1,5 +1,6 @@
 #include "ui/framework/UISystemBase.h"
 
+#include "foundation/ContentNames.h"
 #include "foundation/PublicConst.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
@@ -37,8 +38,8 @@ void UIWindow::Describe(Schema<UIWindow>& schema) {
   schema.Field("bTweenAutoPlayWhenOnEnable", &UIWindow::bTweenAutoPlayWhenOnEnable);
   schema.Field("bTweenAutoStopWhenOnDisable", &UIWindow::bTweenAutoStopWhenOnDisable);
   schema.Field("bTweenAutoStopWhenAwaked", &UIWindow::bTweenAutoStopWhenAwaked);
-  schema.Field("kSoundEffectWhenOnEnable", &UIWindow::kSoundEffectWhenOnEnable);
-  schema.Field("kSoundEffectWhenOnDisable", &UIWindow::kSoundEffectWhenOnDisable);
+  schema.Field("kSoundEffectWhenOnEnable", &UIWindow::kSoundEffectWhenOnEnable).Names(kSound);
+  schema.Field("kSoundEffectWhenOnDisable", &UIWindow::kSoundEffectWhenOnDisable).Names(kSound);
   schema.Operation("OpenSelf", &UIWindow::OpenSelf);
   schema.Operation("CloseSelf", &UIWindow::CloseSelf);
   schema.Operation("OpenOrCloseSelf", &UIWindow::OpenOrCloseSelf);

@@ -8,6 +8,7 @@
 #include "app/events/MainRoleEvents.h"
 #include "app/save/SaveLoadData.h"
 #include "combat/drops/DropItemsManager.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/UT_Helper.Delays.h"
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/lobby/GameEnterUIMgr.h"
@@ -64,7 +65,7 @@ void UISettlement::Describe(Schema<UISettlement>& schema) {
   schema.Field("Buttons", &UISettlement::Buttons);
   schema.Field("DoubleBtn", &UISettlement::DoubleBtn);
   schema.Field("SettlementPanelActiveDelay", &UISettlement::SettlementPanelActiveDelay);
-  schema.Field("RankIconNameList", &UISettlement::RankIconNameList);
+  schema.Field("RankIconNameList", &UISettlement::RankIconNameList).Names(kSprite);
   schema.Field("StartDelay", &UISettlement::StartDelay);
   schema.Field("DefaultDelay", &UISettlement::DefaultDelay);
   schema.Field("MaxDelay", &UISettlement::MaxDelay);

@@ -22,7 +22,6 @@ kAllCardDataUnitList:
     cardCharacteristicUnit: {cardMainAffixs: [{affixUID: 71, affixUnLockLv: 2}]}
   - {cardIniID: 2, cardQualityType: QUALITY_TYPE_HIGH, cardUnlockLv: 1, cardTargetRoleDataUnit: {cardTargetRoleValueUnits: [{lv: 3}]}}
   - {cardIniID: 3, cardQualityType: QUALITY_TYPE_HIGH, cardUnlockLv: 2}
-  - {cardIniID: 3, cardQualityType: QUALITY_TYPE_HIGH, cardUnlockLv: 2, cardName: the same id again}
   - {cardIniID: 4, cardQualityType: QUALITY_TYPE_HIGH, cardUnlockLv: 3}
   - {cardIniID: 5, cardQualityType: QUALITY_TYPE_HIGH}
 kAllCardLevelUPDataUnits:
@@ -46,7 +45,6 @@ class Cards : public testing::Test {
     stage.Restart();
     stage.Write("tables/test_cards", kTables);
     SpawnSaveServices(stage, "{}", "!include tables/test_cards").LoadGameSaveData();
-    EXPECT_EQ(stage.log.TakeErrors("卡牌ID重复3"), 1);
     cards = CardLogicSystem::Instance();
   }
 
@@ -61,7 +59,6 @@ TEST_F(Cards, ANewGameOwnsTheStartingCardAndItsSoulPower) {
   EXPECT_THAT(IdsOf(*cards->GetHaveSavedCardRunningInfo()), ElementsAre(1));
   EXPECT_EQ(cards->GetCardNum(1), 1);
   EXPECT_EQ(Save().soulPowerSaveData->soulPowerValue, 30);
-  EXPECT_EQ(cards->GetCardDataUnit(3)->cardName, "") << "the first row with an id wins";
 }
 
 TEST_F(Cards, ANewCardStartsAtItsFirstLevelAndCopiesNeverGoBelowNone) {

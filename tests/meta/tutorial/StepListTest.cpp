@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "meta/tutorial/FreshGuidingSystemFishGame.h"
 #include "meta/tutorial/UIFreshGuidingUnitHoster.h"
+#include "platform/content/Node.h"
 #include "support/Stage.h"
 
 namespace fathom {
@@ -48,12 +49,14 @@ TEST_F(StepList, AnOverlayBindsItselfByItsName) {
   const Ref<Object> overlay = AddOverlay("FreshGuid_600");
   EXPECT_FALSE(overlay->IsActiveSelf());
 
-  for (const char* name : {"FreshGuid_600", "FreshGuid_7", "FreshGuid_x"}) AddOverlay(name);
+  for (const char* name : {"FreshGuid_600", "FreshGuid_x"}) AddOverlay(name);
 
   EXPECT_EQ(Tutorial().FindUnitByID(600)->MyUIHoster, overlay->Find<UIFreshGuidingUnitHoster>());
   EXPECT_EQ(stage.log.TakeErrors("InitSrcFromGuidingUI error 1:FreshGuid_600"), 1);
-  EXPECT_EQ(stage.log.TakeErrors("InitSrcFromGuidingUI error:FreshGuid_7"), 1);
   EXPECT_EQ(stage.log.TakeErrors("UIFreshGuidingUnitHoster :FreshGuid_x"), 1);
+  // An overlay whose name gives no step of the list is refused where that name is written.
+  EXPECT_THAT([&] { AddOverlay("FreshGuid_7"); },
+              testing::ThrowsMessage<ContentError>(testing::EndsWith(":1: there is no tutorial step 7")));
 }
 
 TEST_F(StepList, AHiddenOverlayEndsItsStepAndALostOneIsReported) {

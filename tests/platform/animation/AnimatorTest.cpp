@@ -265,7 +265,8 @@ TEST_F(Animators, SurviveBeingStoppedFromTheirOwnCallbacks) {
 
 TEST_F(Animators, EachHasItsOwnBehavioursWithTheTemplatesChanges) {
   stage.Write("templates/marked",
-              "components: {Animator: {graph: animators/probe, states: {Idle: {Witness: {mark: x}}}}}");
+              "components: {Animator: {graph: animators/probe, states: {Idle: {Witness: {mark: x}}}}}\n"
+              "children: {Tail: }");
   const auto idleOf = [](Object& fish) { return fish.Find<Animator>()->Behaviours<Witness>().front(); };
   const Ref<Witness> marked = idleOf(*stage.Spawn("base: templates/marked"));
   const Ref<Witness> big =
@@ -296,7 +297,9 @@ TEST_F(Animators, MistakesAreReportedWithTheirPlace) {
       {"states: {Dead: {behaviours: {Jaws: }}}", "there is no state behaviour \"Jaws\""},
       {"states: {Dead: {behaviours: {Witness: {sise: 1}}}}", "has no field \"sise\""},
       {"states: {Dead: {clip: {length: 1, events: [{at: 2, call: Snap}]}}}", "2 is beyond the end"},
-      {"states: {Dead: {clips: }}", "a state has no \"clips\""}};
+      {"states: {Dead: {clips: }}", "a state has no \"clips\""},
+      {"states: {Dead: {clip: {length: 1, nodes: {Fin: {scale: {0: 2}}}}}}",
+       "there is no node \"Fin\" below the animator of content/templates/inline"}};
   int count = 0;
   for (const auto& [change, message] : inGraphs) {
     const std::string name = "animators/broken" + std::to_string(++count);

@@ -6,6 +6,7 @@
 #include "enemies/ai/AIControllerBridge.h"
 #include "enemies/ai/senses/TriggerRetreatChecker.h"
 #include "enemies/groups/GroupGBMonoHosterBase.h"
+#include "foundation/ContentNames.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "foundation/utilities/UT_Helper.Rays.h"
 #include "platform/animation/Animator.h"
@@ -33,7 +34,7 @@ void AIStateBase::Describe(Schema<AIStateBase>& schema) {
   schema.Field("kAIStateType", &Self::kAIStateType);
   schema.Field("kMyStateName", &Self::kMyStateName);
   schema.Field("kAtleastStayInStatusTimeLen", &Self::kAtleastStayInStatusTimeLen);
-  schema.Field("OnStateEnterSoundEffect", &Self::OnStateEnterSoundEffect);
+  schema.Field("OnStateEnterSoundEffect", &Self::OnStateEnterSoundEffect).Names(kSound);
   schema.Field("bUseAnimationAnimatorSpeedAddjustment", &Self::bUseAnimationAnimatorSpeedAddjustment);
   schema.Field("fAnimationAnimatorSpeedBy", &Self::fAnimationAnimatorSpeedBy);
   schema.Field("bIfChargeRetreatBoardcastedThreatMsg", &Self::bIfChargeRetreatBoardcastedThreatMsg);

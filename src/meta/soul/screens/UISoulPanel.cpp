@@ -1,6 +1,7 @@
 #include "meta/soul/screens/UISoulPanel.h"
 
 #include "app/events/SoulEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
@@ -46,7 +47,7 @@ void UISoulPanel::Describe(Schema<UISoulPanel>& schema) {
   schema.Field("AwardBg", &UISoulPanel::AwardBg);
   schema.Field("preview", &UISoulPanel::preview_);
   schema.Field("soulBarItems", &UISoulPanel::soulBarItems);
-  schema.Field("openSoulUIPanenlSoundEffect", &UISoulPanel::openSoulUIPanenlSoundEffect);
+  schema.Field("openSoulUIPanenlSoundEffect", &UISoulPanel::openSoulUIPanenlSoundEffect).Names(kSound);
   schema.Operation("OpenSoulPanel", &UISoulPanel::OpenSoulPanel);
 }
 

@@ -1,0 +1,106 @@
+#include "platform/content/Names.h"
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/content/Content.h"
+#include "platform/core/Global.h"
+#include "platform/core/Text.h"
+
+namespace fathom {
+namespace {
+
+struct NameUse {
+  const NameKind* kind;
+  std::string name;
+  std::string place;
+};
+
+/// Every name given since the engine started, with the place of its definition, and the uses that wait for the read
+/// that holds them to complete.
+struct NameBook {
+  using Places = std::map<std::string, std::string, std::less<>>;  // by name
+  std::map<std::string, Places, std::less<>> given;                // by kind
+  std::vector<NameUse> waiting;
+  int reading = 0;  // how many reads are open
+};
+
+[[noreturn]] void FailAt(const std::string& place, const std::string& message) {
+  if (place.empty()) throw ContentError(message);
+  throw ContentError(fmt::format("{}: {}", place, message), true);
+}
+
+void Check(const NameUse& use) {
+  if (Names::Resolves(*use.kind, use.name)) return;
+  FailAt(use.place, "there is no " + Names::Said(*use.kind, use.name));
+}
+
+/// `here` gives the name, and `blamed` is where a second definition is said to be.
+void DefineAt(const NameKind& kind, const std::string& name, const std::string& here, const Node& blamed) {
+  const auto [first, isNew] = Global<NameBook>().given[std::string(kind.name)].try_emplace(name, here);
+  if (isNew || first->second == here) return;
+  blamed.Fail(fmt::format("{} is given twice, first at {}", Names::Said(kind, name), first->second));
+}
+
+}  // namespace
+
+void Names::Define(const NameKind& kind, const std::string& name, const Node& place) {
+  DefineAt(kind, name, place.Place(), place);
+}
+
+void Names::DefineFilesIn(const NameKind& kind, const std::string& folder, std::string_view ending, const Node& place) {
+  const std::vector<std::string> files = Content::List(folder, ending);
+  if (files.empty()) place.Fail(fmt::format("there is no {} file in content/{}", ending, folder));
+  // Each file is where its name is given, so that two fields that hold one folder agree.
+  for (const std::string& file : files) {
+    DefineAt(kind, std::string(LastSegment(file)), fmt::format("content/{}{}", file, ending), place);
+  }
+}
+
+void Names::Use(const NameKind& kind, const std::string& name, const Node& place) {
+  NameBook& book = Global<NameBook>();
+  NameUse use{&kind, name, place.Place()};
+  if (book.reading == 0) return Check(use);
+  book.waiting.push_back(std::move(use));
+}
+
+std::string Names::GivenAt(const NameKind& kind, std::string_view name) {
+  const auto& given = Global<NameBook>().given;
+  const auto ofKind = given.find(kind.name);
+  if (ofKind == given.end()) return {};
+  const auto place = ofKind->second.find(name);
+  return place == ofKind->second.end() ? std::string() : place->second;
+}
+
+std::string Names::Said(const NameKind& kind, const std::string& name) {
+  // An id as it is written, and any other name in quotes.
+  return ParseNumber<double>(name) ? fmt::format("{} {}", kind.name, name) : fmt::format("{} \"{}\"", kind.name, name);
+}
+
+bool Names::Resolves(const NameKind& kind, std::string_view name) {
+  const auto& given = Global<NameBook>().given;
+  const auto ofKind = given.find(kind.name);
+  return ofKind == given.end() || ofKind->second.contains(name);
+}
+
+Names::Reading::Reading() : usesBefore_(Global<NameBook>().waiting.size()), unwinding_(std::uncaught_exceptions()) {
+  ++Global<NameBook>().reading;
+}
+
+Names::Reading::~Reading() {
+  NameBook& book = Global<NameBook>();
+  --book.reading;
+  if (std::uncaught_exceptions() > unwinding_ && book.waiting.size() > usesBefore_) book.waiting.resize(usesBefore_);
+}
+
+void Names::Reading::Complete() {
+  NameBook& book = Global<NameBook>();
+  if (book.reading > 1) return;
+  for (const NameUse& use : std::exchange(book.waiting, {})) Check(use);
+}
+
+}  // namespace fathom
