@@ -113,7 +113,7 @@ void detail::ReadDescribed(const Node& node, const ReadScope& scope, const std::
   ReadWalk walk(node, scope, type);
   walkOver(walk);
   if (const Node* stray = walk.FirstUnread()) {
-    stray->Fail(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
+    stray->FailAtKey(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
   }
 }
 

@@ -149,6 +149,9 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
       {"components: {Lump: }", "there is no component \"Lump\""},
       {"components: {Lamp: {Oil: 1}}", "Lamp has no field \"Oil\""},
       {"components: {Lamp: {wick: {size: 1}}}", "Wick has no field \"size\""},
+      {"components: {Lump: !include tables/wick}", "there is no component \"Lump\""},
+      {"components: {Lamp: {wik: !include tables/wick}}", "Lamp has no field \"wik\""},
+      {"components: {Lamp#3: !include tables/wick}", "there is no Lamp#3 here"},
       {"components: {Lamp: {oil: 1.5}}", "expected a whole number"},
       {"components: {Lamp: {oil: 3000000000}}", "expected a whole number"},
       {"components: {Lamp: {tint: red}}", "expected a colour"},
@@ -166,6 +169,8 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
       {"postion: [1, 2, 3]", "an object has no \"postion\""},
       {"tag: ]", ""},
   };
+  // A misspelt key is named where it is written, not in the file that its value is included from.
+  stage.Write("tables/wick", "# a wick\nlength: 2");
   LoadTemplate("templates/lamp");
   const int shelved = Global<SceneGraph>().Shelf().ChildCount();
   int count = 0;
