@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <typeindex>
 
+#include "platform/scene/Object.h"
+
 namespace fathom {
 namespace {
 
@@ -55,18 +57,37 @@ class ReadWalk final : public SchemaWalk {
   std::vector<const Node*> unread_;
 };
 
-/// A needed field left empty is blamed on the last description that gave it, or else on the first description.
+/// A needed field left empty is blamed on the last description that gave it, or else on the first description. A
+/// missing part is blamed on the last description, which is the nearest to where the parts were left out.
 class NeedWalk final : public SchemaWalk {
  public:
-  NeedWalk(const std::vector<const Node*>& described, const std::type_info& type)
-      : described_(described), type_(type) {}
+  NeedWalk(const Object& holder, const std::vector<const Node*>& described, const std::type_info& type)
+      : holder_(holder), described_(described), type_(type) {}
 
   void OnNeeded(std::string_view name, bool isEmpty) override {
     if (!isEmpty || described_.empty()) return;
-    for (auto node = described_.rbegin(); node != described_.rend(); ++node) {
-      if (const Node* given = (*node)->Find(name)) Reject(*given, name, "is empty");
+    if (const Node* given = LastGiven(name)) Reject(*given, name, "is empty");
+    Reject(*described_.front(), name, "is missing");
+  }
+
+  void OnNamedChild(std::string_view name, const std::string& child) override {
+    if (described_.empty() || (!child.empty() && holder_.FindChild(child))) return;
+    if (const Node* given = LastGiven(name)) {
+      Reject(*given, name, fmt::format("names \"{}\", and {} has no such child", child, holder_.Name()));
     }
     Reject(*described_.front(), name, "is missing");
+  }
+
+  void OnNeededChild(std::string_view path, bool (*carries)(const Object&), std::string_view part) override {
+    if (described_.empty()) return;
+    const Ref<Object> child = holder_.FindChild(path);
+    if (!child) {
+      described_.back()->FailAtKey(
+          fmt::format("{} needs an object \"{}\" below {}", NameOfType(type_), path, holder_.Name()));
+    }
+    if (carries && !carries(*child)) {
+      described_.back()->FailAtKey(fmt::format("{} needs a {} on \"{}\"", NameOfType(type_), part, path));
+    }
   }
 
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {
@@ -74,6 +95,14 @@ class NeedWalk final : public SchemaWalk {
   }
 
  private:
+  const Node* LastGiven(std::string_view name) const {
+    for (auto node = described_.rbegin(); node != described_.rend(); ++node) {
+      if (const Node* given = (*node)->Find(name)) return given;
+    }
+    return nullptr;
+  }
+
+  const Object& holder_;
   const std::vector<const Node*>& described_;
   const std::type_info& type_;
 };
@@ -144,9 +173,9 @@ void ReadFields(const Node& node, Referable& instance, const ReadScope& scope) {
   detail::ReadDescribed(node, scope, type.info, [&](SchemaWalk& walk) { type.walk(instance, nullptr, walk); });
 }
 
-void CheckNeededFields(Referable& instance, const std::vector<const Node*>& described) {
+void CheckNeededFields(Referable& instance, const Object& holder, const std::vector<const Node*>& described) {
   const RegisteredType& type = RegisteredType::Of(instance);
-  NeedWalk walk(described, type.info);
+  NeedWalk walk(holder, described, type.info);
   type.walk(instance, nullptr, walk);
 }
 

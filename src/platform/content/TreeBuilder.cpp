@@ -66,7 +66,8 @@ void TreeBuilder::ReadFields() {
     if (isNew) descriptions.emplace_back(authoring.component.Get(), std::vector<const Node*>{});
     descriptions[at->second].second.push_back(authoring.fields);
   }
-  for (const auto& [component, described] : descriptions) CheckNeededFields(*component, described);
+  for (const auto& [component, described] : descriptions)
+    CheckNeededFields(*component, component->GetObject(), described);
   root_->AnnounceTreeAttached();
   finished_ = true;
 }

@@ -63,6 +63,20 @@ struct Rack : Component {
 };
 FATHOM_REGISTER(Rack);
 
+/// Finds its parts by fixed names, and by one that content gives.
+struct Lantern : Component {
+  static void Describe(Schema<Lantern>& schema) {
+    schema.Field("flame", &Lantern::flame).NotEmpty();
+    schema.Field("hook", &Lantern::hook).NamesChild();
+    schema.NeedsChild("Frame");
+    schema.NeedsChild<Lamp>("Frame/Lamp");
+  }
+
+  Ref<Lamp> flame;
+  std::string hook;
+};
+FATHOM_REGISTER(Lantern);
+
 // Only a component's fields are checked for being left empty, so a record's can't ask to be.
 template <class T>
 concept MayNeed = requires(Schema<T>& schema) {
@@ -253,6 +267,37 @@ TEST_F(Templates, AFieldThatCantBeLeftEmptyIsBlamedOnWhatLeftItSo) {
     stage.Write(path, blank);
     ExpectLoadedOrRefused(path, fmt::format("content/{}.yaml:1: the file is empty", path));
   }
+}
+
+TEST_F(Templates, APartThatTheCodeCantDoWithoutIsNamedWhereItsComponentIsDescribed) {
+  stage.Write("templates/lantern", R"(components:
+  Lantern: {flame: Wick, hook: Wick}
+children:
+  Wick: {components: {Lamp: {}}}
+  Frame:
+    children: {Lamp: {components: {Lamp: {}}}}
+)");
+  // A missing part is blamed on the last file that describes the component, here the base.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"components:\n  Lantern: {flame: }", "lantern2.yaml:3: Lantern.flame is empty"},
+      {"components:\n  Lantern: {hook: Frme}",
+       "lantern3.yaml:3: Lantern.hook names \"Frme\", and lantern3 has no such child"},
+      {"children:\n  Frame: remove", "lantern.yaml:2: Lantern needs an object \"Frame\" below lantern4"},
+      {"children:\n  Frame/Lamp: {components: {Lamp: remove}}",
+       "lantern.yaml:2: Lantern needs a Lamp on \"Frame/Lamp\""},
+  };
+  int count = 0;
+  for (const auto& [change, complaint] : cases) {
+    const std::string path = fmt::format("templates/lantern{}", ++count);
+    stage.Write(path, "base: templates/lantern\n" + change);
+    ExpectLoadedOrRefused(path, complaint.empty() ? "" : "content/templates/" + complaint);
+  }
+  // A field that is never given is missing where the component is first described.
+  stage.Write("templates/bare_lantern",
+              "components: {Lantern: {hook: Wick}}\n"
+              "children: {Wick: {}, Frame: {children: {Lamp: {components: {Lamp: {}}}}}}");
+  ExpectLoadedOrRefused("templates/bare_lantern", "content/templates/bare_lantern.yaml:1: Lantern.flame is missing");
 }
 
 TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {
