@@ -91,6 +91,9 @@ stops 'templates/ui/joy_buttons.yaml:5: UIJoyOPButtons needs an object "Root/Rus
   "sed -i 's/^      RushButton:/      RushButtun:/' content/templates/ui/joy_buttons.yaml"
 stops 'templates/ui/updating.yaml:3: UIUpdating needs an object "Root/Progress" below UIUpdating' \
   "sed -i '/^base:/d' content/templates/ui/updating.yaml"
+# Without the publisher's bridge the start-up gate could never open.
+stops 'scenes/start.yaml:3: ClientApp needs a VarunelSDKContents in the scene, and there is none' \
+  "sed -i '/VarunelSDKContents/d' content/templates/services/publisher.yaml"
 
 # Small files that would stand for gigabytes, or drop what follows.
 cat >"$scratch/bomb.yaml" <<'YAML'

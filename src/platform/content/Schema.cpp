@@ -61,8 +61,8 @@ class ReadWalk final : public SchemaWalk {
 /// missing part is blamed on the last description, which is the nearest to where the parts were left out.
 class NeedWalk final : public SchemaWalk {
  public:
-  NeedWalk(const Object& holder, const std::vector<const Node*>& described, const std::type_info& type)
-      : holder_(holder), described_(described), type_(type) {}
+  NeedWalk(const NeedScope& scope, const std::vector<const Node*>& described, const std::type_info& type)
+      : holder_(scope.holder), scope_(scope), described_(described), type_(type) {}
 
   void OnNeeded(std::string_view name, bool isEmpty) override {
     if (!isEmpty || described_.empty()) return;
@@ -90,6 +90,11 @@ class NeedWalk final : public SchemaWalk {
     }
   }
 
+  void OnNeededInScene(bool (*carries)(const Object&), std::string_view part) override {
+    if (!scope_.scene || scope_.scene->Search(Hidden::kInclude, carries)) return;
+    scope_.sceneFile->Fail(fmt::format("{} needs a {} in the scene, and there is none", NameOfType(type_), part));
+  }
+
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {
     FailAt(value, type_, name, why);
   }
@@ -103,6 +108,7 @@ class NeedWalk final : public SchemaWalk {
   }
 
   const Object& holder_;
+  const NeedScope& scope_;
   const std::vector<const Node*>& described_;
   const std::type_info& type_;
 };
@@ -173,9 +179,9 @@ void ReadFields(const Node& node, Referable& instance, const ReadScope& scope) {
   detail::ReadDescribed(node, scope, type.info, [&](SchemaWalk& walk) { type.walk(instance, nullptr, walk); });
 }
 
-void CheckNeededFields(Referable& instance, const Object& holder, const std::vector<const Node*>& described) {
+void CheckNeededFields(Referable& instance, const NeedScope& scope, const std::vector<const Node*>& described) {
   const RegisteredType& type = RegisteredType::Of(instance);
-  NeedWalk walk(holder, described, type.info);
+  NeedWalk walk(scope, described, type.info);
   type.walk(instance, nullptr, walk);
 }
 

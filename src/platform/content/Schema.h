@@ -40,6 +40,8 @@ class SchemaWalk {
   /// code takes from it (`part`), or is null when the object itself is enough.
   virtual void OnNeededChild(std::string_view /*path*/, bool (* /*carries*/)(const Object&),
                              std::string_view /*part*/) {}
+  /// A component that the code reaches elsewhere in the scene, which must hold one.
+  virtual void OnNeededInScene(bool (* /*carries*/)(const Object&), std::string_view /*part*/) {}
   /// Reports a value that was read but can't be taken, as a mistake at that value.
   [[noreturn]] virtual void Reject(const Node& value, std::string_view name, std::string_view why) const;
   /// The argument to call this operation with (a null node for none), or null to pass it by.
@@ -213,6 +215,13 @@ class Schema {
     }
   }
 
+  /// The code can't do without a `Part` somewhere in the scene that holds `Self`, such as a service that answers it.
+  /// Once a scene is read, its absence is a mistake of the scene.
+  template <class Part>
+  void NeedsInScene() requires std::is_base_of_v<Component, T> {
+    walk_.OnNeededInScene(&detail::Carries<Part, Object>, NameOfType(typeid(Part)));
+  }
+
   /// A clone gets this member's value, but content can't set it.
   template <class V, class Declarer>
   void Carried(V Declarer::*member) {
@@ -310,9 +319,16 @@ struct RegisteredType {
 
 // The walks, for an instance of any registered class.
 void ReadFields(const Node& node, Referable& instance, const ReadScope& scope);
+/// Where a component is, for what it needs: the object that holds it, and the scene that is being read, if it is one,
+/// with the scene's file.
+struct NeedScope {
+  const Object& holder;
+  const Object* scene = nullptr;
+  const Node* sceneFile = nullptr;
+};
 /// After every description of an instance has been read (`described`, in order), finds a needed field left empty, a
-/// child named that `holder` lacks, or a needed part of `holder` that isn't there.
-void CheckNeededFields(Referable& instance, const Object& holder, const std::vector<const Node*>& described);
+/// child named that the holder lacks, or a needed part of the holder or of the scene that isn't there.
+void CheckNeededFields(Referable& instance, const NeedScope& scope, const std::vector<const Node*>& described);
 void CopyFields(const Referable& from, Referable& to, const CloneMap& twins);
 bool HasOperation(Referable& instance, std::string_view name);
 /// False when there is no such operation. It doesn't catch.

@@ -36,8 +36,10 @@ void ApplyProperty(const Node& entry, Object& object) {
 
 }  // namespace
 
-TreeBuilder::TreeBuilder(const std::string& path)
-    : root_(Object::Create(NameIn(Content::Document(path), LastSegment(path)), &Global<SceneGraph>().Shelf())) {
+TreeBuilder::TreeBuilder(const std::string& path, Built built)
+    : path_(path),
+      isScene_(built == Built::kScene),
+      root_(Object::Create(NameIn(Content::Document(path), LastSegment(path)), &Global<SceneGraph>().Shelf())) {
   try {
     ApplyFile(path, *root_);
   } catch (...) {
@@ -67,7 +69,8 @@ void TreeBuilder::ReadFields() {
     descriptions[at->second].second.push_back(authoring.fields);
   }
   for (const auto& [component, described] : descriptions)
-    CheckNeededFields(*component, component->GetObject(), described);
+    CheckNeededFields(*component, {component->GetObject(), isScene_ ? root_.Get() : nullptr, &Content::Document(path_)},
+                      described);
   root_->AnnounceTreeAttached();
   finished_ = true;
 }

@@ -31,7 +31,7 @@ struct SceneState {
 
 Ref<Object> Build(const SceneInfo& scene) {
   const std::string path = "scenes/" + scene.name;
-  TreeBuilder builder(path);
+  TreeBuilder builder(path, TreeBuilder::Built::kScene);
   if (!builder.Root()->Components().empty()) Content::Document(path).Fail("a scene has only children, no components");
   builder.ReadFields();
   return builder.Root();

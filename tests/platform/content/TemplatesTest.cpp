@@ -3,6 +3,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Schema.h"
 #include "platform/content/Templates.h"
+#include "platform/content/TreeBuilder.h"
 #include "platform/core/Global.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
@@ -70,6 +71,7 @@ struct Lantern : Component {
     schema.Field("hook", &Lantern::hook).NamesChild();
     schema.NeedsChild("Frame");
     schema.NeedsChild<Lamp>("Frame/Lamp");
+    schema.NeedsInScene<Rack>();
   }
 
   Ref<Lamp> flame;
@@ -293,6 +295,21 @@ children:
     stage.Write(path, "base: templates/lantern\n" + change);
     ExpectLoadedOrRefused(path, complaint.empty() ? "" : "content/templates/" + complaint);
   }
+  // What it needs from its scene is looked for once the whole scene is read, and a template may be a piece of one.
+  stage.Write("scenes/dark", "# no rack\nchildren:\n  Lantern: {base: templates/lantern}");
+  stage.Write("scenes/lit", "children:\n  Lantern: {base: templates/lantern}\n  Rack: {base: templates/rack}");
+  stage.Write("templates/rack", "components: {Rack: {lamps: [{}]}}");
+  for (const auto& [scene, complaint] :
+       {std::pair{"scenes/dark", "content/scenes/dark.yaml:2: Lantern needs a Rack in the scene, and there is none"},
+        std::pair{"scenes/lit", ""}}) {
+    const auto build = [scene] { TreeBuilder(scene, TreeBuilder::Built::kScene).ReadFields(); };
+    if (*complaint) {
+      EXPECT_THAT(build, testing::ThrowsMessage<ContentError>(complaint));
+    } else {
+      EXPECT_NO_THROW(build());
+    }
+  }
+
   // A field that is never given is missing where the component is first described.
   stage.Write("templates/bare_lantern",
               "components: {Lantern: {hook: Wick}}\n"
