@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Device.h"
 #include "platform/scene/Scene.h"
+#include "sdk/VarunelSDKContents.h"
 
 namespace fathom {
 namespace {
@@ -28,6 +29,8 @@ void ClientApp::Describe(Schema<ClientApp>& schema) {
   schema.Field("bModeLimitTargetFrameCount", &ClientApp::bModeLimitTargetFrameCount);
   schema.Field("bNeverLockScreen", &ClientApp::bNeverLockScreen);
   schema.Field("bReallyChargeTimeScallChange", &ClientApp::bReallyChargeTimeScallChange);
+  // Start-up waits at its real-name gate until the publisher's bridge opens it, even with the SDK switched off.
+  schema.NeedsInScene<VarunelSDKContents>();
 }
 
 Ref<Object> ClientApp::MainRoleFish() const {

@@ -1,5 +1,7 @@
 #include "devtools/LaunchInto.h"
 
+#include "devtools/RunReport.h"
+
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "meta/lobby/GameEnterUIMgr.h"
@@ -26,7 +28,13 @@ int IndexOfScene(const std::string& scene) {
 
 void Enter(int index) {
   SkipIntroductions();
-  if (GameSceneManager::IfIndexForGameFight(index)) return GameEnterUIMgr::Instance()->EnterGame(true);
+  if (GameSceneManager::IfIndexForGameFight(index)) {
+    GameEnterUIMgr& lobby = *GameEnterUIMgr::Instance();
+    lobby.EnterGame(true);
+    // A run that can't start leaves the lobby open, with the reason said.
+    if (lobby.GetObject().IsActiveSelf()) ReportStartRefused();
+    return;
+  }
   GameSceneManager::kInstance()->LoadDstSceneAsync(index);
 }
 

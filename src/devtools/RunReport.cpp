@@ -33,10 +33,14 @@ class Quitter {
   TweenHandle waiting_;
 };
 
+/// The quitter of the run that is being reported, if one is.
+std::weak_ptr<Quitter> reported;
+
 }  // namespace
 
 void ReportRun(float seconds, bool intoLevel) {
   const auto quitter = std::make_shared<Quitter>(seconds);
+  reported = quitter;
   Scene::Loaded().Connect(Owner::TheEngine(), [quitter](const SceneInfo& scene) {
     Log::Info("{} entered {}", kPrefix, scene.name);
     if (scene.index > GameSceneManager::StartSceneIndex) quitter->Restart();
@@ -47,6 +51,13 @@ void ReportRun(float seconds, bool intoLevel) {
     Log::Info("{} lobby open", kPrefix);
     if (!intoLevel) quitter->Restart();
   });
+}
+
+void ReportStartRefused() {
+  const std::shared_ptr<Quitter> quitter = reported.lock();
+  if (!quitter) return;
+  Log::Info("{} lobby open", kPrefix);
+  quitter->Restart();
 }
 
 }  // namespace fathom

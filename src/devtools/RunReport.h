@@ -8,4 +8,7 @@ namespace fathom {
 /// lobby as it first opens.
 void ReportRun(float seconds, bool intoLevel);
 
+/// The lobby refused to start the run, and said why: the run has settled back in the lobby.
+void ReportStartRefused();
+
 }  // namespace fathom

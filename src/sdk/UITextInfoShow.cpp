@@ -15,9 +15,9 @@ constexpr float kPageHeight = Screen::kHeight - 100;
 FATHOM_REGISTER(UITextInfoShow);
 
 void UITextInfoShow::Describe(Schema<UITextInfoShow>& schema) {
-  schema.Field("kRoot", &UITextInfoShow::kRoot);
-  schema.Field("kTextInfo", &UITextInfoShow::kTextInfo);
-  schema.Field("kOpenButton", &UITextInfoShow::kOpenButton);
+  schema.Field("kRoot", &UITextInfoShow::kRoot).NotEmpty();
+  schema.Field("kTextInfo", &UITextInfoShow::kTextInfo).NotEmpty();
+  schema.Field("kOpenButton", &UITextInfoShow::kOpenButton).NotEmpty();
   schema.Field("bShutSelfInGame", &UITextInfoShow::bShutSelfInGame);
   schema.Operation("OpenSelf", &UITextInfoShow::OpenSelf);
   schema.Operation("CloseSelf", &UITextInfoShow::CloseSelf);

@@ -23,7 +23,9 @@ class AppScenes : public testing::Test {
     stage.Write("scenes/test_start", R"(
       children:
         App:
-          components: {ClientApp: {bModeLimitTargetFrameCount: false}, GameSceneManager: {}, PublicConst: {}, SaveLoadData: {}}
+          components:
+            {ClientApp: {bModeLimitTargetFrameCount: false}, VarunelSDKContents: {bUseThis: false}, GameSceneManager: {},
+             PublicConst: {}, SaveLoadData: {}}
           children: {EffectionSection: {}})");
     stage.Write("scenes/test_loader", "children: {}");
     stage.Write("scenes/test_middle", "children: {}");

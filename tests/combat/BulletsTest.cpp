@@ -46,7 +46,7 @@ class Range : public testing::Test {
     stage.Play(fmt::format(R"(
       App:
         tag: AppSection
-        components: {{ClientApp: {{bReallyChargeTimeScallChange: true}}, Animator: {{}}}}
+        components: {{ClientApp: {{bReallyChargeTimeScallChange: true}}, VarunelSDKContents: {{bUseThis: false}}, Animator: {{}}}}
       Bullets:
         components:
           BulletsManager:

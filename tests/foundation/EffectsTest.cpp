@@ -23,6 +23,7 @@ class Effects : public testing::Test {
         tag: AppSection
         components:
           ClientApp: {}
+          VarunelSDKContents: {bUseThis: false}
           Animator: {}
           EffectsManager: {iCap: 1, iEverySrcObjCloneSafeCap: 1, templates: [templates/puff, templates/coin]}
         children: {EffectionSection: {}}

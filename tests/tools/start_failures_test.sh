@@ -80,6 +80,20 @@ stops 'templates/services/app.yaml:2: there is no content/templates/services/gon
   "sed -i 's#^base: .*#base: templates/services/gone#' $app"
 stops 'scenes/loader.yaml:3: there is no component "Waiter"' \
   "sed -i 's/OpenAppFirstWaitHelper/Waiter/' content/scenes/loader.yaml"
+# A part that the code can't do without, left out, misnamed or misspelt: named where its component is described.
+stops 'templates/services/soul.yaml:3: there is no component "SoulLogicSystei"' \
+  "sed -i 's/SoulLogicSystem:/SoulLogicSystei:/' content/templates/services/soul.yaml"
+stops 'templates/ui/console.yaml:5: UITextInfoShow.kTextInfo is missing' \
+  "sed -i 's#kTextInfo: Root/Lines, ##' content/templates/ui/console.yaml"
+stops 'templates/fish/player.yaml:14: MainRoleJoyControlerBaseLogic.kMyRoleModelSectionName names "Modle", and kun has no such child' \
+  "sed -i 's/kMyRoleModelSectionName: Model/kMyRoleModelSectionName: Modle/' content/templates/fish/player.yaml"
+stops 'templates/ui/joy_buttons.yaml:5: UIJoyOPButtons needs an object "Root/RushButton" below UIJoyOPButtons' \
+  "sed -i 's/^      RushButton:/      RushButtun:/' content/templates/ui/joy_buttons.yaml"
+stops 'templates/ui/updating.yaml:3: UIUpdating needs an object "Root/Progress" below UIUpdating' \
+  "sed -i '/^base:/d' content/templates/ui/updating.yaml"
+# Without the publisher's bridge the start-up gate could never open.
+stops 'scenes/start.yaml:3: ClientApp needs a VarunelSDKContents in the scene, and there is none' \
+  "sed -i '/VarunelSDKContents/d' content/templates/services/publisher.yaml"
 
 # Small files that would stand for gigabytes, or drop what follows.
 cat >"$scratch/bomb.yaml" <<'YAML'

@@ -47,7 +47,7 @@ void MainRoleJoyControlerBaseLogic::cJoyRangeSpeedAddjustmentUnit::Describe(
 void MainRoleJoyControlerBaseLogic::Describe(Schema<MainRoleJoyControlerBaseLogic>& schema) {
   using Self = MainRoleJoyControlerBaseLogic;
   schema.Base<InputControlerJoySticks>();
-  schema.Field("kMyRoleModelSectionName", &Self::kMyRoleModelSectionName);
+  schema.Field("kMyRoleModelSectionName", &Self::kMyRoleModelSectionName).NamesChild();
   schema.Field("bRushFlagInWindowsMode", &Self::bRushFlagInWindowsMode);
   schema.Field("fSpeedUpPerForRush", &Self::fSpeedUpPerForRush);
   schema.Field("bUseSP", &Self::bUseSP);

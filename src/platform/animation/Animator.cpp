@@ -51,10 +51,10 @@ void Animator::CheckGraph(const Node& given) const {
 void Animator::CheckOverrides(const Node& states) const {
   for (const Node& entry : states.Entries()) {
     const std::optional<size_t> state = graph_ ? graph_->FindState(entry.Key()) : std::nullopt;
-    if (!state) entry.Fail(fmt::format("the graph has no state \"{}\"", entry.Key()));
+    if (!state) entry.FailAtKey(fmt::format("the graph has no state \"{}\"", entry.Key()));
     for (const Node& behaviour : entry.Entries()) {
       if (std::ranges::count(graph_->States()[*state].behaviours, behaviour.Key(), &Node::Key) == 0) {
-        behaviour.Fail(fmt::format("{} has no behaviour \"{}\"", entry.Key(), behaviour.Key()));
+        behaviour.FailAtKey(fmt::format("{} has no behaviour \"{}\"", entry.Key(), behaviour.Key()));
       }
       AnimatorGraph::MakeBehaviour(behaviour);
     }

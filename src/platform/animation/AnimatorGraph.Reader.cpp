@@ -46,7 +46,7 @@ std::vector<Node> EntriesOf(const Node& holder, std::string_view key) {
 
 void AllowOnly(const Node& map, std::string_view what, std::initializer_list<std::string_view> keys) {
   for (const Node& entry : map.Entries()) {
-    if (std::ranges::count(keys, entry.Key()) == 0) entry.Fail(fmt::format("{} has no \"{}\"", what, entry.Key()));
+    if (std::ranges::count(keys, entry.Key()) == 0) entry.FailAtKey(fmt::format("{} has no \"{}\"", what, entry.Key()));
   }
 }
 

@@ -33,7 +33,7 @@ std::unique_ptr<StateBehaviour> AnimatorGraph::MakeBehaviour(const Node& entry) 
   const RegisteredType* type = RegisteredType::Find(entry.Key());
   std::unique_ptr<Referable> made = type ? type->create() : nullptr;
   if (!dynamic_cast<StateBehaviour*>(made.get())) {
-    entry.Fail(fmt::format("there is no state behaviour \"{}\"", entry.Key()));
+    entry.FailAtKey(fmt::format("there is no state behaviour \"{}\"", entry.Key()));
   }
   ReadFields(entry, *made, {});
   return std::unique_ptr<StateBehaviour>(static_cast<StateBehaviour*>(made.release()));

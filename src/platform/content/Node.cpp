@@ -63,4 +63,9 @@ void Node::Fail(std::string_view message) const {
   throw ContentError(fmt::format("{}: {}", Place(), message), true);
 }
 
+void Node::FailAtKey(std::string_view message) const {
+  if (keyFile_.empty()) Fail(message);
+  throw ContentError(fmt::format("content/{}:{}: {}", keyFile_, keyLine_, message), true);
+}
+
 }  // namespace fathom

@@ -52,6 +52,9 @@ class Node {
   std::string Place() const;
   /// Throws a `ContentError` that names this value's file and line.
   [[noreturn]] void Fail(std::string_view message) const;
+  /// The same at the line of the key that this value is given under: a mistake in the key, such as a misspelt name,
+  /// belongs there, also when the value itself was included from another file.
+  [[noreturn]] void FailAtKey(std::string_view message) const;
 
   /// Runs `load`, and places a mistake that has no place of its own here: a missing file, say, where it is named.
   template <class Load>
@@ -72,6 +75,8 @@ class Node {
   int line_ = 0;
   std::string_view file_;  // kept alive by the content store
   std::string key_;
+  int keyLine_ = 0;
+  std::string_view keyFile_;
   std::string text_;
   std::vector<Node> children_;
 };

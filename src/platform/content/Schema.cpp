@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <typeindex>
 
+#include "platform/scene/Object.h"
+
 namespace fathom {
 namespace {
 
@@ -55,18 +57,42 @@ class ReadWalk final : public SchemaWalk {
   std::vector<const Node*> unread_;
 };
 
-/// A needed field left empty is blamed on the last description that gave it, or else on the first description.
+/// A needed field left empty is blamed on the last description that gave it, or else on the first description. A
+/// missing part is blamed on the last description, which is the nearest to where the parts were left out.
 class NeedWalk final : public SchemaWalk {
  public:
-  NeedWalk(const std::vector<const Node*>& described, const std::type_info& type)
-      : described_(described), type_(type) {}
+  NeedWalk(const NeedScope& scope, const std::vector<const Node*>& described, const std::type_info& type)
+      : holder_(scope.holder), scope_(scope), described_(described), type_(type) {}
 
   void OnNeeded(std::string_view name, bool isEmpty) override {
     if (!isEmpty || described_.empty()) return;
-    for (auto node = described_.rbegin(); node != described_.rend(); ++node) {
-      if (const Node* given = (*node)->Find(name)) Reject(*given, name, "is empty");
+    if (const Node* given = LastGiven(name)) Reject(*given, name, "is empty");
+    Reject(*described_.front(), name, "is missing");
+  }
+
+  void OnNamedChild(std::string_view name, const std::string& child) override {
+    if (described_.empty() || (!child.empty() && holder_.FindChild(child))) return;
+    if (const Node* given = LastGiven(name)) {
+      Reject(*given, name, fmt::format("names \"{}\", and {} has no such child", child, holder_.Name()));
     }
     Reject(*described_.front(), name, "is missing");
+  }
+
+  void OnNeededChild(std::string_view path, bool (*carries)(const Object&), std::string_view part) override {
+    if (described_.empty()) return;
+    const Ref<Object> child = holder_.FindChild(path);
+    if (!child) {
+      described_.back()->FailAtKey(
+          fmt::format("{} needs an object \"{}\" below {}", NameOfType(type_), path, holder_.Name()));
+    }
+    if (carries && !carries(*child)) {
+      described_.back()->FailAtKey(fmt::format("{} needs a {} on \"{}\"", NameOfType(type_), part, path));
+    }
+  }
+
+  void OnNeededInScene(bool (*carries)(const Object&), std::string_view part) override {
+    if (!scope_.scene || scope_.scene->Search(Hidden::kInclude, carries)) return;
+    scope_.sceneFile->Fail(fmt::format("{} needs a {} in the scene, and there is none", NameOfType(type_), part));
   }
 
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {
@@ -74,6 +100,15 @@ class NeedWalk final : public SchemaWalk {
   }
 
  private:
+  const Node* LastGiven(std::string_view name) const {
+    for (auto node = described_.rbegin(); node != described_.rend(); ++node) {
+      if (const Node* given = (*node)->Find(name)) return given;
+    }
+    return nullptr;
+  }
+
+  const Object& holder_;
+  const NeedScope& scope_;
   const std::vector<const Node*>& described_;
   const std::type_info& type_;
 };
@@ -114,7 +149,7 @@ void detail::ReadDescribed(const Node& node, const ReadScope& scope, const std::
   ReadWalk walk(node, scope, type);
   walkOver(walk);
   if (const Node* stray = walk.FirstUnread()) {
-    stray->Fail(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
+    stray->FailAtKey(fmt::format("{} has no field \"{}\"", NameOfType(type), stray->Key()));
   }
   reading.Complete();
 }
@@ -146,9 +181,9 @@ void ReadFields(const Node& node, Referable& instance, const ReadScope& scope) {
   detail::ReadDescribed(node, scope, type.info, [&](SchemaWalk& walk) { type.walk(instance, nullptr, walk); });
 }
 
-void CheckNeededFields(Referable& instance, const std::vector<const Node*>& described) {
+void CheckNeededFields(Referable& instance, const NeedScope& scope, const std::vector<const Node*>& described) {
   const RegisteredType& type = RegisteredType::Of(instance);
-  NeedWalk walk(described, type.info);
+  NeedWalk walk(scope, described, type.info);
   type.walk(instance, nullptr, walk);
 }
 

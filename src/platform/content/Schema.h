@@ -36,6 +36,14 @@ class SchemaWalk {
   }
   /// A field that the class can't do without, once all that describes an instance has been read.
   virtual void OnNeeded(std::string_view /*name*/, bool /*isEmpty*/) {}
+  /// A field that names a child of the object which holds the instance, at the same time.
+  virtual void OnNamedChild(std::string_view /*name*/, const std::string& /*child*/) {}
+  /// A part of the object that the code finds by a fixed path below it; `carries` tells whether an object has what the
+  /// code takes from it (`part`), or is null when the object itself is enough.
+  virtual void OnNeededChild(std::string_view /*path*/, bool (* /*carries*/)(const Object&),
+                             std::string_view /*part*/) {}
+  /// A component that the code reaches elsewhere in the scene, which must hold one.
+  virtual void OnNeededInScene(bool (* /*carries*/)(const Object&), std::string_view /*part*/) {}
   /// Reports a value that was read but can't be taken, as a mistake at that value.
   [[noreturn]] virtual void Reject(const Node& value, std::string_view name, std::string_view why) const;
   /// The argument to call this operation with (a null node for none), or null to pass it by.
@@ -94,6 +102,27 @@ concept Bounded = std::is_arithmetic_v<V> || requires(const V& vector) {
   V::length();
   vector[0];
 };
+
+template <class V>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+
+/// A table or text with nothing in it, or a reference to nothing.
+template <class V>
+bool IsEmpty(const V& value) {
+  if constexpr (IsRef<V>::value) {
+    return !value;
+  } else {
+    return value.empty();
+  }
+}
+
+/// Whether an object (of a class that is only declared here) has a component that is a `Part`.
+template <class Part, class Holder>
+bool Carries(const Holder& object) {
+  return static_cast<bool>(object.template Find<Part>());
+}
 
 template <class V>
 struct BoundOf {
@@ -209,11 +238,19 @@ class FieldRules {
     return *this;
   }
 
-  /// The class can't do without it: once an instance is read, an empty or missing one is a mistake.
+  /// The class can't do without it: once an instance is read, an empty or missing one is a mistake. It holds for a
+  /// table, a text and a reference.
   /// A record's fields can't be said to be needed: it is read a map at a time, and may be given in parts.
-  const FieldRules& NotEmpty() const requires kNeedable && requires(const V& value) { value.empty(); }
-  {
-    walk_.OnNeeded(name_, value_.empty());
+  const FieldRules& NotEmpty() const requires kNeedable &&
+      (detail::IsRef<V>::value || requires(const V& value) { value.empty(); }) {
+    walk_.OnNeeded(name_, detail::IsEmpty(value_));
+    return *this;
+  }
+
+  /// The text is the name or path of a child that the code looks up below the object which holds the instance: once
+  /// the instance is read, a name that no child has is a mistake.
+  const FieldRules& NamesChild() const requires kNeedable && std::is_same_v<V, std::string> {
+    walk_.OnNamedChild(name_, value_);
     return *this;
   }
 
@@ -271,6 +308,24 @@ class Schema {
     V& value = self_.*member;
     const Node* read = walk_.OnField(name, detail::kFieldType<V>, &value, source_ ? &(source_->*member) : nullptr);
     return {walk_, name, value, read};
+  }
+
+  /// The code finds this object below the one that holds `Self` by its path ("Root/Close"), and can't do without it,
+  /// nor, when `Part` is given, without that component of it. Once the instance is read, its absence is a mistake.
+  template <class Part = void>
+  void NeedsChild(std::string_view path) requires std::is_base_of_v<Component, T> {
+    if constexpr (std::is_void_v<Part>) {
+      walk_.OnNeededChild(path, nullptr, {});
+    } else {
+      walk_.OnNeededChild(path, &detail::Carries<Part, Object>, NameOfType(typeid(Part)));
+    }
+  }
+
+  /// The code can't do without a `Part` somewhere in the scene that holds `Self`, such as a service that answers it.
+  /// Once a scene is read, its absence is a mistake of the scene.
+  template <class Part>
+  void NeedsInScene() requires std::is_base_of_v<Component, T> {
+    walk_.OnNeededInScene(&detail::Carries<Part, Object>, NameOfType(typeid(Part)));
   }
 
   /// A clone gets this member's value, but content can't set it.
@@ -378,8 +433,16 @@ struct RegisteredType {
 
 // The walks, for an instance of any registered class.
 void ReadFields(const Node& node, Referable& instance, const ReadScope& scope);
-/// After every description of an instance has been read (`described`, in order), finds a needed field left empty.
-void CheckNeededFields(Referable& instance, const std::vector<const Node*>& described);
+/// Where a component is, for what it needs: the object that holds it, and the scene that is being read, if it is one,
+/// with the scene's file.
+struct NeedScope {
+  const Object& holder;
+  const Object* scene = nullptr;
+  const Node* sceneFile = nullptr;
+};
+/// After every description of an instance has been read (`described`, in order), finds a needed field left empty, a
+/// child named that the holder lacks, or a needed part of the holder or of the scene that isn't there.
+void CheckNeededFields(Referable& instance, const NeedScope& scope, const std::vector<const Node*>& described);
 void CopyFields(const Referable& from, Referable& to, const CloneMap& twins);
 bool HasOperation(Referable& instance, std::string_view name);
 /// False when there is no such operation. It doesn't catch.

@@ -38,13 +38,15 @@ void ApplyProperty(const Node& entry, Object& object) {
   if (key == "position") return object.SetLocalPosition(ValueOf<Vec3>(entry));
   if (key == "rotation") return object.SetLocalRotation(ValueOf<Quat>(entry));
   if (key == "scale") return object.SetLocalScale(entry.IsText() ? Vec3(ValueOf<float>(entry)) : ValueOf<Vec3>(entry));
-  if (key != "base" && key != "name") entry.Fail(fmt::format("an object has no \"{}\"", key));
+  if (key != "base" && key != "name") entry.FailAtKey(fmt::format("an object has no \"{}\"", key));
 }
 
 }  // namespace
 
-TreeBuilder::TreeBuilder(const std::string& path)
-    : root_(Object::Create(NameIn(Content::Document(path), LastSegment(path)), &Global<SceneGraph>().Shelf())) {
+TreeBuilder::TreeBuilder(const std::string& path, Built built)
+    : path_(path),
+      isScene_(built == Built::kScene),
+      root_(Object::Create(NameIn(Content::Document(path), LastSegment(path)), &Global<SceneGraph>().Shelf())) {
   properties_[root_.Get()]["name"] = NamingIn(Content::Document(path));
   try {
     ApplyFile(path, *root_);
@@ -75,7 +77,9 @@ void TreeBuilder::ReadFields() {
     if (isNew) descriptions.emplace_back(authoring.component.Get(), std::vector<const Node*>{});
     descriptions[at->second].second.push_back(authoring.fields);
   }
-  for (const auto& [component, described] : descriptions) CheckNeededFields(*component, described);
+  for (const auto& [component, described] : descriptions)
+    CheckNeededFields(*component, {component->GetObject(), isScene_ ? root_.Get() : nullptr, &Content::Document(path_)},
+                      described);
   reading.Complete();
   root_->AnnounceTreeAttached();
   finished_ = true;
@@ -111,13 +115,13 @@ void TreeBuilder::Apply(const Node& description, Object& object, Object& fileRoo
 void TreeBuilder::ApplyComponent(const Node& entry, Object& object, Object& fileRoot) {
   const std::vector<std::string_view> pieces = Split(entry.Key(), '#');
   const RegisteredType* type = RegisteredType::Find(pieces[0]);
-  if (!type) entry.Fail(fmt::format("there is no component \"{}\"", pieces[0]));
+  if (!type) entry.FailAtKey(fmt::format("there is no component \"{}\"", pieces[0]));
 
   int ordinal = pieces.size() == 1 ? 1 : ParseNumber<int>(pieces[1]).value_or(0);
   const auto existing = std::ranges::find_if(
       object.components_, [&](const auto& component) { return typeid(*component) == type->info && --ordinal == 0; });
   const bool exists = existing != object.components_.end();
-  if (!exists && (ordinal != 1 || IsRemoval(entry))) entry.Fail(fmt::format("there is no {} here", entry.Key()));
+  if (!exists && (ordinal != 1 || IsRemoval(entry))) entry.FailAtKey(fmt::format("there is no {} here", entry.Key()));
   if (IsRemoval(entry)) {
     object.components_.erase(existing);
     return;
@@ -126,7 +130,7 @@ void TreeBuilder::ApplyComponent(const Node& entry, Object& object, Object& file
   Component* component = exists ? existing->get() : nullptr;
   if (!component) {
     std::unique_ptr<Referable> made = type->create();
-    if (!dynamic_cast<Component*>(made.get())) entry.Fail(fmt::format("{} is not a component", type->name));
+    if (!dynamic_cast<Component*>(made.get())) entry.FailAtKey(fmt::format("{} is not a component", type->name));
     component = &object.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
   }
   authorings_.push_back({component, &entry, &fileRoot});
@@ -135,10 +139,10 @@ void TreeBuilder::ApplyComponent(const Node& entry, Object& object, Object& file
 void TreeBuilder::ApplyChild(const Node& entry, Object& holder, Object& fileRoot) {
   // A path reaches what a base brought. It never makes an object, so a slip in it can't pass unnoticed.
   const std::string& path = entry.Key();
-  if (path.empty() || path.starts_with('.') || path.starts_with('/')) entry.Fail("a child's path must lead down");
+  if (path.empty() || path.starts_with('.') || path.starts_with('/')) entry.FailAtKey("a child's path must lead down");
   Ref<Object> child = holder.FindChild(path);
   if (!child && (IsRemoval(entry) || path.find('/') != path.npos)) {
-    entry.Fail(fmt::format("there is no object \"{}\"", path));
+    entry.FailAtKey(fmt::format("there is no object \"{}\"", path));
   }
   if (IsRemoval(entry)) {
     child->Detach();

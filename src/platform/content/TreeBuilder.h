@@ -14,8 +14,12 @@ namespace fathom {
 /// is freed with the builder, so a mistake leaves nothing behind.
 class TreeBuilder {
  public:
+  /// A scene is checked for the parts that its components need from it; a template is not, as it may be a piece of
+  /// a scene.
+  enum class Built { kTemplate, kScene };
+
   /// Makes the objects and components of the file `path`.yaml.
-  explicit TreeBuilder(const std::string& path);
+  explicit TreeBuilder(const std::string& path, Built built = Built::kTemplate);
   TreeBuilder(const TreeBuilder&) = delete;
   TreeBuilder& operator=(const TreeBuilder&) = delete;
   ~TreeBuilder();
@@ -36,6 +40,8 @@ class TreeBuilder {
   void ApplyComponent(const Node& entry, Object& object, Object& fileRoot);
   void ApplyChild(const Node& entry, Object& holder, Object& fileRoot);
 
+  std::string path_;
+  bool isScene_;
   Ref<Object> root_;
   bool finished_ = false;
   std::vector<Authoring> authorings_;

@@ -246,6 +246,8 @@ class YamlReader {
         Count(node, {0, std::ssize(name)});
         node.children_.push_back(ReadValue(Next(), depth + 1, key.line));
         node.children_.back().key_ = std::move(name);
+        node.children_.back().keyLine_ = key.line;
+        node.children_.back().keyFile_ = file_;
       }
     }
     if (event.flow) flows_.pop_back();

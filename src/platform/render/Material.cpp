@@ -32,7 +32,7 @@ std::unique_ptr<Material> Material::Load(const std::string& path) {
     } else if (entry.Key() == "keywords") {
       for (const Node& keyword : entry.Items()) material->SetKeyword(keyword.Text(), true);
     } else if (entry.Key() != "shader") {
-      entry.Fail(fmt::format("Material has no field \"{}\"", entry.Key()));
+      entry.FailAtKey(fmt::format("Material has no field \"{}\"", entry.Key()));
     }
   }
   return material;
@@ -109,7 +109,7 @@ std::optional<size_t> Material::IndexOf(std::string_view property) const {
 
 void Material::ReadProperty(const Node& entry) {
   const std::optional<size_t> index = IndexOf(entry.Key());
-  if (!index) entry.Fail(fmt::format("{} has no property \"{}\"", shader_.Path(), entry.Key()));
+  if (!index) entry.FailAtKey(fmt::format("{} has no property \"{}\"", shader_.Path(), entry.Key()));
   const ShaderProperty::Type type = shader_.Source().Properties()[*index].type;
   if (type == ShaderProperty::Type::kTexture) {
     ReadValue(entry, values_[*index].texture);

@@ -43,7 +43,7 @@ struct SceneState {
 Ref<Object> Build(const SceneInfo& scene) {
   const std::string path = "scenes/" + scene.name;
   const TemplatesOnTrial trial;
-  TreeBuilder builder(path);
+  TreeBuilder builder(path, TreeBuilder::Built::kScene);
   if (!builder.Root()->Components().empty()) Content::Document(path).Fail("a scene has only children, no components");
   builder.ReadFields();
   try {

@@ -33,7 +33,7 @@ Binding::Call Binding::ReadCall(const Node& node, const ReadScope& scope) {
     } else if (entry.Key() == "with") {
       call.argument = entry;
     } else if (entry.Key() != "call") {
-      entry.Fail(fmt::format("a call has no \"{}\"", entry.Key()));
+      entry.FailAtKey(fmt::format("a call has no \"{}\"", entry.Key()));
     }
   }
   call.target = start ? FindPerformer(*start, call.operation) : nullptr;

@@ -22,6 +22,16 @@ namespace {
 constexpr float kFullPower = 0.9999f;  // anything above it
 constexpr float kPowerFillSeconds = 0.2f;
 
+// The parts, below the window.
+constexpr std::string_view kRootPath = "Root";
+constexpr std::string_view kRushButtonPath = "Root/RushButton";
+constexpr std::string_view kSkillSectionPath = "Root/SkillButtonSection";
+constexpr std::string_view kPowerMaskPath = "Root/SkillButtonSection/SkillButtonPowerMask";
+constexpr std::string_view kPowerValuePath = "Root/SkillButtonSection/SkillButtonPowerMask/SkillButtonPowerValue";
+constexpr std::string_view kEffectSectionPath = "Root/SkillButtonSection/SkillButtonEffectSection";
+constexpr std::string_view kSkillButtonPath = "Root/SkillButtonSection/SkillButtonZi";
+constexpr std::string_view kColdTextPath = "Root/SkillButtonSection/SkillButtonZi/ColdDownTxt";
+
 }  // namespace
 
 FATHOM_REGISTER(UIJoyOPButtons);
@@ -32,6 +42,11 @@ void UIJoyOPButtons::Describe(Schema<UIJoyOPButtons>& schema) {
   schema.Field("kDstEffectWhenPressed", &UIJoyOPButtons::kDstEffectWhenPressed);
   schema.Field("bRushButtonUseEffect", &UIJoyOPButtons::bRushButtonUseEffect);
   schema.Field("kSkillSpriteICON", &UIJoyOPButtons::kSkillSpriteICON);
+  schema.NeedsChild<UIUserDefinedBaseButton>(kRushButtonPath);
+  for (const std::string_view part : {kPowerMaskPath, kPowerValuePath, kEffectSectionPath}) schema.NeedsChild(part);
+  schema.NeedsChild<Button>(kSkillButtonPath);
+  schema.NeedsChild<Image>(kSkillButtonPath);
+  schema.NeedsChild<Text>(kColdTextPath);
   schema.Operation("OnSkillImageDown", &UIJoyOPButtons::OnSkillImageDown);
   schema.Operation("OnSkillImageUp", &UIJoyOPButtons::OnSkillImageUp);
   schema.Operation("OnDownGUIDINGMap", &UIJoyOPButtons::OnDownGUIDINGMap);
@@ -120,17 +135,18 @@ void UIJoyOPButtons::OnLateFrameUpdate() {
 }
 
 void UIJoyOPButtons::FindParts() {
-  root_ = GetObject().FindChild("Root");
-  rushButton_ = root_->FindChild("RushButton")->Find<UIUserDefinedBaseButton>();
-  kSkillSection = root_->FindChild("SkillButtonSection");
-  kSkillPowerMask = kSkillSection->FindChild("SkillButtonPowerMask");
-  kSkillPowerImage = kSkillPowerMask->FindChild("SkillButtonPowerValue");
-  kSkillButtonEffectSection = kSkillSection->FindChild("SkillButtonEffectSection");
+  const Object& self = GetObject();
+  root_ = self.FindChild(kRootPath);
+  rushButton_ = self.FindChild(kRushButtonPath)->Find<UIUserDefinedBaseButton>();
+  kSkillSection = self.FindChild(kSkillSectionPath);
+  kSkillPowerMask = self.FindChild(kPowerMaskPath);
+  kSkillPowerImage = self.FindChild(kPowerValuePath);
+  kSkillButtonEffectSection = self.FindChild(kEffectSectionPath);
 
-  const Ref<Object> button = kSkillSection->FindChild("SkillButtonZi");
+  const Ref<Object> button = self.FindChild(kSkillButtonPath);
   kSkillButttonForClickOrHold = button->Find<Button>();
   skillIcon_ = button->Find<Image>();
-  kSkillColdText = button->FindChild("ColdDownTxt")->Find<Text>();
+  kSkillColdText = self.FindChild(kColdTextPath)->Find<Text>();
 }
 
 void UIJoyOPButtons::OnSceneLoaded(const E_LoadedGameLevelSuccessful& event) {

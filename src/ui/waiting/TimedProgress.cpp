@@ -15,9 +15,9 @@ constexpr float kHeadStart = 0.03f;
 
 }  // namespace
 
-void TimedProgress::Attach(const Object& root) {
-  kProgressSlider = root.FindChild("Progress")->Find<Slider>();
-  kPer = root.FindChild("PerTxt")->Find<Text>();
+void TimedProgress::Attach(const Object& window) {
+  kProgressSlider = window.FindChild(kBarPath)->Find<Slider>();
+  kPer = window.FindChild(kPercentPath)->Find<Text>();
 }
 
 void TimedProgress::Start(float seconds) {

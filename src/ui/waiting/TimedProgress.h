@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Ref.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -12,8 +14,12 @@ class Text;
 /// The bar of a waiting screen, with its percentage. It measures nothing: it fills over a set time.
 class TimedProgress {
  public:
-  /// Takes the children "Progress" and "PerTxt".
-  void Attach(const Object& root);
+  /// Where the bar and its percentage are, below the window.
+  static constexpr std::string_view kBarPath = "Root/Progress";
+  static constexpr std::string_view kPercentPath = "Root/PerTxt";
+
+  /// Takes the bar and the percentage of the window.
+  void Attach(const Object& window);
 
   void Start(float seconds);
   /// Completes the filling, if that is under way.

@@ -7,6 +7,8 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Slider.h"
 
 namespace fathom {
 namespace {
@@ -16,6 +18,13 @@ constexpr double kLingerWhenFull = 0.1;  // seconds
 }  // namespace
 
 FATHOM_REGISTER(UILoading);
+
+void UILoading::Describe(Schema<UILoading>& schema) {
+  schema.Base<UIWindow>();
+  schema.NeedsChild("Root/LoadingText");
+  schema.NeedsChild<Slider>(TimedProgress::kBarPath);
+  schema.NeedsChild<Text>(TimedProgress::kPercentPath);
+}
 
 void UILoading::SetLoadSceneEvent(LoadedAction action, int sceneIndex, double earliest) {
   armed_ = {std::move(action), sceneIndex, earliest};
@@ -51,7 +60,7 @@ void UILoading::OnCreated() {
   const Ref<Object> root = GetObject().FindChild("Root");
   if (!root) return Log::Error("UILoading ROOT ERROR~!");
   if (!root->FindChild("LoadingText")) return Log::Error("UILoading kLoadingText ERROR~!");
-  progress_.Attach(*root);
+  progress_.Attach(GetObject());
 
   Log::Warning("!!!!~~ui loading");
   AddRegeistID([this](const E_LoadedGameLevelSuccessful& event) { OnGameLevelLoaded(event.iSceneIndex); });

@@ -11,6 +11,8 @@ namespace fathom {
 /// It can be armed with an action for one scene, to run no earlier than a given time.
 class UILoading : public UISystemBase<UILoading> {
  public:
+  static void Describe(Schema<UILoading>& schema);
+
   using LoadedAction = std::function<void(int sceneIndex)>;
 
   void ForceFinishTweenderDoValue() { progress_.Finish(); }

@@ -8,6 +8,8 @@ namespace fathom {
 /// The second screen of start-up: one more bar, between the title and the lobby.
 class UIUpdating : public UISystemBase<UIUpdating> {
  public:
+  static void Describe(Schema<UIUpdating>& schema);
+
   float SliderTimeLen = 1.0f;  // seconds for the bar to fill
 
  private:

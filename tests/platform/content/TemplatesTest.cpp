@@ -3,6 +3,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Schema.h"
 #include "platform/content/Templates.h"
+#include "platform/content/TreeBuilder.h"
 #include "platform/core/Global.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
@@ -62,6 +63,21 @@ struct Rack : Component {
   std::vector<Wick> lamps;
 };
 FATHOM_REGISTER(Rack);
+
+/// Finds its parts by fixed names, and by one that content gives.
+struct Lantern : Component {
+  static void Describe(Schema<Lantern>& schema) {
+    schema.Field("flame", &Lantern::flame).NotEmpty();
+    schema.Field("hook", &Lantern::hook).NamesChild();
+    schema.NeedsChild("Frame");
+    schema.NeedsChild<Lamp>("Frame/Lamp");
+    schema.NeedsInScene<Rack>();
+  }
+
+  Ref<Lamp> flame;
+  std::string hook;
+};
+FATHOM_REGISTER(Lantern);
 
 // Only a component's fields are checked for being left empty, so a record's can't ask to be.
 template <class T>
@@ -149,6 +165,9 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
       {"components: {Lump: }", "there is no component \"Lump\""},
       {"components: {Lamp: {Oil: 1}}", "Lamp has no field \"Oil\""},
       {"components: {Lamp: {wick: {size: 1}}}", "Wick has no field \"size\""},
+      {"components: {Lump: !include tables/wick}", "there is no component \"Lump\""},
+      {"components: {Lamp: {wik: !include tables/wick}}", "Lamp has no field \"wik\""},
+      {"components: {Lamp#3: !include tables/wick}", "there is no Lamp#3 here"},
       {"components: {Lamp: {oil: 1.5}}", "expected a whole number"},
       {"components: {Lamp: {oil: 3000000000}}", "expected a whole number"},
       {"components: {Lamp: {tint: red}}", "expected a colour"},
@@ -166,6 +185,8 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
       {"postion: [1, 2, 3]", "an object has no \"postion\""},
       {"tag: ]", ""},
   };
+  // A misspelt key is named where it is written, not in the file that its value is included from.
+  stage.Write("tables/wick", "# a wick\nlength: 2");
   LoadTemplate("templates/lamp");
   const int shelved = Global<SceneGraph>().Shelf().ChildCount();
   int count = 0;
@@ -265,6 +286,52 @@ TEST_F(Templates, AMeshIsDrawnWithAMaterialAndSoNeedsOne) {
   stage.Write("templates/emptied_model", "base: templates/model1\ncomponents:\n  MeshRenderer: {materials: []}");
   ExpectLoadedOrRefused("templates/emptied_model",
                         "content/templates/emptied_model.yaml:3: MeshRenderer.materials is empty");
+}
+
+TEST_F(Templates, APartThatTheCodeCantDoWithoutIsNamedWhereItsComponentIsDescribed) {
+  stage.Write("templates/lantern", R"(components:
+  Lantern: {flame: Wick, hook: Wick}
+children:
+  Wick: {components: {Lamp: {}}}
+  Frame:
+    children: {Lamp: {components: {Lamp: {}}}}
+)");
+  // A missing part is blamed on the last file that describes the component, here the base.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"components:\n  Lantern: {flame: }", "lantern2.yaml:3: Lantern.flame is empty"},
+      {"components:\n  Lantern: {hook: Frme}",
+       "lantern3.yaml:3: Lantern.hook names \"Frme\", and lantern3 has no such child"},
+      {"children:\n  Frame: remove", "lantern.yaml:2: Lantern needs an object \"Frame\" below lantern4"},
+      {"children:\n  Frame/Lamp: {components: {Lamp: remove}}",
+       "lantern.yaml:2: Lantern needs a Lamp on \"Frame/Lamp\""},
+  };
+  int count = 0;
+  for (const auto& [change, complaint] : cases) {
+    const std::string path = fmt::format("templates/lantern{}", ++count);
+    stage.Write(path, "base: templates/lantern\n" + change);
+    ExpectLoadedOrRefused(path, complaint.empty() ? "" : "content/templates/" + complaint);
+  }
+  // What it needs from its scene is looked for once the whole scene is read, and a template may be a piece of one.
+  stage.Write("scenes/dark", "# no rack\nchildren:\n  Lantern: {base: templates/lantern}");
+  stage.Write("scenes/lit", "children:\n  Lantern: {base: templates/lantern}\n  Rack: {base: templates/rack}");
+  stage.Write("templates/rack", "components: {Rack: {lamps: [{}]}}");
+  for (const auto& [scene, complaint] :
+       {std::pair{"scenes/dark", "content/scenes/dark.yaml:2: Lantern needs a Rack in the scene, and there is none"},
+        std::pair{"scenes/lit", ""}}) {
+    const auto build = [scene] { TreeBuilder(scene, TreeBuilder::Built::kScene).ReadFields(); };
+    if (*complaint) {
+      EXPECT_THAT(build, testing::ThrowsMessage<ContentError>(complaint));
+    } else {
+      EXPECT_NO_THROW(build());
+    }
+  }
+
+  // A field that is never given is missing where the component is first described.
+  stage.Write("templates/bare_lantern",
+              "components: {Lantern: {hook: Wick}}\n"
+              "children: {Wick: {}, Frame: {children: {Lamp: {components: {Lamp: {}}}}}}");
+  ExpectLoadedOrRefused("templates/bare_lantern", "content/templates/bare_lantern.yaml:1: Lantern.flame is missing");
 }
 
 TEST_F(Templates, ABrokenOneTakesThoseThatItLoadedWithIt) {
