@@ -56,6 +56,7 @@ class ReadWalk final : public SchemaWalk {
 };
 
 /// A needed field left empty is blamed on the last description that gave it, or else on the first description.
+/// Something else that is needed is blamed on the last description.
 class NeedWalk final : public SchemaWalk {
  public:
   NeedWalk(const std::vector<const Node*>& described, const std::type_info& type)
@@ -67,6 +68,12 @@ class NeedWalk final : public SchemaWalk {
       if (const Node* given = (*node)->Find(name)) Reject(*given, name, "is empty");
     }
     Reject(*described_.front(), name, "is missing");
+  }
+
+  bool Complete() const override { return !described_.empty(); }
+  /// Blamed on the last description, which is in the file that starts from all the others.
+  void OnNeeds(std::string_view what, bool met) override {
+    if (!met) described_.back()->Fail(fmt::format("{} needs {}", NameOfType(type_), what));
   }
 
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {
