@@ -324,7 +324,7 @@ TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
   const Case cases[] = {
       {"templates/level/enemies", "ObjectStuffNum: 12", "ObjectStuffNum: -1"},
       {"templates/level/enemies", "{EnemyID: 101, EnemyNum: 160}", "{EnemyID: 101, EnemyNum: -1}"},
-      {"animators/enemies/hunter", "iMoveNum: 2", "iMoveNum: -1", "templates/enemies/hunter"},
+      {"animators/enemies/hunter", "iMoveNum: 2", "iMoveNum: -1", "templates/enemies/jellyfish"},
       {"templates/ui/run/floating_numbers", "fontFloatPoolInitialCount: 8", "fontFloatPoolInitialCount: -1"},
       {"templates/ui/tips", "couldNotAttackTimeLen: 1.3", "couldNotAttackTimeLen: 1.3\n    MaxRankTipTimes: -1"},
       {"templates/level/regions/shallows", "room: 7,", "room: 0,"},

@@ -37,6 +37,26 @@ void EnemyGenerateManagerBox::Describe(Schema<EnemyGenerateManagerBox>& schema) 
   schema.Field("SpecialEnemyDepotUnitPrefabs", &EnemyGenerateManagerBox::SpecialEnemyDepotUnitPrefabs);
   schema.Field("CommonEnemyDepotUnitPrefabs", &EnemyGenerateManagerBox::CommonEnemyDepotUnitPrefabs);
   schema.Field("enemyGeneratePattarn", &EnemyGenerateManagerBox::enemyGeneratePattarn);
+  NeedBoxesAndAreas(schema);
+}
+
+/// The manager box finds its boxes among its children and its areas' component on their template, so a slip there
+/// would leave a region without enemies.
+void EnemyGenerateManagerBox::NeedBoxesAndAreas(const Schema<EnemyGenerateManagerBox>& schema) {
+  const EnemyGenerateManagerBox& self = schema.Self();
+  if (schema.Authored() && schema.Authored()->Find("enemyGeneratePattarn") && self.enemyGeneratePattarn &&
+      !self.enemyGeneratePattarn->Find<EnemyGeneratePattarn>()) {
+    schema.Refuse({"enemyGeneratePattarn"}, "is a template without an EnemyGeneratePattarn");
+  }
+  if (!schema.Complete()) return;
+  const std::vector<Ref<Object>> children = self.GetObject().Children();
+  const int boxes = static_cast<int>(std::ranges::count_if(
+      children, [](const Ref<Object>& child) { return static_cast<bool>(child->Find<EnemyGenerateBoxUnit>()); }));
+  schema.Needs(boxes > 0, "a child with an EnemyGenerateBoxUnit");
+  for (const SpecialEnemyGenerateBoxUnit& row : self.SpecialGenerateBoxIndexList) {
+    schema.Needs(row.SpecialBoxIndex >= 0 && row.SpecialBoxIndex < boxes,
+                 fmt::format("a box {} for a special depot, and it has {}", row.SpecialBoxIndex, boxes));
+  }
 }
 
 void EnemyGenerateManagerBox::OnCreated() {

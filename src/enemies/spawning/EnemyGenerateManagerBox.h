@@ -59,6 +59,8 @@ class EnemyGenerateManagerBox : public Component {
   Ref<EnemyDepotUnit> FindSpecialDepotUnit(int depotID) const;
 
  private:
+  static void NeedBoxesAndAreas(const Schema<EnemyGenerateManagerBox>& schema);
+
   void OnCreated() override;
   void OnStarted() override { CloseNotUsePos(); }
 

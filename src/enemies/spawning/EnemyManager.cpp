@@ -9,13 +9,22 @@
 #include "platform/core/Log.h"
 
 namespace fathom {
+namespace {
+
+constexpr char kSection[] = "EnemySection";
+
+}  // namespace
 
 FATHOM_REGISTER(EnemyManager);
 
 void EnemyManager::Describe(Schema<EnemyManager>& schema) {
-  schema.Field("AllEnemyPrefabs", &EnemyManager::AllEnemyPrefabs);
+  schema.Field("AllEnemyPrefabs", &EnemyManager::AllEnemyPrefabs).NotEmpty();
   schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum).Range(std::numeric_limits<int>::lowest(), 500);
   schema.Field("ObjectStuffNumByID", &EnemyManager::ObjectStuffNumByID);
+  if (schema.Complete()) {
+    schema.Needs(static_cast<bool>(schema.Self().GetObject().FindChild(kSection)),
+                 fmt::format("a child \"{}\" to hold its enemies", kSection));
+  }
 }
 
 void EnemyManager::OnCreated() {
@@ -24,7 +33,7 @@ void EnemyManager::OnCreated() {
 }
 
 void EnemyManager::OnInit() {
-  const Ref<Object> section = GetObject().FindChild("EnemySection");
+  const Ref<Object> section = GetObject().FindChild(kSection);
   if (!section) return Log::Error("敌人管理器初始化失败,没有找到EnemySection");
   EnemyObjectPool = Object::Create("EnemyObjectPool", section);
   RunningEnemyObjectPool = Object::Create("RunningEnemyObjectPool", section);

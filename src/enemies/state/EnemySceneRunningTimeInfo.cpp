@@ -23,6 +23,17 @@ namespace {
 
 constexpr float kLastingGlow = 9999.0f;  // seconds
 
+/// Its rank and its HP come from its numbers at every birth.
+void NeedNumbersAndHP(const Schema<EnemySceneRunningTimeInfo>& schema) {
+  const Object& self = schema.Self().GetObject();
+  const Ref<HPLogic_CreatureRoleIMP> hp = self.Find<HPLogic_CreatureRoleIMP>();
+  const Ref<ValueLogicOfEnemy> values = self.Find<ValueLogicOfEnemy>();
+  schema.Needs(static_cast<bool>(hp), "an HPLogic_CreatureRoleIMP");
+  schema.Needs(static_cast<bool>(values), "a ValueLogicOfEnemy");
+  schema.Needs(hp->bAutoResetMyHPWhenOnEnable || ToInt(values->EHP) > 0,
+               "an EHP of 1 or more in its ValueLogicOfEnemy");
+}
+
 }  // namespace
 
 FATHOM_REGISTER(EnemyRoleTransEffectHoster);
@@ -41,6 +52,7 @@ void EnemySceneRunningTimeInfo::Describe(Schema<EnemySceneRunningTimeInfo>& sche
   schema.Field("MutationsLvLimit", &Self::MutationsLvLimit);
   schema.Field("MutationsProbability", &Self::MutationsProbability);
   schema.Field("enemyDropItems", &Self::enemyDropItems);
+  if (schema.Complete()) NeedNumbersAndHP(schema);
 }
 
 void EnemySceneRunningTimeInfo::InitCompents() {

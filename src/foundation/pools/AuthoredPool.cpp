@@ -17,15 +17,26 @@ void AuthoredPool::Describe(Schema<AuthoredPool>& schema) {
     listed.Defines(*names);
     folder.Holds(*names, ".yaml");
   }
+  // While the pool is built, so that a folder none of whose templates can be loaded is a mistake in what holds it.
+  if (schema.Authored() && schema.Authored()->Find("templateFolder")) schema.Self().LoadFolder();
+  schema.Carried(&AuthoredPool::folderTemplates_);
   schema.Field("iCap", &AuthoredPool::iCap).Range(1, 1000);
   schema.Field("iEverySrcObjCloneSafeCap", &AuthoredPool::iEverySrcObjCloneSafeCap)
       .Range(std::numeric_limits<int>::lowest(), 1000);
 }
 
 const std::vector<Ref<Object>>& AuthoredPool::Templates() {
-  if (templateFolder_.empty()) return templates_;
-  for (const Ref<Object>& source : LoadTemplates(std::exchange(templateFolder_, {}))) templates_.push_back(source);
+  LoadFolder();
+  templates_.insert(templates_.end(), folderTemplates_.begin(), folderTemplates_.end());
+  folderTemplates_.clear();
   return templates_;
+}
+
+void AuthoredPool::LoadFolder() {
+  if (templateFolder_.empty()) return;
+  for (const Ref<Object>& source : LoadTemplates(std::exchange(templateFolder_, {}))) {
+    folderTemplates_.push_back(source);
+  }
 }
 
 bool AuthoredPool::SetUpUnder(std::string_view sectionName) {

@@ -28,8 +28,12 @@ class AuthoredPool : public SimpleGameObjPool {
   int iEverySrcObjCloneSafeCap = 4;
 
  private:
+  /// Reads the folder once; its templates join the listed ones when they are first asked for.
+  void LoadFolder();
+
   std::vector<Ref<Object>> templates_;
   std::string templateFolder_;  // emptied once it has been read
+  std::vector<Ref<Object>> folderTemplates_;
   Ref<Object> kDstPoolFather;
   Ref<Object> kDstPool;
 };

@@ -23,6 +23,13 @@ Water ChooseByHeight(const Water& first, const Water& second, float y) {
 
 FATHOM_REGISTER(WaterHorizontalPlaneManager);
 
+/// A level is played in its water: the manager stands for it, and its waters are below it.
+void WaterHorizontalPlaneManager::Describe(Schema<WaterHorizontalPlaneManager>& schema) {
+  if (!schema.Complete()) return;
+  schema.Needs(static_cast<bool>(schema.Self().GetObject().FindBelow<WaterHorizontalPlaneYHeight>(Hidden::kInclude)),
+               "a WaterHorizontalPlaneYHeight below it");
+}
+
 void WaterHorizontalPlaneManager::RegeistMySelfIntoList(Water water) {
   if (water && !FindByGBSID(water->MYGBSID())) kAllWaterHorizontalPlaneYHeight.push_back(water);
 }

@@ -16,6 +16,8 @@ class WaterHorizontalPlaneManager : public EventRegeisterWrapMono<WaterHorizonta
  public:
   using Water = Ref<WaterHorizontalPlaneYHeight>;
 
+  static void Describe(Schema<WaterHorizontalPlaneManager>& schema);
+
   /// In the order of their creation. One that has been destroyed stays, as none, for about a second.
   const std::vector<Water>& AllWaterHorizontalPlaneYHeight() const { return kAllWaterHorizontalPlaneYHeight; }
   void RegeistMySelfIntoList(Water water);

@@ -58,7 +58,8 @@ class ReadWalk final : public SchemaWalk {
 };
 
 /// A needed field left empty is blamed on the last description that gave it, or else on the first description. A
-/// missing part is blamed on the last description, which is the nearest to where the parts were left out.
+/// missing part, or anything else that is needed, is blamed on the last description, which is the nearest to where it
+/// was left out.
 class NeedWalk final : public SchemaWalk {
  public:
   NeedWalk(const NeedScope& scope, const std::vector<const Node*>& described, const std::type_info& type)
@@ -93,6 +94,12 @@ class NeedWalk final : public SchemaWalk {
   void OnNeededInScene(bool (*carries)(const Object&), std::string_view part) override {
     if (!scope_.scene || scope_.scene->Search(Hidden::kInclude, carries)) return;
     scope_.sceneFile->Fail(fmt::format("{} needs a {} in the scene, and there is none", NameOfType(type_), part));
+  }
+
+  bool Complete() const override { return !described_.empty(); }
+  /// Blamed on the last description, which is in the file that starts from all the others.
+  void OnNeeds(std::string_view what, bool met) override {
+    if (!met) described_.back()->FailAtKey(fmt::format("{} needs {}", NameOfType(type_), what));
   }
 
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {

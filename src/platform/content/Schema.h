@@ -44,6 +44,10 @@ class SchemaWalk {
                              std::string_view /*part*/) {}
   /// A component that the code reaches elsewhere in the scene, which must hold one.
   virtual void OnNeededInScene(bool (* /*carries*/)(const Object&), std::string_view /*part*/) {}
+  /// Whether this walk comes once all of the tree around a component has been read, to check what it leans on.
+  virtual bool Complete() const { return false; }
+  /// On that walk: something outside its own fields that the class can't do without, and whether it is there.
+  virtual void OnNeeds(std::string_view /*what*/, bool /*met*/) {}
   /// Reports a value that was read but can't be taken, as a mistake at that value.
   [[noreturn]] virtual void Reject(const Node& value, std::string_view name, std::string_view why) const;
   /// The argument to call this operation with (a null node for none), or null to pass it by.
@@ -352,6 +356,14 @@ class Schema {
   /// What `NotEmpty` says of a field, for one that a base class lists or that is needed only as other fields stand.
   void Need(std::string_view field, bool isEmpty) const requires std::is_base_of_v<Component, T> {
     walk_.OnNeeded(field, isEmpty);
+  }
+
+  /// True once every description of the component `Self`, and of the tree around it, has been read: the time to check,
+  /// through `Needs`, the other components and the children that it looks up by kind or by name. Only for components.
+  bool Complete() const { return walk_.Complete(); }
+  /// While `Complete`: unless `met`, a mistake at the component's last description, "T needs `what`".
+  void Needs(bool met, std::string_view what) const requires std::is_base_of_v<Component, T> {
+    walk_.OnNeeds(what, met);
   }
 
   /// The map that is being read into `Self`, for checks across fields; null on any other walk.

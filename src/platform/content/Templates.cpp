@@ -1,5 +1,6 @@
 #include "platform/content/Templates.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/content/Content.h"
@@ -43,13 +44,19 @@ TemplatesOnTrial::~TemplatesOnTrial() {
 
 std::vector<Ref<Object>> LoadTemplates(const std::string& folder) {
   std::vector<Ref<Object>> templates;
+  std::exception_ptr first;
+  std::vector<std::string> mistakes;  // each once, though many templates start from the file that has it
   for (const std::string& path : Content::List(folder, ".yaml")) {
     try {
       templates.push_back(LoadTemplate(path));
     } catch (const ContentError& mistake) {
-      Log::Error("{}", mistake.what());
+      if (!first) first = std::current_exception();
+      if (!std::ranges::count(mistakes, mistake.what())) mistakes.emplace_back(mistake.what());
     }
   }
+  const bool noneLoaded = templates.empty() && first;
+  for (size_t i = noneLoaded ? 1 : 0; i < mistakes.size(); ++i) Log::Error("{}", mistakes[i]);
+  if (noneLoaded) std::rethrow_exception(first);
   return templates;
 }
 

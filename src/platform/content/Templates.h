@@ -30,7 +30,8 @@ class TemplatesOnTrial {
 };
 
 /// Every template in and below a folder, in the order of their paths. One with a mistake is left out, and its mistake
-/// logged, so that a folder loaded in play loses only that one.
+/// logged, so that a folder loaded in play loses only that one; a mistake that several share, in a file they start
+/// from, is logged once. When every one has a mistake, the folder is of no use: the first mistake is thrown.
 std::vector<Ref<Object>> LoadTemplates(const std::string& folder);
 
 }  // namespace fathom

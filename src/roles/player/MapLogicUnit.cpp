@@ -13,6 +13,11 @@ FATHOM_REGISTER(MapLogicUnit);
 void MapLogicUnit::Describe(Schema<MapLogicUnit>& schema) {
   schema.Field("mapType", &MapLogicUnit::mapType);
   schema.Field("bornPosRootTran", &MapLogicUnit::bornPosRootTran);
+  // It is found by its object's tag.
+  if (schema.Complete()) {
+    schema.Needs(schema.Self().GetObject().Tag() == PublicConst::cStrTag_MapRoot,
+                 fmt::format("its object to be tagged {}", PublicConst::cStrTag_MapRoot));
+  }
 }
 
 Ref<MapLogicUnit> MapLogicUnit::Find(MAP_TYPE type) {

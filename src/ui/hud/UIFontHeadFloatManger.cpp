@@ -23,6 +23,15 @@ void UIFontHeadFloatManger::Describe(Schema<UIFontHeadFloatManger>& schema) {
   schema.Base<UIWindow>();
   schema.Field("fontFloatPoolInitialCount", &UIFontHeadFloatManger::fontFloatPoolInitialCount)
       .Range(std::numeric_limits<int>::lowest(), 1000);
+  // While the window is built, so that styles none of which can be loaded are a mistake in what holds it.
+  if (schema.Authored() && !schema.Self().stylesLoaded_) schema.Self().LoadStyles();
+  schema.Carried(&UIFontHeadFloatManger::styles_);
+  schema.Carried(&UIFontHeadFloatManger::stylesLoaded_);
+}
+
+void UIFontHeadFloatManger::LoadStyles() {
+  styles_ = LoadTemplates(kTemplateFolder);
+  stylesLoaded_ = true;
 }
 
 void UIFontHeadFloatManger::GenerateNewFontFloat(FONT_FLOAT_KIND kind, int value, Vec3 worldPoint) {
@@ -76,10 +85,10 @@ void UIFontHeadFloatManger::OnFrameUpdate() {
 }
 
 void UIFontHeadFloatManger::FillPoolFontFloat() {
-  const std::vector<Ref<Object>> prefabs = LoadTemplates(kTemplateFolder);
-  if (prefabs.empty()) return Log::Error("伤害显示资源加载失败");
+  if (!stylesLoaded_) LoadStyles();
+  if (styles_.empty()) return Log::Error("伤害显示资源加载失败");
 
-  for (const Ref<Object>& prefab : prefabs) {
+  for (const Ref<Object>& prefab : styles_) {
     const Unit style = prefab->Find<UIFontFloatControlUnit>();
     if (!style) continue;
     kFontFloatPrefabs.emplace(style->kFontFloatKind, prefab);

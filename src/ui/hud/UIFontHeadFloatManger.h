@@ -34,6 +34,7 @@ class UIFontHeadFloatManger : public UISystemBase<UIFontHeadFloatManger> {
   void OnStarted() override;
   void OnFrameUpdate() override;
 
+  void LoadStyles();
   void FillPoolFontFloat();
   Unit CloneOf(const Object& prefab);
 
@@ -42,6 +43,8 @@ class UIFontHeadFloatManger : public UISystemBase<UIFontHeadFloatManger> {
   std::vector<Unit> kUsingFontFloat;  // oldest first
   std::map<FONT_FLOAT_KIND, std::deque<Unit>> kPoolFontFloat;
   std::map<FONT_FLOAT_KIND, Ref<Object>> kFontFloatPrefabs;  // the templates, which are never in flight
+  std::vector<Ref<Object>> styles_;                          // of every kind, as the folder gives them
+  bool stylesLoaded_ = false;
 };
 
 }  // namespace fathom

@@ -79,6 +79,19 @@ struct Lantern : Component {
 };
 FATHOM_REGISTER(Lantern);
 
+/// It finds a lamp beside it and a bulb below it when it is used, so they must be there once it is built.
+struct Socket : Component {
+  static void Describe(Schema<Socket>& schema) {
+    schema.Field("volts", &Socket::volts);
+    if (!schema.Complete()) return;
+    schema.Needs(static_cast<bool>(schema.Self().GetObject().Find<Lamp>()), "a Lamp");
+    schema.Needs(static_cast<bool>(schema.Self().GetObject().FindChild("Bulb")), "a child \"Bulb\"");
+  }
+
+  int volts = 230;
+};
+FATHOM_REGISTER(Socket);
+
 // Only a component's fields are checked for being left empty, so a record's can't ask to be.
 template <class T>
 concept MayNeed = requires(Schema<T>& schema) {
@@ -358,6 +371,47 @@ TEST_F(Templates, AFolderLeavesOutOnlyItsBrokenOne) {
   ASSERT_EQ(loaded.size(), 2u);
   EXPECT_EQ(loaded[1]->Name(), "c");
   EXPECT_EQ(stage.log.TakeErrors("content/templates/shelf/b.yaml:2: there is no component \"Lump\""), 1);
+}
+
+TEST_F(Templates, WhatAComponentLeansOnIsNeededOnceItsTreeIsRead) {
+  stage.Write("templates/socket", "components: {Socket: {}}\nchildren: {Bulb: {}}");
+  const struct {
+    const char* text;
+    const char* complaint;
+  } cases[] = {
+      // What it leans on may come from a base, from the file itself, or from a child's description.
+      {"base: templates/lamp\ncomponents: {Socket: {}}\nchildren: {Bulb: {}}", ""},
+      {"base: [templates/socket, templates/lamp]", ""},
+      {"base: templates/socket\ncomponents: {Lamp: {}}", ""},
+      // It is blamed on the last file that describes the component: the one that starts from the others.
+      {"base: templates/socket\ncomponents:\n  Socket: {volts: 110}",
+       "content/templates/leaning4.yaml:3: Socket needs a Lamp"},
+      {"base: templates/socket\ncomponents: {Lamp: {}}\nchildren: {Bulb: remove}",
+       "content/templates/socket.yaml:1: Socket needs a child \"Bulb\""},
+  };
+  int count = 0;
+  for (const auto& [text, complaint] : cases) {
+    const std::string path = fmt::format("templates/leaning{}", ++count);
+    stage.Write(path, text);
+    ExpectLoadedOrRefused(path, complaint);
+  }
+}
+
+TEST_F(Templates, AFolderSaysAMistakeThatItsTemplatesShareOnce) {
+  stage.Write("templates/cracked", "base: templates/lamp\ncomponents: {Lump: }");
+  stage.Write("templates/shelf/a", "base: templates/cracked");
+  stage.Write("templates/shelf/b", "base: templates/cracked");
+  stage.Write("templates/shelf/c", "base: templates/lamp");
+
+  EXPECT_EQ(LoadTemplates("templates/shelf").size(), 1u);
+  EXPECT_EQ(stage.log.TakeErrors("content/templates/cracked.yaml:2: there is no component \"Lump\""), 1);
+
+  // A folder that gives nothing is no use to what loads it: the mistake is thrown, and said no more.
+  stage.Write("templates/rack/a", "base: templates/cracked");
+  stage.Write("templates/rack/b", "base: templates/cracked");
+  EXPECT_THAT([&] { LoadTemplates("templates/rack"); },
+              testing::ThrowsMessage<ContentError>("content/templates/cracked.yaml:2: there is no component \"Lump\""));
+  EXPECT_EQ(stage.log.TakeErrors("Lump"), 0);
 }
 
 /// A file whose value is larger than it looks, or that holds more than one, is refused where it goes wrong.

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/GameSceneManager.h"
+#include "platform/content/Content.h"
+#include "platform/content/Templates.h"
+#include "support/Game.h"
+#include "support/Stage.h"
+#include "ui/waiting/UILoading.h"
+
+namespace fathom {
+namespace {
+
+// What a component finds at run time by kind, name or tag, in its own tree or in a folder, is looked for while its
+// template is built, so that a slip is named at the line that should have had it.
+
+struct Damage {
+  std::string file, written, damaged, mistake;
+  std::string loaded = file;  // the template that takes the file in
+};
+
+std::string Damaged(const Damage& damage) {
+  std::string text = Content::ReadFile(damage.file + ".yaml");
+  const size_t at = text.find(damage.written);
+  if (at == std::string::npos) ADD_FAILURE() << damage.written << " is not in " << damage.file;
+  return text.replace(at, damage.written.size(), damage.damaged);
+}
+
+TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
+  const Damage cases[] = {
+      // An enemy's HP is set from its numbers at each birth.
+      {"templates/enemies/jellyfish", "  ValueLogicOfEnemy: {RLV: 3, EHP: 120, EATK: 55, EEXP: 180, EHeal: 30}\n", "",
+       "jellyfish.yaml:6: EnemySceneRunningTimeInfo needs an EHP of 1 or more in its ValueLogicOfEnemy"},
+      {"templates/enemies/puffer", "EHP: 50, ", "",
+       "puffer.yaml:7: EnemySceneRunningTimeInfo needs an EHP of 1 or more in its ValueLogicOfEnemy"},
+      {"templates/enemies/enemy", "  HPLogic_CreatureRoleIMP: {bAutoResetMyHPWhenOnEnable: false}\n", "",
+       "duck.yaml:7: EnemySceneRunningTimeInfo needs an HPLogic_CreatureRoleIMP", "templates/enemies/duck"},
+      // The pool holds its enemies under a child of its own.
+      {"templates/level/enemies", "  EnemySection: {}\n", "",
+       "enemies.yaml:4: EnemyManager needs a child \"EnemySection\" to hold its enemies"},
+      // A manager box builds its areas in the boxes among its children, from a template of an area.
+      {"templates/spawning/box", "  EnemyGenerateBoxUnit: {}\n", "",
+       "reef.yaml:17: EnemyGenerateManagerBox needs a child with an EnemyGenerateBoxUnit",
+       "templates/spawning/regions/reef"},
+      {"templates/spawning/regions/reef", "{SpecialBoxIndex: 0,", "{SpecialBoxIndex: 19,",
+       "reef.yaml:17: EnemyGenerateManagerBox needs a box 19 for a special depot, and it has 19"},
+      {"templates/spawning/areas/large", "  EnemyGeneratePattarn: {CreatePosScale: [5, 4, 1], RefreshLen: 12}\n", "",
+       "open_sea.yaml:14: EnemyGenerateManagerBox.enemyGeneratePattarn is a template without an EnemyGeneratePattarn",
+       "templates/spawning/regions/open_sea"},
+      // An area places each enemy on a cell of its own.
+      {"templates/spawning/areas/small", "CreatePosScale: [1.5, 1.5, 1]", "CreatePosScale: [0, 1.5, 1]",
+       "small.yaml:4: EnemyGeneratePattarn.CreatePosScale is [0, 1.5], which leaves no cell in an area of 9 x 4.5"},
+      // A level is played in its water, and the player is born on its map, which is found by its tag.
+      {"templates/level/water", "      WaterHorizontalPlaneYHeight: {}", "",
+       "water.yaml:3: WaterHorizontalPlaneManager needs a WaterHorizontalPlaneYHeight below it"},
+      {"templates/level/birth", "tag: MapRoot", "tag: MapRort",
+       "birth.yaml:4: MapLogicUnit needs its object to be tagged MapRoot"},
+      // A pool's folder whose templates all share one mistake is of no use, and the mistake is the pool's.
+      {"templates/weapons/bullet", "mesh: models/props/shot", "mesh: models/props/shto",
+       "bullet.yaml:20: there is no model \"models/props/shto\"", "templates/services/weapons"},
+      {"templates/ui/floating_texts/default", "  Rect:", "  Rectangle:",
+       "default.yaml:4: there is no component \"Rectangle\"", "templates/ui/run/floating_numbers"},
+  };
+  for (const Damage& damage : cases) {
+    const Stage stage;
+    Content::Provide(damage.file + ".yaml", Damaged(damage));
+    EXPECT_THAT([&] { LoadTemplate(damage.loaded); },
+                testing::ThrowsMessage<ContentError>(testing::EndsWith(damage.mistake)));
+  }
+}
+
+TEST(LeaningContent, ALevelWithoutWhatItLeansOnSendsThePlayerBackWithTheLineOnce) {
+  const Damage cases[] = {
+      {"templates/level/water", "      WaterHorizontalPlaneYHeight: {}", "",
+       "content/templates/level/water.yaml:3: WaterHorizontalPlaneManager needs a WaterHorizontalPlaneYHeight below "
+       "it"},
+      {"templates/enemies/jellyfish", "  ValueLogicOfEnemy: {RLV: 3, EHP: 120, EATK: 55, EEXP: 180, EHeal: 30}\n", "",
+       "content/templates/enemies/jellyfish.yaml:6: EnemySceneRunningTimeInfo needs an EHP of 1 or more in its "
+       "ValueLogicOfEnemy"},
+  };
+  for (const Damage& damage : cases) {
+    Game game;
+    Content::Provide(damage.file + ".yaml", Damaged(damage));
+    game.Launch();
+    const auto loading = [] { return UILoading::Instance()->SelfActived(); };
+
+    game.Tap("Lobby/Root/Main/Start");
+    ASSERT_TRUE(game.AdvanceUntil(loading));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !loading(); }));
+
+    EXPECT_EQ(game.log.TakeErrors(damage.mistake), 1) << damage.file;
+    EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), GameSceneManager::MiddleSceneIndex);
+  }
+}
+
+}  // namespace
+}  // namespace fathom
