@@ -204,7 +204,8 @@ std::string Repeated(std::string_view text, int times) {
   return repeated;
 }
 
-// A count that sizes what is made at once, or a chance, is held to its range where the file writes it.
+// A count that sizes what is made at once, a size that can't be drawn, or a chance, is held to its range where the file
+// writes it.
 TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
   struct Case {
     std::string file, written, damaged, mistake;
@@ -266,6 +267,9 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "ring.yaml:36: Image.fillSweep is 2147483600, more than 360"},
       {"templates/ui/soul/ring", "fill: 0, fillStart", "fill: 1e30, fillStart",
        "ring.yaml:36: Image.fill is 1e+30, more than 1"},
+      // Drawn far wider than the screen, a rectangle or a particle is cut off.
+      {"templates/ui/lobby", "at: [0, 770], size: [520, 160]", "at: [0, 770], size: [1e30, 160]",
+       "lobby.yaml:42: Rect.size is [1e+30, 160], outside -100000 to 100000"},
       {"templates/workshop/walker", "PathFinderClient: {}", "PathFinderClient: {fSearcheEureStep: 0.000001}",
        "walker.yaml:4: PathFinderClient.fSearcheEureStep is 1e-06, which casts a fan of 120 degrees in more than 10000 "
        "rays"},
