@@ -17,6 +17,19 @@ constexpr int kMostBurstsInAFrame = 10'000;
 /// An emitter that moves further in a frame, in its own units, was put somewhere else and leaves no trail.
 constexpr float kLongestStride = 200;
 
+/// Particles are drawn at their system's scale, and one drawn billions of units across is cut off. The largest that
+/// content gives a system is 590, in the interface's pixels.
+constexpr float kLargestScale = 100'000;
+
+void RefuseAHugeScale(Schema<ParticleSystem>& schema) {
+  const Vec3 scale = glm::abs(schema.Self().GetObject().LocalScale());
+  const float largest = std::max({scale.x, scale.y, scale.z});
+  if (largest <= kLargestScale) return;
+  const Node* written = schema.Property("scale");
+  (written ? *written : *schema.Authored())
+      .Fail(fmt::format("scale is {}, more than {} for a particle system", largest, kLargestScale));
+}
+
 /// The whole part of a debt, which keeps the rest.
 int Collect(float& owed) {
   const int due = std::max(0, FloorToInt(owed));
@@ -46,6 +59,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
                   fmt::format("gives a life of up to {} s, more than the {} s that a system may warm up for",
                               self.motion_.life.most, kLongestPrewarm));
   }
+  if (schema.Authored()) RefuseAHugeScale(schema);
   schema.Operation("Play", &ParticleSystem::Play);
   schema.Operation("Stop", &ParticleSystem::Stop);
 }
