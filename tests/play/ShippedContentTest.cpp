@@ -204,7 +204,8 @@ std::string Repeated(std::string_view text, int times) {
   return repeated;
 }
 
-// A count that sizes what is made at once, or a chance, is held to its range where the file writes it.
+// A count that sizes what is made at once, a size that can't be drawn, or a chance, is held to its range where the file
+// writes it.
 TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
   struct Case {
     std::string file, written, damaged, mistake;
@@ -266,6 +267,15 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "ring.yaml:36: Image.fillSweep is 2147483600, more than 360"},
       {"templates/ui/soul/ring", "fill: 0, fillStart", "fill: 1e30, fillStart",
        "ring.yaml:36: Image.fill is 1e+30, more than 1"},
+      // Drawn far wider than the screen, a rectangle or a particle is cut off.
+      {"templates/ui/lobby", "at: [0, 770], size: [520, 160]", "at: [0, 770], size: [1e30, 160]",
+       "lobby.yaml:42: Rect.size is [1e+30, 160], outside -100000 to 100000"},
+      {"templates/scenery/bubbles", "size: [0.15, 0.4]", "size: [0.15, 2147483647]",
+       "bubbles.yaml:9: ParticleLook.size gives a particle up to 2576980500 across, more than 100000"},
+      {"templates/particles/flash", "size: 2,", "size: 2, aspect: 2147483647,",
+       "flash.yaml:7: ParticleLook.aspect gives a particle up to 4724464000 across, more than 100000"},
+      {"templates/effects/FX_Explosion", "scale: 6", "scale: 2147483647",
+       "FX_Explosion.yaml:6: scale is 2147483600, more than 100000 for a particle system"},
       {"templates/workshop/walker", "PathFinderClient: {}", "PathFinderClient: {fSearcheEureStep: 0.000001}",
        "walker.yaml:4: PathFinderClient.fSearcheEureStep is 1e-06, which casts a fan of 120 degrees in more than 10000 "
        "rays"},

@@ -8,6 +8,10 @@
 namespace fathom {
 namespace {
 
+/// A particle is one quad, and one drawn billions of units across is cut off. The largest that content draws covers
+/// the screen: 1,940 pixels high.
+constexpr float kWidestParticle = 100'000;
+
 /// The value that far along a list of evenly spaced stops.
 template <class T>
 T Along(const std::vector<T>& stops, float fraction, T whenEmpty) {
@@ -15,6 +19,24 @@ T Along(const std::vector<T>& stops, float fraction, T whenEmpty) {
   const float place = Clamp01(fraction) * static_cast<float>(stops.size() - 1);
   const auto before = static_cast<size_t>(place);
   return Lerp(stops[before], stops[std::min(before + 1, stops.size() - 1)], place - static_cast<float>(before));
+}
+
+/// How far a particle reaches across, in its system's units: its largest size, grown by the most it grows over its life
+/// and widened by its aspect. The mistake is at the largest of the three.
+void RefuseAHugeParticle(Schema<ParticleLook>& schema) {
+  const ParticleLook& self = schema.Self();
+  float grown = 1;
+  for (const float scale : self.sizeOverLife) grown = std::max(grown, std::abs(scale));
+  const std::pair<std::string_view, float> factors[] = {
+      {"size", std::max(std::abs(self.size.least), std::abs(self.size.most))},
+      {"sizeOverLife", grown},
+      {"aspect", std::max(1.0f, std::abs(self.aspect))},
+  };
+  float across = 1;
+  for (const auto& [field, factor] : factors) across *= factor;
+  if (across <= kWidestParticle) return;
+  const std::string_view largest = std::ranges::max_element(factors, {}, [](const auto& f) { return f.second; })->first;
+  schema.Refuse({largest}, fmt::format("gives a particle up to {} across, more than {}", across, kWidestParticle));
 }
 
 }  // namespace
@@ -102,6 +124,7 @@ void ParticleLook::Describe(Schema<ParticleLook>& schema) {
   schema.Field("colorOverLife", &ParticleLook::colorOverLife);
   schema.Field("alphaOverLife", &ParticleLook::alphaOverLife);
   schema.Field("sizeOverLife", &ParticleLook::sizeOverLife);
+  if (schema.Authored()) RefuseAHugeParticle(schema);
 }
 
 Color ParticleLook::DrawColor(ParticleDice& dice) const { return color * Along(palette, dice.Fraction(), Color()); }

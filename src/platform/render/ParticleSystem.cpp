@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "platform/content/Schema.h"
@@ -11,8 +12,23 @@ namespace {
 
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kLongestPrewarm = 100;  // seconds
+/// As many particles as a system may hold: a very short loop would fire a burst far more often in a frame.
+constexpr int kMostBurstsInAFrame = 10'000;
 /// An emitter that moves further in a frame, in its own units, was put somewhere else and leaves no trail.
 constexpr float kLongestStride = 200;
+
+/// Particles are drawn at their system's scale, and one drawn billions of units across is cut off. The largest that
+/// content gives a system is 590, in the interface's pixels.
+constexpr float kLargestScale = 100'000;
+
+void RefuseAHugeScale(Schema<ParticleSystem>& schema) {
+  const Vec3 scale = glm::abs(schema.Self().GetObject().LocalScale());
+  const float largest = std::max({scale.x, scale.y, scale.z});
+  if (largest <= kLargestScale) return;
+  const Node* written = schema.Property("scale");
+  (written ? *written : *schema.Authored())
+      .Fail(fmt::format("scale is {}, more than {} for a particle system", largest, kLargestScale));
+}
 
 /// The whole part of a debt, which keeps the rest.
 int Collect(float& owed) {
@@ -43,6 +59,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
                   fmt::format("gives a life of up to {} s, more than the {} s that a system may warm up for",
                               self.motion_.life.most, kLongestPrewarm));
   }
+  if (schema.Authored()) RefuseAHugeScale(schema);
   schema.Operation("Play", &ParticleSystem::Play);
   schema.Operation("Stop", &ParticleSystem::Stop);
 }
@@ -155,13 +172,21 @@ void ParticleSystem::Emit(float seconds, Vec3 travel) {
 }
 
 int ParticleSystem::BurstsBetween(float from, float to) {
-  int count = 0;
+  using Limits = std::numeric_limits<int>;
+  const double loop = emission_.duration;
+  int64_t count = 0;
   for (const ParticleEmission::Burst& burst : emission_.bursts) {
-    for (float time = burst.time; time < to; time += emission_.duration) {
-      if (time >= from) count += RoundToInt(dice_.Within(burst.count));
+    // A burst comes once a loop, from its time on. The loops before `from` are skipped rather than walked, as a burst
+    // may be written long before its first loop; the counts are summed without overflow.
+    double loops = std::max(0.0, std::floor((from - burst.time) / loop));
+    for (int step = 0; step < kMostBurstsInAFrame; ++step, ++loops) {
+      const double time = burst.time + loops * loop;
+      if (time >= to) break;
+      if (time < from) continue;
+      count = std::clamp<int64_t>(count + RoundToInt(dice_.Within(burst.count)), Limits::min(), Limits::max());
     }
   }
-  return count;
+  return static_cast<int>(count);
 }
 
 void ParticleSystem::Spawn(float age, Vec3 offset) {

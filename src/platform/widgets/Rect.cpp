@@ -10,6 +10,9 @@ FATHOM_REGISTER(Rect);
 
 namespace {
 
+/// Content needs a few screens at most, and a rectangle billions of pixels across is drawn cut off.
+constexpr float kWidest = 100'000;  // pixels
+
 /// `Anchor` runs through these four spans along x within each of the four along y.
 Vec4 AnchorsOf(Anchor anchor) {
   constexpr Vec2 kSpans[] = {{0, 0}, {0.5f, 0.5f}, {1, 1}, {0, 1}};
@@ -32,6 +35,10 @@ void Rect::Describe(Schema<Rect>& schema) {
   schema.Field("at", &Rect::authoredAt_);
   schema.Field("size", &Rect::authoredSize_);
   schema.Field("margin", &Rect::margin_);
+  const std::optional<Vec2>& size = schema.Self().authoredSize_;
+  if (schema.Authored() && size && !(glm::abs(size->x) <= kWidest && glm::abs(size->y) <= kWidest)) {
+    schema.Refuse({"size"}, fmt::format("is [{}, {}], outside {} to {}", size->x, size->y, -kWidest, kWidest));
+  }
   if (schema.Authored()) schema.Self().TakeAuthoredForm();
 
   for (const auto member :

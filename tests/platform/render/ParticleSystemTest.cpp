@@ -24,6 +24,10 @@ TEST_F(Particles, EmissionFollowsItsRatesBurstsAndLimit) {
       {"rate: 10, prewarm: true", 50},
       {"bursts: [{count: 3}, {time: 0.5, count: 10}]", 29},
       {"bursts: [{count: 3}], looping: false, delay: 0.5", 3},
+      // A burst two billion loops early, loops too short to walk one by one, and counts beyond an int together.
+      {"bursts: [{time: -2000000000, count: 3}]", 9},
+      {"bursts: [{count: 1}], duration: 0.0000000001", 300},
+      {"bursts: [{count: 2147483647}, {count: 2147483647}]", 300},
   };
   std::vector<ParticleSystem*> systems;
   for (const auto& row : cases)
