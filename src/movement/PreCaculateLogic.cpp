@@ -48,7 +48,7 @@ void PreCaculateLogic::Describe(Schema<PreCaculateLogic>& schema) {
   schema.Field("bIfPrintRoleBodyRotationPreCaculation", &PreCaculateLogic::bIfPrintRoleBodyRotationPreCaculation);
   schema.Field("fCycleRoleRotationDltEure", &PreCaculateLogic::fCycleRoleRotationDltEure);
   schema.Field("fMinRotationForTrigger", &PreCaculateLogic::fMinRotationForTrigger);
-  schema.Field("kEllipticalPreSetInfo", &PreCaculateLogic::kEllipticalPreSetInfo);
+  schema.Field("kEllipticalPreSetInfo", &PreCaculateLogic::kEllipticalPreSetInfo).NotEmpty();
   schema.Field("k8LinesIniSets", &PreCaculateLogic::k8LinesIniSets);
   schema.Field("kCardioidLinesIniSets", &PreCaculateLogic::kCardioidLinesIniSets);
   schema.Field("kDescartesCardioidLinesIniSets", &PreCaculateLogic::kDescartesCardioidLinesIniSets);

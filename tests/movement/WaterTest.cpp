@@ -86,7 +86,7 @@ TEST_F(Water, TheKickLiesBetweenTenAndTwentyFour) {
 
 TEST_F(Water, ASteepLeapTipsTheNoseDownAndAFlatOneKeepsItsWay) {
   stage.log.Allow("InitAllElelliptical 1");  // no patrol curves are needed here
-  stage.Spawn("components: {PreCaculateLogic: {}}");
+  stage.Spawn("components: {PreCaculateLogic: {kEllipticalPreSetInfo: [[4, 2, 0.15]]}}");
   const auto pitched = [](float degrees) {
     return fmt::format("children: {{Model: {{rotation: [{}, 90, 0], components: {{RoleFace2ControllerBase: {{}}}}}}}}",
                        -degrees);

@@ -131,6 +131,13 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
        "a level"},
       {"tables/scenes.yaml", "- start", "  - start",
        "content/tables/scenes.yaml:2: there is no content/scenes/loader - start.yaml"},
+      {"tables/scenes.yaml", "- start", "- loader\n- start",
+       "content/tables/scenes.yaml:3: scene \"loader\" is listed twice"},
+      {"templates/services/precalculation.yaml",
+       "    kEllipticalPreSetInfo: [[4, 2, 0.15], [6, 2, 0.15], [9, 3, 0.15]]", "",
+       "content/templates/services/precalculation.yaml:5: PreCaculateLogic.kEllipticalPreSetInfo is missing"},
+      {"templates/ui/cards/affix_row.yaml", "  UICardAffixDataShow:\n    CardBG: Card\n", "  UICardAffixDataShow:\n",
+       "content/templates/ui/cards/affix_row.yaml:5: UICardAffixDataShow.CardBG is missing"},
       {"templates/models/dakouwa.yaml", "dakouwa_2, materials: [materials/fish]", "dakouwa_2, materials: []",
        "content/templates/models/dakouwa.yaml:10: MeshRenderer.materials is empty"},
   };

@@ -11,12 +11,12 @@ namespace fathom {
 FATHOM_REGISTER(UICardAffixDataShow);
 
 void UICardAffixDataShow::Describe(Schema<UICardAffixDataShow>& schema) {
-  schema.Field("CardBG", &UICardAffixDataShow::CardBG);
-  schema.Field("CardImage", &UICardAffixDataShow::CardImage);
-  schema.Field("LevelImage", &UICardAffixDataShow::LevelImage);
-  schema.Field("GainText", &UICardAffixDataShow::GainText);
+  schema.Field("CardBG", &UICardAffixDataShow::CardBG).NotEmpty();
+  schema.Field("CardImage", &UICardAffixDataShow::CardImage).NotEmpty();
+  schema.Field("LevelImage", &UICardAffixDataShow::LevelImage).NotEmpty();
+  schema.Field("GainText", &UICardAffixDataShow::GainText).NotEmpty();
   schema.Field("texts", &UICardAffixDataShow::texts);
-  schema.Field("LockText", &UICardAffixDataShow::LockText);
+  schema.Field("LockText", &UICardAffixDataShow::LockText).NotEmpty();
   schema.Field("IsMainCard", &UICardAffixDataShow::IsMainCard);
   schema.Field("str1", &UICardAffixDataShow::str1);
   schema.Field("str2", &UICardAffixDataShow::str2);

@@ -1,6 +1,9 @@
 #include "platform/scene/Scene.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "platform/content/Codec.h"
@@ -18,9 +21,12 @@ std::vector<std::string> SceneNames() {
   const Node& table = Content::Document("tables/scenes");
   auto names = ValueOf<std::vector<std::string>>(table);
   if (names.empty()) table.Fail("there are no scenes");
+  // A scene is loaded by its place in the table, so one listed twice moves every scene after it.
+  std::set<std::string, std::less<>> listed;
   for (const Node& name : table.Items()) {
     const std::string file = "scenes/" + name.Text() + ".yaml";
     if (!Content::Exists(file)) name.Fail("there is no content/" + file);
+    if (!listed.insert(name.Text()).second) name.Fail(fmt::format("scene \"{}\" is listed twice", name.Text()));
   }
   return names;
 }
