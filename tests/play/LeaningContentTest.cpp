@@ -60,6 +60,12 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
        "bullet.yaml:20: there is no model \"models/props/shto\"", "templates/services/weapons"},
       {"templates/ui/floating_texts/default", "  Rect:", "  Rectangle:",
        "default.yaml:4: there is no component \"Rectangle\"", "templates/ui/run/floating_numbers"},
+      // A mine's numbers are an enemy's, a boat moves through its mixer, and the stick's window takes its parts.
+      {"templates/level/parts/mine", "  ValueLogicOfEnemy: {RLV: 5, EEXP: 600}\n", "",
+       "mine.yaml:3: BombObjectTorpedoBase needs a ValueLogicOfEnemy"},
+      {"templates/level/parts/boat", "  RolePhyHelper: {bCreated2ForbidZPostionAndRotation: false}\n", "",
+       "boat.yaml:6: VehicleBase needs a RolePhyHelper"},
+      {"templates/ui/joy", "      Mask: {}\n", "", "joy.yaml:5: UIJoyPart needs a Mask on \"JoyStickDetail\""},
   };
   for (const Damage& damage : cases) {
     const Stage stage;

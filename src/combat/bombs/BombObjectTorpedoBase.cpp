@@ -67,6 +67,10 @@ void BombObjectTorpedoBase::Describe(Schema<BombObjectTorpedoBase>& schema) {
   using Self = BombObjectTorpedoBase;
   schema.Base<BombObjectBase>();
   schema.Field("CanTriggerBombR", &Self::CanTriggerBombR);
+  // Its numbers are an enemy's, beside it.
+  if (schema.Complete()) {
+    schema.Needs(static_cast<bool>(schema.Self().GetObject().Find<ValueLogicOfEnemy>()), "a ValueLogicOfEnemy");
+  }
 
   schema.Field("UseTween", &Self::UseTween);
   schema.Field("Dir", &Self::Dir);

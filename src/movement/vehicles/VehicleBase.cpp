@@ -37,6 +37,9 @@ void VehicleBase::Describe(Schema<VehicleBase>& schema) {
   schema.Field("kMyName", &VehicleBase::kMyName);
   schema.Field("kIDLEInterval", &VehicleBase::kIDLEInterval);
   schema.Field("kMyCruiseLists", &VehicleBase::kMyCruiseLists);
+  // It moves through the physics mixer beside it.
+  if (schema.Complete())
+    schema.Needs(static_cast<bool>(schema.Self().GetObject().Find<RolePhyHelper>()), "a RolePhyHelper");
 }
 
 void VehicleBase::StartIDLE() {

@@ -15,6 +15,14 @@ namespace fathom {
 
 FATHOM_REGISTER(UIJoyPart);
 
+void UIJoyPart::Describe(Schema<UIJoyPart>& schema) {
+  schema.Base<UIWindow>();
+  // What FindParts takes when the window opens.
+  schema.NeedsChild<Joystick>("JoyStickDetail");
+  schema.NeedsChild<Mask>("JoyStickDetail");
+  schema.NeedsChild("JoyStickDetail/Background");
+}
+
 void UIJoyPart::JoyControl(bool show) {
   JoyStickDetail->SetActive(show);
   if (const Ref<UIJoyOPButtons> buttons = UIJoyOPButtons::Instance()) buttons->MyRoot()->SetActive(show);

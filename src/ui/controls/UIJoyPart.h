@@ -11,6 +11,8 @@ class Mask;
 /// dying, and gives them back afterwards.
 class UIJoyPart : public UISystemBase<UIJoyPart> {
  public:
+  static void Describe(Schema<UIJoyPart>& schema);
+
   bool JoyStickDetailInactived() const { return JoyStickDetail && !JoyStickDetail->IsActiveSelf(); }
   Ref<Joystick> MyJoy() const { return stick_; }
   Ref<Mask> MyJoyMask() const { return mask_; }
