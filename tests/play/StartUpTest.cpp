@@ -136,6 +136,8 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
       {"templates/services/precalculation.yaml",
        "    kEllipticalPreSetInfo: [[4, 2, 0.15], [6, 2, 0.15], [9, 3, 0.15]]", "",
        "content/templates/services/precalculation.yaml:5: PreCaculateLogic.kEllipticalPreSetInfo is missing"},
+      {"templates/ui/eggs/nests.yaml", "  Nest2: {base: templates/ui/eggs/nest}\n", "",
+       "content/templates/ui/lobby.yaml:54: DanNewBase.RankImage is missing"},
       {"templates/ui/cards/affix_row.yaml", "  UICardAffixDataShow:\n    CardBG: Card\n", "  UICardAffixDataShow:\n",
        "content/templates/ui/cards/affix_row.yaml:5: UICardAffixDataShow.CardBG is missing"},
       {"templates/models/dakouwa.yaml", "dakouwa_2, materials: [materials/fish]", "dakouwa_2, materials: []",

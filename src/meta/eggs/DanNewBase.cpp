@@ -38,14 +38,14 @@ void ShowParent(const Component& part, bool shown) { part.GetObject().Parent()->
 FATHOM_REGISTER(DanNewBase);
 
 void DanNewBase::Describe(Schema<DanNewBase>& schema) {
-  schema.Field("RankImage", &DanNewBase::RankImage);
-  schema.Field("TimeText", &DanNewBase::TimeText);
-  schema.Field("DanName", &DanNewBase::DanName);
-  schema.Field("LongJingText", &DanNewBase::LongJingText);
+  schema.Field("RankImage", &DanNewBase::RankImage).NotEmpty();
+  schema.Field("TimeText", &DanNewBase::TimeText).NotEmpty();
+  schema.Field("DanName", &DanNewBase::DanName).NotEmpty();
+  schema.Field("LongJingText", &DanNewBase::LongJingText).NotEmpty();
   schema.Field("OpenButton", &DanNewBase::OpenButton);
-  schema.Field("DanImageButton", &DanNewBase::DanImageButton);
+  schema.Field("DanImageButton", &DanNewBase::DanImageButton).NotEmpty();
   schema.Field("CanOpenDanEffects", &DanNewBase::CanOpenDanEffects);
-  schema.Field("detail", &DanNewBase::detail_);
+  schema.Field("detail", &DanNewBase::detail_).NotEmpty();
   schema.Operation("OnClickEgg", &DanNewBase::OnClickEgg);
   schema.Operation("StartIncubation", &DanNewBase::StartIncubation);
   schema.Operation("OpenDan", &DanNewBase::OpenDan);
