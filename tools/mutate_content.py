@@ -4,9 +4,10 @@
 Each mutation is one mistake in one YAML file of a copy of the content: a number made 0, -1 or huge, a key misspelt
 or deleted, a line deleted, doubled or indented, a list emptied, a name that points at nothing, a file cut short. The
 developer build plays the copy as a player would (start-up, the lobby, then the sea) and says how far it got; what it
-did is sorted into the classes below. Mutation N of a seed is always the same mistake, so `--only N` replays it.
+did is sorted into the classes below. Only the files that the unmutated game reads on that way are mutated. Mutation N
+of a seed is always the same mistake for the same content, so `--only N` replays it.
 
-    tools/mutate_content.py [--seed S] [--count N] [--jobs J] [--only N[,N...]] [--program build/release]
+    tools/mutate_content.py [--seed S] [--count N] [--jobs J] [--only N[,N...]] [--program build/release] [--unread]
 
 It exits 1 if any mutation falls in a class that is a fault of the game (stuck, over the memory bound, a line said and
 the game went on broken, a mistake named without its file), and 2 if the program is missing or the unmutated content
@@ -39,8 +40,6 @@ BROKEN = "a line said and the game went on broken"
 CLASSES = [STOPPED, BACK, PLAYED, UNPLACED, MEMORY, STUCK, BROKEN]
 FAULTS = {UNPLACED, MEMORY, STUCK, BROKEN}
 
-# Only the developer build's test scenes read these.
-UNREAD = re.compile(r"^(scenes|templates|animators)/workshop/")
 # Pools that load every template of a folder once they run: a template with a mistake is left out with its line, and
 # play goes on without it (docs/content.md).
 LEFT_OUT = ("templates/effects/", "templates/bullets/", "templates/ui/floating_texts/")
@@ -419,6 +418,7 @@ class Run:
     seconds: float
     peak_mb: int
     lines: list
+    read: set  # the content files it read, when asked to list them
 
 
 def resident_kb(pid):
@@ -429,8 +429,9 @@ def resident_kb(pid):
         return 0
 
 
-def play(folder, options):
-    """Runs the game in `folder` into the sea, watching its memory and time."""
+def play(folder, options, list_read=False):
+    """Runs the game in `folder` into the sea, watching its memory and time; with `list_read`, it lists the files it
+    read."""
     environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
     environment.update(
         SDL_VIDEODRIVER="offscreen",
@@ -439,6 +440,9 @@ def play(folder, options):
         FATHOM_DEV_PLAY_SECONDS=str(options.play),
         LP_NUM_THREADS="2",  # the software renderer's threads, many games at once
     )
+    read_path = folder / "read.txt"
+    if list_read:
+        environment["FATHOM_DEV_READ_LIST"] = str(read_path)
     asan = environment.get("ASAN_OPTIONS")
     environment["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
     log_path = folder / "said.txt"
@@ -475,7 +479,8 @@ def play(folder, options):
             game.wait()
     with open(log_path, "rb") as log:
         text = log.read(options.flood * 1024 * 1024).decode(errors="replace")
-    return Run(game.returncode, ended, time.monotonic() - began, peak // 1024, text.splitlines())
+    read = set(read_path.read_text().splitlines()) if list_read and read_path.exists() else set()
+    return Run(game.returncode, ended, time.monotonic() - began, peak // 1024, text.splitlines(), read)
 
 
 def lay_out(folder, program):
@@ -596,11 +601,7 @@ def classify(outcome, run, usual, leaners):
 
 
 def yaml_files(content):
-    return sorted(
-        str(path.relative_to(content))
-        for path in content.rglob("*.yaml")
-        if not UNREAD.match(str(path.relative_to(content)))
-    )
+    return sorted(str(path.relative_to(content)) for path in content.rglob("*.yaml"))
 
 
 def find_leaners(content, files):
@@ -666,7 +667,7 @@ def give_up(why):
 
 def baseline(options, scratch, runs=3):
     """What the unmutated game says on its way into the sea, and on its way back to the lobby from a level that can't
-    be built, which the mutated ones are compared with."""
+    be built, which the mutated ones are compared with; and the files it reads on those ways, sorted."""
 
     def one(n):
         folder = scratch / f"unmutated{n}"
@@ -674,13 +675,13 @@ def baseline(options, scratch, runs=3):
         if n == runs:
             with open(folder / "content" / "scenes" / "sea.yaml", "a") as sea:
                 sea.write("\n  Broken: {components: {NoComponentOfThisName: {}}}\n")
-        run = play(folder, options)
+        run = play(folder, options, list_read=True)
         shutil.rmtree(folder, ignore_errors=True)
         return run
 
     with concurrent.futures.ThreadPoolExecutor(runs + 1) as pool:
         *results, back = pool.map(one, range(runs + 1))
-    usual = set()
+    usual, read = set(), set()
     for run, expected in [(run, "entered sea") for run in results] + [(back, "entered middle")]:
         if run.status != 0 or REPORT + expected not in run.lines:
             tail = "\n".join(run.lines[-20:])
@@ -689,10 +690,13 @@ def baseline(options, scratch, runs=3):
         # The mistake put in the sea is the one line of the way back that the others mustn't take for usual.
         kept = [line for line in run.lines if SAID.match(line) and (run is not back or not PLACE.search(line))]
         usual.update(normalized(line) for line in kept)
+        read |= run.read
+    if not read:
+        give_up(f"The unmutated game didn't list the files it read: {options.program / 'fathom_dev'} is too old")
     seconds = max(run.seconds for run in results)
     peak = max(run.peak_mb for run in results)
     print(f"unmutated: into the sea and out in {seconds:.1f} s at most, {peak} MB at most", flush=True)
-    return usual
+    return usual, sorted(read)
 
 
 def shown(outcome, verbose):
@@ -724,10 +728,16 @@ def cause(outcome):
     return normalized(line)[:160]
 
 
-def summary(outcomes):
+def split_by_reading(content, read):
+    """The content's YAML files that the game read, and those that it didn't, each sorted."""
+    everything = yaml_files(content)
+    return [file for file in everything if file in read], [file for file in everything if file not in read]
+
+
+def summary(outcomes, left_out):
     counts = collections.Counter(outcome.verdict for outcome in outcomes)
     silent = [o for o in outcomes if o.verdict == PLAYED and not o.said and o.what.startswith("name ")]
-    print(f"\n{len(outcomes)} mutations of {len({o.file for o in outcomes})} files")
+    print(f"\n{len(outcomes)} mutations of {len({o.file for o in outcomes})} files; {left_out}")
     for verdict in CLASSES:
         print(f"  {counts[verdict]:5d}  {verdict}")
     for verdict in CLASSES:
@@ -776,6 +786,7 @@ def main():
     parser.add_argument("--logs", type=Path, help="a folder to keep each run's whole log in, as INDEX.txt")
     parser.add_argument("--dry-run", action="store_true", help="shows the mutations without playing them")
     parser.add_argument("--verbose", action="store_true", help="shows every line that each mutation said")
+    parser.add_argument("--unread", action="store_true", help="lists the YAML files left out as unread")
     options = parser.parse_args()
     if options.memory != 1024:
         global MEMORY
@@ -791,13 +802,17 @@ def main():
     verbose = options.verbose or bool(options.only)
 
     content = (options.program / "content").resolve()
-    files = yaml_files(content)
-    leaners = find_leaners(content, files)
-    if options.dry_run:
-        return show_mutations(options.seed, indices, files, content, verbose)
     scratch = Path(tempfile.mkdtemp(prefix="fathom-mutations-"))
     try:
-        usual = baseline(options, scratch)
+        usual, read = baseline(options, scratch)
+        files, unread = split_by_reading(content, read)
+        if options.unread:
+            print("".join(f"unread: {file}\n" for file in unread), end="")
+        left_out = f"{len(unread)} of the content's {len(files) + len(unread)} YAML files left out as unread"
+        print(left_out, flush=True)
+        if options.dry_run:
+            return show_mutations(options.seed, indices, files, content, verbose)
+        leaners = find_leaners(content, files)
         outcomes = []
         with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
             running = [pool.submit(try_one, n, options, files, usual, leaners, scratch) for n in indices]
@@ -813,7 +828,7 @@ def main():
     print(f"\nSeed {options.seed}, by mutation:")
     for outcome in outcomes:
         print(shown(outcome, verbose))
-    summary(outcomes)
+    summary(outcomes, left_out)
     sys.exit(1 if any(outcome.verdict in FAULTS for outcome in outcomes) else 0)
 
 

@@ -1,9 +1,12 @@
 #include "devtools/RunReport.h"
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
+#include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/host/Engine.h"
 #include "platform/scene/Scene.h"
@@ -58,6 +61,15 @@ void ReportStartRefused() {
   if (!quitter) return;
   Log::Info("{} lobby open", kPrefix);
   quitter->Restart();
+}
+
+bool WriteFilesRead(const char* path) {
+  std::ofstream list(path);
+  for (const std::string& file : Content::FilesRead()) list << file << '\n';
+  list.close();
+  if (list) return true;
+  std::fprintf(stderr, "%s could not write the files read to %s\n", kPrefix, path);
+  return false;
 }
 
 }  // namespace fathom

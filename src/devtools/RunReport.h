@@ -8,6 +8,10 @@ namespace fathom {
 /// lobby as it first opens.
 void ReportRun(float seconds, bool intoLevel);
 
+/// Writes to `path` every content file read since `Content::RecordFilesRead`, sorted, one a line: what a run leaned
+/// on. Says so on stderr when it can't, and gives false.
+bool WriteFilesRead(const char* path);
+
 /// The lobby refused to start the run, and said why: the run has settled back in the lobby.
 void ReportStartRefused();
 

@@ -3,6 +3,7 @@
 
 #include "devtools/LaunchInto.h"
 #include "devtools/RunReport.h"
+#include "platform/content/Content.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Scene.h"
 
@@ -29,5 +30,10 @@ int main(int argc, char** argv) {
       scene ? fathom::LaunchInto(scene) : fathom::Scene::Load(0);
     };
   }
-  return fathom::RunInWindow(options);
+  // FATHOM_DEV_READ_LIST names a file that gets, once the run ends however it ends, every content file it read.
+  const char* readList = std::getenv("FATHOM_DEV_READ_LIST");
+  if (readList) fathom::Content::RecordFilesRead();
+  const int status = fathom::RunInWindow(options);
+  if (readList && !fathom::WriteFilesRead(readList)) return EXIT_FAILURE;
+  return status;
 }

@@ -140,6 +140,10 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
        "content/templates/ui/lobby.yaml:54: DanNewBase.RankImage is missing"},
       {"templates/ui/cards/affix_row.yaml", "  UICardAffixDataShow:\n    CardBG: Card\n", "  UICardAffixDataShow:\n",
        "content/templates/ui/cards/affix_row.yaml:5: UICardAffixDataShow.CardBG is missing"},
+      {"templates/ui/soul/reward.yaml", "    valueBg: Offer/Lines/Bonus\n", "",
+       "content/templates/ui/soul/reward.yaml:3: UISoulRewardInfomation.valueBg is missing"},
+      {"templates/ui/tutorial.yaml", "  Canvas: {order: 60}\n", "",
+       "content/templates/ui/tutorial.yaml:14: ForUICanvas needs a Canvas"},
       {"templates/models/dakouwa.yaml", "dakouwa_2, materials: [materials/fish]", "dakouwa_2, materials: []",
        "content/templates/models/dakouwa.yaml:10: MeshRenderer.materials is empty"},
   };

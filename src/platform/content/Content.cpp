@@ -26,6 +26,16 @@ struct ContentStore {
   std::set<std::string> fileNames;                       // what nodes point at
 };
 
+/// Outside the engine's holders, so that it spans every engine of the process.
+std::optional<std::set<std::string>>& FilesReadSoFar() {
+  static std::optional<std::set<std::string>> names;
+  return names;
+}
+
+void NoteRead(const std::string& file) {
+  if (auto& names = FilesReadSoFar()) names->insert(file);
+}
+
 std::optional<fs::path> Locate(const std::string& file) {
   for (const std::string& folder : Global<ContentStore>().folders) {
     std::error_code ignored;
@@ -56,9 +66,13 @@ std::uintmax_t Content::SizeOf(const std::string& file) {
 
 std::string Content::ReadFile(const std::string& file) {
   const auto& provided = Global<ContentStore>().provided;
-  if (const auto found = provided.find(file); found != provided.end()) return found->second;
+  if (const auto found = provided.find(file); found != provided.end()) {
+    NoteRead(file);
+    return found->second;
+  }
   const std::ifstream stream(Locate(file).value_or(""), std::ios::binary);
   if (!stream) throw ContentError(fmt::format("there is no content/{}", file));
+  NoteRead(file);
   std::ostringstream bytes;
   bytes << stream.rdbuf();
   return std::move(bytes).str();
@@ -79,6 +93,15 @@ std::vector<std::string> Content::List(const std::string& folder, std::string_vi
     }
   }
   return {names.begin(), names.end()};
+}
+
+void Content::RecordFilesRead() {
+  if (!FilesReadSoFar()) FilesReadSoFar().emplace();
+}
+
+std::vector<std::string> Content::FilesRead() {
+  const auto& names = FilesReadSoFar();
+  return names ? std::vector<std::string>(names->begin(), names->end()) : std::vector<std::string>();
 }
 
 const Node& Content::Document(const std::string& name) {

@@ -27,6 +27,13 @@ std::string ReadFile(const std::string& file);
 /// The names, sorted and without their ending, of the files in and below a folder that have that ending.
 std::vector<std::string> List(const std::string& folder, std::string_view ending);
 
+/// From now on, for the rest of the process, keeps the name of each file read, across engines: a developer's record
+/// of what a run leaned on. Until it is called, reading keeps nothing.
+void RecordFilesRead();
+
+/// The files read since `RecordFilesRead`, sorted.
+std::vector<std::string> FilesRead();
+
 /// The YAML file `name`.yaml, parsed once and kept. `!include other/name` stands for that file's value.
 const Node& Document(const std::string& name);
 

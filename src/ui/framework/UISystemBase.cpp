@@ -40,6 +40,8 @@ void UIWindow::Describe(Schema<UIWindow>& schema) {
   schema.Field("bTweenAutoStopWhenAwaked", &UIWindow::bTweenAutoStopWhenAwaked);
   schema.Field("kSoundEffectWhenOnEnable", &UIWindow::kSoundEffectWhenOnEnable).Names(kSound);
   schema.Field("kSoundEffectWhenOnDisable", &UIWindow::kSoundEffectWhenOnDisable).Names(kSound);
+  // Without one, nothing of the window is drawn, and that is found only once it starts.
+  if (schema.Complete()) schema.Needs(static_cast<bool>(schema.Self().GetObject().Find<Canvas>()), "a Canvas");
   schema.Operation("OpenSelf", &UIWindow::OpenSelf);
   schema.Operation("CloseSelf", &UIWindow::CloseSelf);
   schema.Operation("OpenOrCloseSelf", &UIWindow::OpenOrCloseSelf);

@@ -25,21 +25,22 @@ constexpr int kSoulPowerNeededString = 1007;
 FATHOM_REGISTER(UISoulRewardInfomation);
 
 void UISoulRewardInfomation::Describe(Schema<UISoulRewardInfomation>& schema) {
-  schema.Field("FristBG", &UISoulRewardInfomation::FristBG);
-  schema.Field("soulValueText", &UISoulRewardInfomation::soulValueText);
-  schema.Field("preview", &UISoulRewardInfomation::preview_);
-  schema.Field("systemUnLockBG", &UISoulRewardInfomation::systemUnLockBG);
-  schema.Field("systemUnLockText", &UISoulRewardInfomation::systemUnLockText);
-  schema.Field("valueBg", &UISoulRewardInfomation::valueBg);
-  schema.Field("valueUpText", &UISoulRewardInfomation::valueUpText);
-  schema.Field("secondBG", &UISoulRewardInfomation::secondBG);
-  schema.Field("cradObj", &UISoulRewardInfomation::cradObj);
-  schema.Field("awardCard", &UISoulRewardInfomation::awardCard_);
-  schema.Field("AwardcardQuality", &UISoulRewardInfomation::AwardcardQuality);
-  schema.Field("AwardCardName", &UISoulRewardInfomation::AwardCardName);
-  schema.Field("AwardCardNum", &UISoulRewardInfomation::AwardCardNum);
-  schema.Field("CoinObj", &UISoulRewardInfomation::CoinObj);
-  schema.Field("jingjinNum", &UISoulRewardInfomation::jingjinNum);
+  // Each is followed as the popup opens, turns a page or closes.
+  schema.Field("FristBG", &UISoulRewardInfomation::FristBG).NotEmpty();
+  schema.Field("soulValueText", &UISoulRewardInfomation::soulValueText).NotEmpty();
+  schema.Field("preview", &UISoulRewardInfomation::preview_).NotEmpty();
+  schema.Field("systemUnLockBG", &UISoulRewardInfomation::systemUnLockBG).NotEmpty();
+  schema.Field("systemUnLockText", &UISoulRewardInfomation::systemUnLockText).NotEmpty();
+  schema.Field("valueBg", &UISoulRewardInfomation::valueBg).NotEmpty();
+  schema.Field("valueUpText", &UISoulRewardInfomation::valueUpText).NotEmpty();
+  schema.Field("secondBG", &UISoulRewardInfomation::secondBG).NotEmpty();
+  schema.Field("cradObj", &UISoulRewardInfomation::cradObj).NotEmpty();
+  schema.Field("awardCard", &UISoulRewardInfomation::awardCard_).NotEmpty();
+  schema.Field("AwardcardQuality", &UISoulRewardInfomation::AwardcardQuality).NotEmpty();
+  schema.Field("AwardCardName", &UISoulRewardInfomation::AwardCardName).NotEmpty();
+  schema.Field("AwardCardNum", &UISoulRewardInfomation::AwardCardNum).NotEmpty();
+  schema.Field("CoinObj", &UISoulRewardInfomation::CoinObj).NotEmpty();
+  schema.Field("jingjinNum", &UISoulRewardInfomation::jingjinNum).NotEmpty();
   schema.Operation("OnClickContine", &UISoulRewardInfomation::OnClickContine);
   schema.Operation("OnClickClose", &UISoulRewardInfomation::OnClickClose);
 }
