@@ -31,6 +31,7 @@ void Animator::Describe(Schema<Animator>& schema) {
   const Node* authored = schema.Authored();
   if (const Node* graph = authored ? authored->Find("graph") : nullptr) schema.Self().CheckGraph(*graph);
   if (const Node* states = authored ? authored->Find("states") : nullptr) schema.Self().CheckOverrides(*states);
+  if (schema.Complete() && schema.Self().graph_) schema.Self().graph_->CheckCalls(schema.Self().GetObject());
 }
 
 void Animator::CheckGraph(const Node& given) const {
