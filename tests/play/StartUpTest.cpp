@@ -176,6 +176,11 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "templates/ui/tutorial.yaml:25: there is no tutorial step 615"},
       {"templates/ui/tutorial.yaml", "[[10002, 1]", "[[10020, 1]",
        "templates/ui/tutorial.yaml:87: there is no card 10020"},
+      // A clip calls the components of its model, and its behaviours are looked up by the names of its states.
+      {"animators/fish/kun.yaml", "call: EF_AttackAtOnce", "call: EF_AttackAtOce",
+       "animators/fish/kun.yaml:16: nothing on Model has an operation \"EF_AttackAtOce\""},
+      {"animators/fish/player.yaml", "kMyStateName: ONHIT", "kMyStateName: ONHIt",
+       "animators/fish/player.yaml:109: animators/fish/kun has no state \"ONHIt\""},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;
@@ -204,6 +209,12 @@ TEST(StartUp, ALevelThatNamesWhatIsntThereSendsThePlayerBackWithItsLineEveryTime
        "templates/level/parts/breakable.yaml:11: there is no effect \"FX_RockShard\""},
       {"scenes/sea.yaml", "kBGM: music_fight", "kBGM: music_fights",
        "scenes/sea.yaml:3: there is no music \"music_fights\""},
+      {"animators/enemies/shooter.yaml", "call: PlaySound", "call: PlaySiund",
+       "animators/enemies/shooter.yaml:14: nothing on Model has an operation \"PlaySiund\""},
+      {"animators/enemies/shooter.yaml", "with: shoot", "with: shot",
+       "animators/enemies/shooter.yaml:14: there is no sound \"shot\""},
+      {"animators/enemies/shooter.yaml", "with: b2ATTACK$0", "with: b2ATTACk$0",
+       "animators/enemies/shooter.yaml:15: animators/enemies/shooter has no bool parameter \"b2ATTACk\""},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     SCOPED_TRACE(file);
