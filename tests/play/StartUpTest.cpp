@@ -181,6 +181,10 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "animators/fish/kun.yaml:16: nothing on Model has an operation \"EF_AttackAtOce\""},
       {"animators/fish/player.yaml", "kMyStateName: ONHIT", "kMyStateName: ONHIt",
        "animators/fish/player.yaml:109: animators/fish/kun has no state \"ONHIt\""},
+      {"animators/fish/dakouwa.yaml", "call: EF_OpenGB, with: Tongue", "call: EF_OpenGB, with: Tonge",
+       "animators/fish/dakouwa.yaml:24: the GBOpenCloseAssistant of dakouwa has no part \"Tonge\""},
+      {"animators/fish/dakouwa.yaml", "call: EF_OpenGB, with: Tongue", "call: EF_OpenGB",
+       "animators/fish/dakouwa.yaml:24: expected the name of a part to show or hide"},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;

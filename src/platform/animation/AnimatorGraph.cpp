@@ -46,7 +46,8 @@ void AnimatorGraph::CheckCalls(const Object& player) const {
     for (const AnimationClip::Event& event : state.clip.events) {
       bool answered = false;
       for (const auto& component : player.Components()) {
-        answered = CheckCall(*component, event.operation, event.argument) || answered;
+        // A mistake in an argument that isn't written is the call's.
+        answered = event.call.Blame([&] { return CheckCall(*component, event.operation, event.argument); }) || answered;
       }
       if (!answered)
         event.call.Fail(fmt::format("nothing on {} has an operation \"{}\"", player.Name(), event.operation));

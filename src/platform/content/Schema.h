@@ -300,10 +300,11 @@ class FieldRules {
 /// What a button or a clip may give an operation, said where the operation is described:
 /// `schema.Operation("PlaySound", &Speaker::PlaySound).Names(kSound)`. Each rule holds when content that calls the
 /// operation is read.
+template <class T>
 class OperationRules {
  public:
   /// `checked` is the argument of a call being checked, and null on any other walk.
-  explicit OperationRules(const Node* checked) : checked_(checked) {}
+  OperationRules(const T& self, const Node* checked) : self_(self), checked_(checked) {}
 
   /// The argument names something of that kind. An empty one names nothing.
   const OperationRules& Names(const NameKind& kind) const {
@@ -312,7 +313,14 @@ class OperationRules {
     return *this;
   }
 
+  /// `check` may refuse the argument (a null node for none) by what only the instance knows, with `Node::Fail`.
+  const OperationRules& Checks(void (*check)(const T& self, const Node& argument)) const {
+    if (checked_) check(self_, *checked_);
+    return *this;
+  }
+
  private:
+  const T& self_;
   const Node* checked_;
 };
 
@@ -361,23 +369,23 @@ class Schema {
 
   /// A button or a clip event may call this by name. An argument is ignored.
   template <class Result, class Declarer>
-  OperationRules Operation(std::string_view name, Result (Declarer::*operation)()) {
+  OperationRules<T> Operation(std::string_view name, Result (Declarer::*operation)()) {
     const Node* argument = walk_.OnOperation(name);
     if (argument && !walk_.OnlyChecks()) (self_.*operation)();
-    return OperationRules(walk_.OnlyChecks() ? argument : nullptr);
+    return {self_, walk_.OnlyChecks() ? argument : nullptr};
   }
 
   /// The argument is read as the parameter's type; without one, the parameter is zero or empty.
   template <class Result, class Declarer, class Parameter>
-  OperationRules Operation(std::string_view name, Result (Declarer::*operation)(Parameter)) {
+  OperationRules<T> Operation(std::string_view name, Result (Declarer::*operation)(Parameter)) {
     using Bare = std::remove_cvref_t<Parameter>;
     using Value = std::conditional_t<std::is_same_v<Bare, std::string_view>, std::string, Bare>;
     const Node* argument = walk_.OnOperation(name);
-    if (!argument) return OperationRules(nullptr);
+    if (!argument) return {self_, nullptr};
     Value value = argument->IsNull() ? Value{} : ValueOf<Value>(*argument);
-    if (walk_.OnlyChecks()) return OperationRules(argument);
+    if (walk_.OnlyChecks()) return {self_, argument};
     (self_.*operation)(value);
-    return OperationRules(nullptr);
+    return {self_, nullptr};
   }
 
   /// What `NotEmpty` says of a field, for one that a base class lists or that is needed only as other fields stand.
