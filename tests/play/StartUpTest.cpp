@@ -185,6 +185,11 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "animators/fish/dakouwa.yaml:24: the GBOpenCloseAssistant of dakouwa has no part \"Tonge\""},
       {"animators/fish/dakouwa.yaml", "call: EF_OpenGB, with: Tongue", "call: EF_OpenGB",
        "animators/fish/dakouwa.yaml:24: expected the name of a part to show or hide"},
+      // So does a button, and what it gives the call is read as the call takes it.
+      {"templates/ui/lobby.yaml", "{call: FindAndPlaySoundEffect, with: F}", "{call: FindAndPlaySoundEffect, with: FF}",
+       "templates/ui/lobby.yaml:86: there is no lobby sound \"FF\""},
+      {"templates/ui/lobby.yaml", "{call: OpenOneUI, with: 0}", "{call: OpenOneUI, with: first}",
+       "templates/ui/lobby.yaml:86: expected a whole number, not \"first\""},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;
