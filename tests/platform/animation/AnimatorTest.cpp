@@ -299,6 +299,9 @@ TEST_F(Animators, MistakesAreReportedWithTheirPlace) {
       {"states: {Dead: {clip: {length: 1, events: [{at: 2, call: Snap}]}}}", "2 is beyond the end"},
       {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: Snp}]}}}", "nothing on Fish has an operation \"Snp\""},
       {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: Chew, with: lots}]}}}", "expected a whole number"},
+      {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: Play, with: Fly}]}}}", "has no state \"Fly\""},
+      {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: SetTrigger, with: dead}]}}}",
+       "has no trigger \"dead\""},
       {"states: {Dead: {clips: }}", "a state has no \"clips\""},
       {"states: {Dead: {clip: {length: 1, nodes: {Fin: {scale: {0: 2}}}}}}",
        "there is no node \"Fin\" below the animator of content/templates/inline"}};
