@@ -180,6 +180,20 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "templates/ui/tutorial.yaml:25: there is no tutorial step 615"},
       {"templates/ui/tutorial.yaml", "[[10002, 1]", "[[10020, 1]",
        "templates/ui/tutorial.yaml:87: there is no card 10020"},
+      // A clip calls the components of its model, and its behaviours are looked up by the names of its states.
+      {"animators/fish/kun.yaml", "call: EF_AttackAtOnce", "call: EF_AttackAtOce",
+       "animators/fish/kun.yaml:16: nothing on Model has an operation \"EF_AttackAtOce\""},
+      {"animators/fish/player.yaml", "kMyStateName: ONHIT", "kMyStateName: ONHIt",
+       "animators/fish/player.yaml:109: animators/fish/kun has no state \"ONHIt\""},
+      {"animators/fish/dakouwa.yaml", "call: EF_OpenGB, with: Tongue", "call: EF_OpenGB, with: Tonge",
+       "animators/fish/dakouwa.yaml:24: the GBOpenCloseAssistant of dakouwa has no part \"Tonge\""},
+      {"animators/fish/dakouwa.yaml", "call: EF_OpenGB, with: Tongue", "call: EF_OpenGB",
+       "animators/fish/dakouwa.yaml:24: expected the name of a part to show or hide"},
+      // So does a button, and what it gives the call is read as the call takes it.
+      {"templates/ui/lobby.yaml", "{call: FindAndPlaySoundEffect, with: F}", "{call: FindAndPlaySoundEffect, with: FF}",
+       "templates/ui/lobby.yaml:86: there is no lobby sound \"FF\""},
+      {"templates/ui/lobby.yaml", "{call: OpenOneUI, with: 0}", "{call: OpenOneUI, with: first}",
+       "templates/ui/lobby.yaml:86: expected a whole number, not \"first\""},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;
@@ -208,6 +222,12 @@ TEST(StartUp, ALevelThatNamesWhatIsntThereSendsThePlayerBackWithItsLineEveryTime
        "templates/level/parts/breakable.yaml:11: there is no effect \"FX_RockShard\""},
       {"scenes/sea.yaml", "kBGM: music_fight", "kBGM: music_fights",
        "scenes/sea.yaml:3: there is no music \"music_fights\""},
+      {"animators/enemies/shooter.yaml", "call: PlaySound", "call: PlaySiund",
+       "animators/enemies/shooter.yaml:14: nothing on Model has an operation \"PlaySiund\""},
+      {"animators/enemies/shooter.yaml", "with: shoot", "with: shot",
+       "animators/enemies/shooter.yaml:14: there is no sound \"shot\""},
+      {"animators/enemies/shooter.yaml", "with: b2ATTACK$0", "with: b2ATTACk$0",
+       "animators/enemies/shooter.yaml:15: animators/enemies/shooter has no bool parameter \"b2ATTACk\""},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     SCOPED_TRACE(file);

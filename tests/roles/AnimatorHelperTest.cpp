@@ -89,5 +89,46 @@ TEST_F(AnimatorHelping, SwappingTheGraphSwapsTheBehaviours) {
   EXPECT_TRUE(Helper().FindRoleStateBehaviourBaseByName("RAGE"));
 }
 
+// What the clips of the graphs that a helper may play call, and what they name of their own graph, is looked up as
+// the helper's object is built: the graphs swapped in later too.
+TEST(AnimatorHelperGraphs, NameAMistakeAtItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{at: 0, call: AE_ChangeAPs_h, with: Over$1}", "nothing on Model has an operation \"AE_ChangeAPs_h\""},
+      {"{at: 0, call: AE_ChangeAPs_b, with: Ovr$1}", "animators/spare has no bool parameter \"Ovr\""},
+      {"{at: 0, call: AE_ChangeAPs_b, with: Count$1}", "animators/spare has no bool parameter \"Count\""},
+      {"{at: 0, call: AE_ChangeAPs_t, with: Count}", "animators/spare has no trigger parameter \"Count\""},
+      {"{at: 0, call: AE_ChangeAPs_i, with: Count$many}", "\"many\" is not a number"},
+      {"{at: 0, call: AE_ChangeAPs_f, with: Count}", "expected a parameter and its value, as in \"b2ATTACK$1\""},
+      {"{at: 0, call: AE_ChangeAPs_f, with: Count$1$2}", "expected a parameter and its value, as in \"b2ATTACK$1\""},
+      {"{at: 0, call: AE_ChangeAPs_t}", "AE_ChangeAPs_t needs a parameter, as in \"with: tONHIT\""},
+  };
+  const auto failureOf = [](const std::string& graph) -> std::string {
+    Stage stage;
+    stage.Write("animators/plain", "states: {REST: {}}");
+    stage.Write("animators/spare", graph);
+    try {
+      stage.Spawn(R"(
+        children:
+          Model:
+            components:
+              Animator: {graph: animators/plain}
+              AnimatorHelper: {kAllCouldUseAnimatorController: [animators/plain, animators/spare]})");
+    } catch (const ContentError& error) {
+      return error.what();
+    }
+    return "nothing";
+  };
+
+  const std::string head = "parameters: {Over: bool, Count: int, Go: trigger}\nstates:\n  ";
+  for (const auto& [event, mistake] : cases) {
+    const std::string failure = failureOf(head + "CALL: {clip: {length: 1, events: [" + event + "]}}");
+    EXPECT_EQ(failure, std::string("content/animators/spare.yaml:3: ") + mistake);
+  }
+  EXPECT_EQ(failureOf(head + "REST: {behaviours: {RoleStateBehaviourBase: {kMyStateName: RESt}}}"),
+            "content/animators/spare.yaml:3: animators/spare has no state \"RESt\"");
+  EXPECT_EQ(failureOf(head + "WAVE: {behaviours: {RoleStateBehaviourBase: {kMyStateName: REST}}}\n  REST: {}"),
+            "nothing");
+}
+
 }  // namespace
 }  // namespace fathom

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "foundation/ContentNames.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "platform/content/Schema.h"
 
@@ -9,7 +10,9 @@ namespace {
 /// Lets the clips of the animator beside it play sounds by name.
 class SoundsOnCue : public Component {
  public:
-  static void Describe(Schema<SoundsOnCue>& schema) { schema.Operation("PlaySound", &SoundsOnCue::PlaySound); }
+  static void Describe(Schema<SoundsOnCue>& schema) {
+    schema.Operation("PlaySound", &SoundsOnCue::PlaySound).Names(kSound);
+  }
 
  private:
   void PlaySound(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "app/events/SdkEvents.h"
 #include "app/save/SaveLoadData.h"
 #include "app/save/cGameSaveData.h"
+#include "foundation/ContentNames.h"
 #include "foundation/sound/SoundEffectsManager.h"
 #include "meta/adverts/AdsRewardBase.h"
 #include "meta/collection/UIBackpackInterface.h"
@@ -105,8 +106,10 @@ void GameEnterUIMgr::Describe(Schema<GameEnterUIMgr>& schema) {
   schema.Field("DanChangeTime", &GameEnterUIMgr::DanChangeTime);
   schema.Operation("OpenOneUI", &GameEnterUIMgr::OpenOneUI);
   schema.Operation("OnClickEnterGameScene", &GameEnterUIMgr::OnClickEnterGameScene);
-  schema.Operation("FindAndPlaySoundEffect",
-                   static_cast<void (GameEnterUIMgr::*)(std::string_view)>(&GameEnterUIMgr::FindAndPlaySoundEffect));
+  schema
+      .Operation("FindAndPlaySoundEffect",
+                 static_cast<void (GameEnterUIMgr::*)(std::string_view)>(&GameEnterUIMgr::FindAndPlaySoundEffect))
+      .Names(kLobbySound);
 }
 
 void GameEnterUIMgr::OnCreated() {

@@ -32,6 +32,7 @@ struct AnimationClip {
     float time;
     std::string operation;
     Node argument;  // null for none
+    Node call;      // where the operation is named
   };
 
   /// The offset of the graph's channel number `channel`, or `neutral` if this clip leaves that channel alone.

@@ -21,16 +21,38 @@ struct Codec<Animator::Overrides> {
   }
 };
 
+namespace {
+
+std::string_view TextOf(const Node& node) { return node.IsText() ? node.Text() : std::string_view(); }
+
+/// A call that names a state, or a trigger, names one of the graph's.
+void CheckState(const Animator& animator, const Node& name) {
+  const Ref<AnimatorGraph> graph = animator.Graph();
+  if (!graph || graph->FindState(TextOf(name))) return;
+  name.Fail(fmt::format("{} has no state \"{}\"", graph->Path(), TextOf(name)));
+}
+
+void CheckTrigger(const Animator& animator, const Node& name) {
+  const Ref<AnimatorGraph> graph = animator.Graph();
+  if (!graph) return;
+  const std::optional<size_t> parameter = graph->FindParameter(TextOf(name));
+  if (parameter && graph->Parameters()[*parameter].type == AnimatorParameter::Type::kTrigger) return;
+  name.Fail(fmt::format("{} has no trigger \"{}\"", graph->Path(), TextOf(name)));
+}
+
+}  // namespace
+
 void Animator::Describe(Schema<Animator>& schema) {
   schema.Field("graph", &Animator::graph_);
   schema.Field("speed", &Animator::speed_);
   schema.Field("states", &Animator::overrides_);
-  schema.Operation("Play", &Animator::Play);
-  schema.Operation("SetTrigger", &Animator::SetTrigger);
+  schema.Operation("Play", &Animator::Play).Checks(&CheckState);
+  schema.Operation("SetTrigger", &Animator::SetTrigger).Checks(&CheckTrigger);
 
   const Node* authored = schema.Authored();
   if (const Node* graph = authored ? authored->Find("graph") : nullptr) schema.Self().CheckGraph(*graph);
   if (const Node* states = authored ? authored->Find("states") : nullptr) schema.Self().CheckOverrides(*states);
+  if (schema.Complete() && schema.Self().graph_) schema.Self().graph_->CheckCalls(schema.Self().GetObject());
 }
 
 void Animator::CheckGraph(const Node& given) const {

@@ -175,7 +175,8 @@ class AnimatorGraph::Reader {
   static AnimationClip::Event ReadEvent(const Node& node, const AnimationClip& clip) {
     AllowOnly(node, "an event", {"at", "call", "with"});
     const Node* argument = node.Find("with");
-    return {MomentOf(node.At("at"), clip), node.At("call").Text(), argument ? *argument : Node()};
+    const Node& call = node.At("call");
+    return {MomentOf(node.At("at"), clip), call.Text(), argument ? *argument : Node(), call};
   }
 
   static float MomentOf(const Node& node, const AnimationClip& clip) {

@@ -2,6 +2,8 @@
 
 #include "platform/animation/StateBehaviour.h"
 #include "platform/content/Schema.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace fathom {
 namespace {
@@ -37,6 +39,20 @@ std::unique_ptr<StateBehaviour> AnimatorGraph::MakeBehaviour(const Node& entry) 
   }
   ReadFields(entry, *made, {});
   return std::unique_ptr<StateBehaviour>(static_cast<StateBehaviour*>(made.release()));
+}
+
+void AnimatorGraph::CheckCalls(const Object& player) const {
+  for (const AnimatorState& state : states_) {
+    for (const AnimationClip::Event& event : state.clip.events) {
+      bool answered = false;
+      for (const auto& component : player.Components()) {
+        // A mistake in an argument that isn't written is the call's.
+        answered = event.call.Blame([&] { return CheckCall(*component, event.operation, event.argument); }) || answered;
+      }
+      if (!answered)
+        event.call.Fail(fmt::format("nothing on {} has an operation \"{}\"", player.Name(), event.operation));
+    }
+  }
 }
 
 std::optional<size_t> AnimatorGraph::FindParameter(std::string_view name) const { return IndexOf(parameters_, name); }

@@ -11,6 +11,7 @@
 
 namespace fathom {
 
+class Object;
 class StateBehaviour;
 
 struct AnimatorParameter {
@@ -56,6 +57,10 @@ class AnimatorGraph : public Asset {
 
   /// A fresh instance for an entry of a state's `behaviours`.
   static std::unique_ptr<StateBehaviour> MakeBehaviour(const Node& entry);
+
+  /// Refuses, at its line, a clip event that no component of `player` answers, or whose argument that component's
+  /// operation can't take. The clips' calls go to the components of the object whose animator plays the graph.
+  void CheckCalls(const Object& player) const;
 
   const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
   const std::vector<AnimatorState>& States() const { return states_; }

@@ -123,13 +123,15 @@ class NeedWalk final : public SchemaWalk {
 /// Looks for one operation, and has it called if there is an argument.
 class OperationWalk final : public SchemaWalk {
  public:
-  OperationWalk(std::string_view name, const Node* argument) : name_(name), argument_(argument) {}
+  OperationWalk(std::string_view name, const Node* argument, bool onlyChecks = false)
+      : name_(name), argument_(argument), onlyChecks_(onlyChecks) {}
 
   const Node* OnOperation(std::string_view name) override {
     if (found_ || name != name_) return nullptr;
     found_ = true;
     return argument_;
   }
+  bool OnlyChecks() const override { return onlyChecks_; }
 
   bool RunOver(Referable& instance) {
     const auto& types = Registry::Get().byType;
@@ -141,6 +143,7 @@ class OperationWalk final : public SchemaWalk {
  private:
   std::string_view name_;
   const Node* argument_;
+  bool onlyChecks_;
   bool found_ = false;
 };
 
@@ -203,6 +206,10 @@ bool HasOperation(Referable& instance, std::string_view name) { return Operation
 
 bool CallOperation(Referable& instance, std::string_view name, const Node& argument) {
   return OperationWalk(name, &argument).RunOver(instance);
+}
+
+bool CheckCall(Referable& instance, std::string_view name, const Node& argument) {
+  return OperationWalk(name, &argument, true).RunOver(instance);
 }
 
 }  // namespace fathom

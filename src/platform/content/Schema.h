@@ -52,6 +52,8 @@ class SchemaWalk {
   [[noreturn]] virtual void Reject(const Node& value, std::string_view name, std::string_view why) const;
   /// The argument to call this operation with (a null node for none), or null to pass it by.
   virtual const Node* OnOperation(std::string_view /*name*/) { return nullptr; }
+  /// Whether the operation that `OnOperation` took is only to have its argument checked, and not to be called.
+  virtual bool OnlyChecks() const { return false; }
   virtual const Node* Authored() const { return nullptr; }
   /// Where the object being read into wrote one of its own properties, if it did; null on any other walk.
   virtual const Node* Property(std::string_view /*name*/) const { return nullptr; }
@@ -295,6 +297,33 @@ class FieldRules {
   const Node* read_;
 };
 
+/// What a button or a clip may give an operation, said where the operation is described:
+/// `schema.Operation("PlaySound", &Speaker::PlaySound).Names(kSound)`. Each rule holds when content that calls the
+/// operation is read.
+template <class T>
+class OperationRules {
+ public:
+  /// `checked` is the argument of a call being checked, and null on any other walk.
+  OperationRules(const T& self, const Node* checked) : self_(self), checked_(checked) {}
+
+  /// The argument names something of that kind. An empty one names nothing.
+  const OperationRules& Names(const NameKind& kind) const {
+    if (checked_ && checked_->IsText() && !checked_->Text().empty())
+      fathom::Names::Use(kind, checked_->Text(), *checked_);
+    return *this;
+  }
+
+  /// `check` may refuse the argument (a null node for none) by what only the instance knows, with `Node::Fail`.
+  const OperationRules& Checks(void (*check)(const T& self, const Node& argument)) const {
+    if (checked_) check(self_, *checked_);
+    return *this;
+  }
+
+ private:
+  const T& self_;
+  const Node* checked_;
+};
+
 template <class T>
 class Schema {
  public:
@@ -340,17 +369,23 @@ class Schema {
 
   /// A button or a clip event may call this by name. An argument is ignored.
   template <class Result, class Declarer>
-  void Operation(std::string_view name, Result (Declarer::*operation)()) {
-    if (walk_.OnOperation(name)) (self_.*operation)();
+  OperationRules<T> Operation(std::string_view name, Result (Declarer::*operation)()) {
+    const Node* argument = walk_.OnOperation(name);
+    if (argument && !walk_.OnlyChecks()) (self_.*operation)();
+    return {self_, walk_.OnlyChecks() ? argument : nullptr};
   }
 
   /// The argument is read as the parameter's type; without one, the parameter is zero or empty.
   template <class Result, class Declarer, class Parameter>
-  void Operation(std::string_view name, Result (Declarer::*operation)(Parameter)) {
+  OperationRules<T> Operation(std::string_view name, Result (Declarer::*operation)(Parameter)) {
     using Bare = std::remove_cvref_t<Parameter>;
     using Value = std::conditional_t<std::is_same_v<Bare, std::string_view>, std::string, Bare>;
     const Node* argument = walk_.OnOperation(name);
-    if (argument) (self_.*operation)(argument->IsNull() ? Value{} : ValueOf<Value>(*argument));
+    if (!argument) return {self_, nullptr};
+    Value value = argument->IsNull() ? Value{} : ValueOf<Value>(*argument);
+    if (walk_.OnlyChecks()) return {self_, argument};
+    (self_.*operation)(value);
+    return {self_, nullptr};
   }
 
   /// What `NotEmpty` says of a field, for one that a base class lists or that is needed only as other fields stand.
@@ -459,5 +494,8 @@ void CopyFields(const Referable& from, Referable& to, const CloneMap& twins);
 bool HasOperation(Referable& instance, std::string_view name);
 /// False when there is no such operation. It doesn't catch.
 bool CallOperation(Referable& instance, std::string_view name, const Node& argument = {});
+/// For content that will call the operation with `argument`: reads the argument as the operation takes it, and applies
+/// the operation's rules, without calling it. A mistake is at the argument. False when there is no such operation.
+bool CheckCall(Referable& instance, std::string_view name, const Node& argument = {});
 
 }  // namespace fathom

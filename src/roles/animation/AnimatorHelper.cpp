@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/utilities/ConvertHelper.h"
 #include "foundation/utilities/UT_Helper.Text.h"
 #include "movement/states/RoleStateBehaviourBase.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/StateBehaviour.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -39,6 +41,66 @@ std::optional<Setting<Value>> ParseSetting(std::string_view text, char kind, boo
   return Setting<Value>{parts[0], value};
 }
 
+using ParameterType = AnimatorParameter::Type;
+
+/// The clip events that set a parameter, with the type of parameter that each sets.
+constexpr std::pair<std::string_view, ParameterType> kSettingEvents[] = {{"AE_ChangeAPs_f", ParameterType::kFloat},
+                                                                         {"AE_ChangeAPs_i", ParameterType::kInt},
+                                                                         {"AE_ChangeAPs_b", ParameterType::kBool},
+                                                                         {"AE_ChangeAPs_t", ParameterType::kTrigger}};
+
+std::string_view NameOf(ParameterType type) {
+  switch (type) {
+    case ParameterType::kBool: return "bool";
+    case ParameterType::kInt: return "int";
+    case ParameterType::kFloat: return "float";
+    case ParameterType::kTrigger: return "trigger";
+  }
+  return {};
+}
+
+/// The text of an event that sets a parameter of `type` must name one of the graph's, and give a value it can take.
+void CheckSetting(const AnimatorGraph& graph, const AnimationClip::Event& event, ParameterType type) {
+  const std::string example = type == ParameterType::kTrigger ? "tONHIT" : "b2ATTACK$1";
+  if (!event.argument.IsText() || event.argument.Text().empty()) {
+    event.call.Fail(fmt::format("{} needs a parameter, as in \"with: {}\"", event.operation, example));
+  }
+  const Node& text = event.argument;
+  std::string_view name = text.Text();
+  if (type != ParameterType::kTrigger) {
+    const std::vector<std::string_view> parts = Split(name, '$');
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
+      text.Fail(fmt::format("expected a parameter and its value, as in \"{}\"", example));
+    }
+    const bool parses = type == ParameterType::kFloat ? ConvertHelper::Parse<float>(parts[1]).has_value()
+                                                      : ConvertHelper::Parse<int>(parts[1]).has_value();
+    if (!parses) text.Fail(fmt::format("\"{}\" is not a number", parts[1]));
+    name = parts[0];
+  }
+  const std::optional<size_t> parameter = graph.FindParameter(name);
+  if (!parameter || graph.Parameters()[*parameter].type != type) {
+    text.Fail(fmt::format("{} has no {} parameter \"{}\"", graph.Path(), NameOf(type), name));
+  }
+}
+
+/// What a graph's clips and behaviours name of the graph itself: the parameters that its events set, and the states
+/// that its behaviours are looked up by.
+void CheckNamesWithin(const AnimatorGraph& graph) {
+  for (const AnimatorState& state : graph.States()) {
+    for (const AnimationClip::Event& event : state.clip.events) {
+      const auto setting =
+          std::ranges::find(kSettingEvents, event.operation, &std::pair<std::string_view, ParameterType>::first);
+      if (setting != std::end(kSettingEvents)) CheckSetting(graph, event, setting->second);
+    }
+    for (const Node& entry : state.behaviours) {
+      const std::unique_ptr<StateBehaviour> made = AnimatorGraph::MakeBehaviour(entry);
+      const auto* behaviour = dynamic_cast<const RoleStateBehaviourBase*>(made.get());
+      if (!behaviour || behaviour->kMyStateName.empty() || graph.FindState(behaviour->kMyStateName)) continue;
+      entry.At("kMyStateName").Fail(fmt::format("{} has no state \"{}\"", graph.Path(), behaviour->kMyStateName));
+    }
+  }
+}
+
 }  // namespace
 
 FATHOM_REGISTER(AnimatorHelper);
@@ -49,6 +111,19 @@ void AnimatorHelper::Describe(Schema<AnimatorHelper>& schema) {
   schema.Operation("AE_ChangeAPs_i", &AnimatorHelper::AE_ChangeAPs_i);
   schema.Operation("AE_ChangeAPs_b", &AnimatorHelper::AE_ChangeAPs_b);
   schema.Operation("AE_ChangeAPs_t", &AnimatorHelper::AE_ChangeAPs_t);
+  if (schema.Complete()) schema.Self().CheckGraphs();
+}
+
+void AnimatorHelper::CheckGraphs() const {
+  // A graph swapped in later plays on this object, as the animator's own graph does, which the animator checks.
+  for (const Ref<AnimatorGraph>& graph : kAllCouldUseAnimatorController) {
+    if (graph) graph->CheckCalls(GetObject());
+  }
+  const Ref<Animator> animator = GetObject().Find<Animator>();
+  if (animator && animator->Graph()) CheckNamesWithin(*animator->Graph());
+  for (const Ref<AnimatorGraph>& graph : kAllCouldUseAnimatorController) {
+    if (graph) CheckNamesWithin(*graph);
+  }
 }
 
 void AnimatorHelper::OnCreated() {

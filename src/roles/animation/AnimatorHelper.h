@@ -90,6 +90,9 @@ class AnimatorHelper : public EventRegeisterWrapMono<AnimatorHelper> {
     float fValue;
   };
 
+  /// Once its object is read: what the clips of the graphs that it may play call, and what they and their behaviours
+  /// name of their own graph, are there.
+  void CheckGraphs() const;
   /// The animator, if there is one and the name isn't empty.
   Animator* AnimatorFor(std::string_view name) const;
   Ref<AnimatorGraph> Graph() const;

@@ -28,10 +28,24 @@ void AnimationEventHosterFishRoleCommon::Describe(Schema<AnimationEventHosterFis
   schema.Field("bBulletLockTarget", &Self::bBulletLockTarget);
   schema.Operation("OnNormalAttackTriggered", &Self::OnNormalAttackTriggered);
   schema.Operation("OnBulletAttackTriggered", &Self::OnBulletAttackTriggered);
-  schema.Operation("EF_OpenGB", &Self::EF_OpenGB);
-  schema.Operation("EF_CloseGB", &Self::EF_CloseGB);
+  schema.Operation("EF_OpenGB", &Self::EF_OpenGB).Checks(&Self::CheckPartName);
+  schema.Operation("EF_CloseGB", &Self::EF_CloseGB).Checks(&Self::CheckPartName);
   schema.Operation("EF_TriggerNAttNextUpdate", &Self::EF_TriggerNAttNextUpdate);
   schema.Operation("EF_AttackAtOnce", &Self::EF_AttackAtOnce);
+}
+
+void AnimationEventHosterFishRoleCommon::CheckPartName(const AnimationEventHosterFishRoleCommon& self,
+                                                       const Node& name) {
+  if (!name.IsText() || name.Text().empty()) name.Fail("expected the name of a part to show or hide");
+  const Ref<GBOpenCloseAssistant> assistant = self.GetObject().FindAbove<GBOpenCloseAssistant>();
+  if (!assistant) {
+    name.Fail(fmt::format("nothing on {} or above has a GBOpenCloseAssistant to show \"{}\"", self.GetObject().Name(),
+                          name.Text()));
+  }
+  if (!assistant->FindTargetByName(name.Text())) {
+    name.Fail(
+        fmt::format("the GBOpenCloseAssistant of {} has no part \"{}\"", assistant->GetObject().Name(), name.Text()));
+  }
 }
 
 void AnimationEventHosterFishRoleCommon::OnCreated() {

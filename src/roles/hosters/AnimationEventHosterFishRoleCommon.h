@@ -10,6 +10,7 @@ class AIControllerBridge;
 class AnimatorHelper;
 class BulletCreaterCommon;
 class GBOpenCloseAssistant;
+class Node;
 class RoleEatAttackLogic;
 
 /// A component beside an animator that answers the events of its clips.
@@ -48,6 +49,8 @@ class AnimationEventHosterFishRoleCommon : public AnimationEventHosterBase {
   bool bBulletLockTarget = false;
 
  private:
+  /// A clip that shows or hides a part names one that the fish's GBOpenCloseAssistant holds.
+  static void CheckPartName(const AnimationEventHosterFishRoleCommon& self, const Node& name);
   void SwitchPart(std::string_view event, std::string_view name, bool open);
 
   Ref<Object> kBulletBornPosition;

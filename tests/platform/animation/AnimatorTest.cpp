@@ -265,7 +265,7 @@ TEST_F(Animators, SurviveBeingStoppedFromTheirOwnCallbacks) {
 
 TEST_F(Animators, EachHasItsOwnBehavioursWithTheTemplatesChanges) {
   stage.Write("templates/marked",
-              "components: {Animator: {graph: animators/probe, states: {Idle: {Witness: {mark: x}}}}}\n"
+              "components: {Animator: {graph: animators/probe, states: {Idle: {Witness: {mark: x}}}}, Jaws: }\n"
               "children: {Tail: }");
   const auto idleOf = [](Object& fish) { return fish.Find<Animator>()->Behaviours<Witness>().front(); };
   const Ref<Witness> marked = idleOf(*stage.Spawn("base: templates/marked"));
@@ -297,6 +297,11 @@ TEST_F(Animators, MistakesAreReportedWithTheirPlace) {
       {"states: {Dead: {behaviours: {Jaws: }}}", "there is no state behaviour \"Jaws\""},
       {"states: {Dead: {behaviours: {Witness: {sise: 1}}}}", "has no field \"sise\""},
       {"states: {Dead: {clip: {length: 1, events: [{at: 2, call: Snap}]}}}", "2 is beyond the end"},
+      {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: Snp}]}}}", "nothing on Fish has an operation \"Snp\""},
+      {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: Chew, with: lots}]}}}", "expected a whole number"},
+      {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: Play, with: Fly}]}}}", "has no state \"Fly\""},
+      {"states: {Dead: {clip: {length: 1, events: [{at: 0, call: SetTrigger, with: dead}]}}}",
+       "has no trigger \"dead\""},
       {"states: {Dead: {clips: }}", "a state has no \"clips\""},
       {"states: {Dead: {clip: {length: 1, nodes: {Fin: {scale: {0: 2}}}}}}",
        "there is no node \"Fin\" below the animator of content/templates/inline"}};
