@@ -48,6 +48,8 @@ class SchemaWalk {
   virtual bool Complete() const { return false; }
   /// On that walk: something outside its own fields that the class can't do without, and whether it is there.
   virtual void OnNeeds(std::string_view /*what*/, bool /*met*/) {}
+  /// A field that gives names of that kind, whether or not this walk reads it.
+  virtual void OnDefines(const NameKind& /*kind*/) {}
   /// Reports a value that was read but can't be taken, as a mistake at that value.
   [[noreturn]] virtual void Reject(const Node& value, std::string_view name, std::string_view why) const;
   /// The argument to call this operation with (a null node for none), or null to pass it by.
@@ -99,6 +101,32 @@ class CopyWalk final : public SchemaWalk {
  private:
   const CloneMap& twins_;
 };
+
+/// The record that a table of rows holds, for a field that is one.
+template <class V>
+struct RowOf {};
+template <Described V>
+struct RowOf<std::vector<V>> {
+  using Type = V;
+};
+template <class K, Described V>
+struct RowOf<OrderedMap<K, V>> {
+  using Type = V;
+};
+
+/// Counts each kind of name that a row's fields give as given, for a table that has been read, so that a table read
+/// without rows leaves the uses of its names unresolved rather than unchecked.
+class KindsWalk final : public SchemaWalk {
+ public:
+  void OnDefines(const NameKind& kind) override { Names::Open(kind); }
+};
+
+template <class Row>
+void OpenKindsOf() {
+  Row row;
+  KindsWalk walk;
+  Walk<Row>(row, nullptr, walk);
+}
 
 template <class V>
 concept Bounded = std::is_arithmetic_v<V> || requires(const V& vector) {
@@ -211,7 +239,9 @@ class FieldRules {
   /// The field gives names of that kind, such as the ids of a table's rows; none may be given twice. A record that
   /// leaves it out gives its default there.
   const FieldRules& Defines(const NameKind& kind) const {
+    walk_.OnDefines(kind);
     if (read_) {
+      fathom::Names::Open(kind);
       Visit(*read_, [&](const std::string& name, const Node& at) { fathom::Names::Define(kind, name, at); });
     } else if (const Node* record = kNeedable ? nullptr : walk_.Authored()) {
       GiveDefault(kind, *record);
@@ -311,6 +341,9 @@ class Schema {
   FieldRules<V, std::is_base_of_v<Component, T>> Field(std::string_view name, V Declarer::*member) {
     V& value = self_.*member;
     const Node* read = walk_.OnField(name, detail::kFieldType<V>, &value, source_ ? &(source_->*member) : nullptr);
+    if constexpr (requires { typename detail::RowOf<V>::Type; }) {
+      if (read) detail::OpenKindsOf<typename detail::RowOf<V>::Type>();
+    }
     return {walk_, name, value, read};
   }
 
