@@ -31,6 +31,11 @@ void ClientApp::Describe(Schema<ClientApp>& schema) {
   schema.Field("bReallyChargeTimeScallChange", &ClientApp::bReallyChargeTimeScallChange);
   // Start-up waits at its real-name gate until the publisher's bridge opens it, even with the SDK switched off.
   schema.NeedsInScene<VarunelSDKContents>();
+  // The pools hang their clones below the app section, which they find by its tag.
+  if (schema.Complete()) {
+    schema.Needs(schema.Self().GetObject().Tag() == PublicConst::cStrTag_AppSection,
+                 fmt::format("its object to be tagged {}", PublicConst::cStrTag_AppSection));
+  }
 }
 
 Ref<Object> ClientApp::MainRoleFish() const {

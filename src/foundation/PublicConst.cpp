@@ -4,11 +4,19 @@
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/input/Screen.h"
+#include "platform/scene/Tags.h"
 
 namespace fathom {
 namespace {
 
 constexpr float kPadding = 0.0001f;  // keeps a ratio finite when a size is 0
+
+[[maybe_unused]] const bool kTagged =
+    Tags::Add({PublicConst::cStrTag_Enemy, PublicConst::cStrTag_MapRoot, PublicConst::cStrTag_MapTagPlayerBornPostion,
+               PublicConst::cStrTag_AppSection, PublicConst::cStrTag_UISection, PublicConst::cStrTag_Player,
+               PublicConst::cStrTag_MainPlayerRoot, PublicConst::cStrTag_ETPPool, PublicConst::cStrTag_BTBullet,
+               PublicConst::cStrTag_CheckerWaterConnectGround, PublicConst::cStrTag_FCRoleWaterAir,
+               PublicConst::cStrTag_DestructibleOBS, PublicConst::cStrTag_3DAudioSource});
 
 }  // namespace
 

@@ -23,6 +23,7 @@ class AppScenes : public testing::Test {
     stage.Write("scenes/test_start", R"(
       children:
         App:
+          tag: AppSection
           components:
             {ClientApp: {bModeLimitTargetFrameCount: false}, VarunelSDKContents: {bUseThis: false}, GameSceneManager: {},
              PublicConst: {}, SaveLoadData: {}}

@@ -16,7 +16,7 @@ class TimeScale : public testing::Test {
  protected:
   ClientApp& SpawnApp(const std::string& fields = "{}") {
     stage.log.Allow("CLIENT APP ANOMATOR ERROR~~");  // no start-up graph is needed here
-    return *stage.Spawn("components: {ClientApp: " + fields + "}")->Find<ClientApp>();
+    return *stage.Spawn("{tag: AppSection, components: {ClientApp: " + fields + "}}")->Find<ClientApp>();
   }
 
   Stage stage;

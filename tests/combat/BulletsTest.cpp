@@ -7,12 +7,15 @@
 #include "combat/bullets/BulletTargetCommon.h"
 #include "combat/bullets/BulletsManager.h"
 #include "combat/guns/GunBase.h"
+#include "platform/scene/Tags.h"
 #include "support/DummyFish.h"
 #include "support/Heard.h"
 #include "support/Near.h"
 
 namespace fathom {
 namespace {
+
+[[maybe_unused]] const bool kTagged = Tags::Add({"Shield"});
 
 /// A firing range: a gun at the origin that aims along +x, and bullets that fly 10 units a second for 3 s.
 class Range : public testing::Test {

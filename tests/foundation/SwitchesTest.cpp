@@ -10,10 +10,13 @@
 #include "foundation/switches/TriggerHelper.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Tags.h"
 #include "support/SaveServices.h"
 
 namespace fathom {
 namespace {
+
+[[maybe_unused]] const bool kTagged = Tags::Add({"Coral"});
 
 TEST(DistanceSwitch, KeepsItsUnitsUntilItKnowsWhereTheFishIs) {
   Stage stage;

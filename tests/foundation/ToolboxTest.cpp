@@ -9,11 +9,14 @@
 #include "foundation/utilities/UT_Helper.Text.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Tags.h"
 #include "platform/widgets/Rect.h"
 #include "support/Stage.h"
 
 namespace fathom {
 namespace {
+
+[[maybe_unused]] const bool kTagged = Tags::Add({"Part"});
 
 using namespace UT_Helper;
 

@@ -53,8 +53,15 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       // A level is played in its water, and the player is born on its map, which is found by its tag.
       {"templates/level/water", "      WaterHorizontalPlaneYHeight: {}", "",
        "water.yaml:3: WaterHorizontalPlaneManager needs a WaterHorizontalPlaneYHeight below it"},
-      {"templates/level/birth", "tag: MapRoot", "tag: MapRort",
-       "birth.yaml:4: MapLogicUnit needs its object to be tagged MapRoot"},
+      {"templates/level/birth", "tag: MapRoot\n", "",
+       "birth.yaml:3: MapLogicUnit needs its object to be tagged MapRoot"},
+      // The pools find the app root by its tag, and code finds objects only by the tags that it knows.
+      {"templates/services/app", "tag: AppSection\n", "",
+       "app.yaml:5: ClientApp needs its object to be tagged AppSection"},
+      {"templates/enemies/enemy", "tag: Enemy", "tag: Enomy", "enemy.yaml:5: there is no tag \"Enomy\"",
+       "templates/enemies/duck"},
+      {"templates/level/parts/breakable", "tag: DestructibleOBS", "tag: DestrucuibleOBS",
+       "breakable.yaml:2: there is no tag \"DestrucuibleOBS\""},
       // A pool's folder whose templates all share one mistake is of no use, and the mistake is the pool's.
       {"templates/weapons/bullet", "mesh: models/props/shot", "mesh: models/props/shto",
        "bullet.yaml:20: there is no model \"models/props/shto\"", "templates/services/weapons"},

@@ -249,6 +249,21 @@ TEST(StartUp, ALevelThatNamesWhatIsntThereSendsThePlayerBackWithItsLineEveryTime
   }
 }
 
+// A table emptied to nothing still gives its kind, so the rows that a level names are missing, not unchecked.
+TEST(StartUp, ALevelThatNamesARowOfAnEmptiedTableSendsThePlayerBackWithItsLine) {
+  Game game;
+  Content::Provide("tables/drops.yaml", "DropItemBaseList: []\n");
+  game.Launch();
+  const auto loading = [] { return UILoading::Instance()->SelfActived(); };
+
+  game.Tap("Lobby/Root/Main/Start");
+  ASSERT_TRUE(game.AdvanceUntil(loading));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return !loading(); }));
+
+  EXPECT_EQ(game.log.TakeErrors("content/templates/treasure/lacquer_box.yaml:12: there is no drop 1"), 1);
+  EXPECT_EQ(GameSceneManager::kInstance()->CurrentSceneIndex(), GameSceneManager::MiddleSceneIndex);
+}
+
 TEST(StartUp, LeavesASaveThatTheNextStartLoads) {
   Game game;
   game.Launch();

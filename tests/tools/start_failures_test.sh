@@ -71,6 +71,8 @@ stops 'templates/services/app.yaml:6: expected a single value' \
   "sed -i 's/bModeLimitTargetFrameCount: true/bModeLimitTargetFrameCount: [1]/' $app"
 stops 'templates/services/app.yaml:6: ClientApp has no field "bModeLimit"' \
   "sed -i 's/bModeLimitTargetFrameCount:/bModeLimit:/' $app"
+stops 'templates/services/app.yaml:5: ClientApp needs its object to be tagged AppSection' "sed -i '/^tag:/d' $app"
+stops 'templates/services/app.yaml:3: there is no tag "ApppSection"' "sed -i 's/^tag: AppSection/tag: ApppSection/' $app"
 stops 'scenes/start.yaml:13: there is no object "/App/Bullets"' \
   "sed -i 's#/App/FlyingBulletsSection#/App/Bullets#' content/scenes/start.yaml"
 stops 'scenes/start.yaml:4: end of map flow not found' "sed -i '4s/}\$//;5,\$d' content/scenes/start.yaml"

@@ -20,8 +20,8 @@ struct NameUse {
   std::string place;
 };
 
-/// Every name given since the engine started, with the place of its definition, and the uses that wait for the read
-/// that holds them to complete.
+/// Every name given since the engine started, with the place of its definition, by kind: a kind is there once a field
+/// that gives it has been read. And the uses that wait for the read that holds them to complete.
 struct NameBook {
   using Places = std::map<std::string, std::string, std::less<>>;  // by name
   std::map<std::string, Places, std::less<>> given;                // by kind
@@ -51,6 +51,8 @@ void DefineAt(const NameKind& kind, const std::string& name, const std::string& 
 void Names::Define(const NameKind& kind, const std::string& name, const Node& place) {
   DefineAt(kind, name, place.Place(), place);
 }
+
+void Names::Open(const NameKind& kind) { Global<NameBook>().given.try_emplace(std::string(kind.name)); }
 
 void Names::DefineFilesIn(const NameKind& kind, const std::string& folder, std::string_view ending, const Node& place) {
   const std::vector<std::string> files = Content::List(folder, ending);

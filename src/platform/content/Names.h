@@ -2,7 +2,8 @@
 
 // Content names things by id or by name: an enemy by its id, a sound by its file, a string by its number. Each name
 // is given once and may be used anywhere. A use that leads nowhere, or a name given twice, is a mistake at its line.
-// A kind that nothing has given yet can't be judged, as when a test loads one service alone: its uses pass.
+// A kind can be judged once a field that gives it has been read, even one that gave no names, as an emptied table:
+// until then, as when a test loads one service alone, its uses pass.
 
 #include <cstddef>
 #include <string>
@@ -23,6 +24,10 @@ namespace Names {
 /// The same place read again, as when a scene is built once more, gives nothing new.
 void Define(const NameKind& kind, const std::string& name, const Node& place);
 
+/// Content has read a field that gives names of that kind, whether or not it gave any: from now on, a use of the kind
+/// must resolve.
+void Open(const NameKind& kind);
+
 /// Each file in or below `folder` with that ending gives its name, at `place`. A folder without one is a mistake.
 void DefineFilesIn(const NameKind& kind, const std::string& folder, std::string_view ending, const Node& place);
 
@@ -35,7 +40,7 @@ std::string GivenAt(const NameKind& kind, std::string_view name);
 /// As a mistake says it: `enemy 101`, `sound "bite"`.
 std::string Said(const NameKind& kind, const std::string& name);
 
-/// Whether a use of `name` passes now: it is given, or nothing of its kind is.
+/// Whether a use of `name` passes now: it is given, or no field that gives its kind has been read.
 bool Resolves(const NameKind& kind, std::string_view name);
 
 /// Open while content is read into objects. When the outermost one completes, every use made while it was open is

@@ -79,27 +79,19 @@ class NeedWalk final : public SchemaWalk {
     Reject(*described_.front(), name, "is missing");
   }
 
-  void OnNeededChild(std::string_view path, bool (*carries)(const Object&), std::string_view part) override {
-    if (described_.empty()) return;
-    const Ref<Object> child = holder_.FindChild(path);
-    if (!child) {
-      described_.back()->FailAtKey(
-          fmt::format("{} needs an object \"{}\" below {}", NameOfType(type_), path, holder_.Name()));
-    }
-    if (carries && !carries(*child)) {
-      described_.back()->FailAtKey(fmt::format("{} needs a {} on \"{}\"", NameOfType(type_), part, path));
-    }
+  bool Complete(NeedReach within) const override {
+    return within == NeedReach::kTree ? !described_.empty() : scope_.scene != nullptr;
   }
-
-  void OnNeededInScene(bool (*carries)(const Object&), std::string_view part) override {
-    if (!scope_.scene || scope_.scene->Search(Hidden::kInclude, carries)) return;
-    scope_.sceneFile->Fail(fmt::format("{} needs a {} in the scene, and there is none", NameOfType(type_), part));
+  /// A need of the tree is blamed on the last description, which is in the file that starts from all the others.
+  void OnNeeds(NeedReach within, std::string_view what, bool met) override {
+    if (met || !Complete(within)) return;
+    if (within == NeedReach::kScene) {
+      scope_.sceneFile->Fail(fmt::format("{} needs {} in the scene, and there is none", NameOfType(type_), what));
+    }
+    described_.back()->FailAtKey(fmt::format("{} needs {}", NameOfType(type_), what));
   }
-
-  bool Complete() const override { return !described_.empty(); }
-  /// Blamed on the last description, which is in the file that starts from all the others.
-  void OnNeeds(std::string_view what, bool met) override {
-    if (!met) described_.back()->FailAtKey(fmt::format("{} needs {}", NameOfType(type_), what));
+  bool SceneHas(bool (*carries)(const Object&)) const override {
+    return scope_.scene && scope_.scene->Search(Hidden::kInclude, carries);
   }
 
   void Reject(const Node& value, std::string_view name, std::string_view why) const override {

@@ -19,6 +19,12 @@ namespace fathom {
 
 class Component;
 
+/// Where a component finds what it leans on outside its own fields, and so when that is checked.
+enum class NeedReach {
+  kTree,   // on its object, below it or beside it: once every file that describes the tree around it has been read
+  kScene,  // anywhere in the scene: once the scene has been read, and only then
+};
+
 /// One pass over what a class describes.
 class SchemaWalk {
  public:
@@ -38,16 +44,14 @@ class SchemaWalk {
   virtual void OnNeeded(std::string_view /*name*/, bool /*isEmpty*/) {}
   /// A field that names a child of the object which holds the instance, at the same time.
   virtual void OnNamedChild(std::string_view /*name*/, const std::string& /*child*/) {}
-  /// A part of the object that the code finds by a fixed path below it; `carries` tells whether an object has what the
-  /// code takes from it (`part`), or is null when the object itself is enough.
-  virtual void OnNeededChild(std::string_view /*path*/, bool (* /*carries*/)(const Object&),
-                             std::string_view /*part*/) {}
-  /// A component that the code reaches elsewhere in the scene, which must hold one.
-  virtual void OnNeededInScene(bool (* /*carries*/)(const Object&), std::string_view /*part*/) {}
-  /// Whether this walk comes once all of the tree around a component has been read, to check what it leans on.
-  virtual bool Complete() const { return false; }
-  /// On that walk: something outside its own fields that the class can't do without, and whether it is there.
-  virtual void OnNeeds(std::string_view /*what*/, bool /*met*/) {}
+  /// Whether this walk comes once all within that reach of a component has been read, to check what it leans on.
+  virtual bool Complete(NeedReach /*within*/) const { return false; }
+  /// On that walk: something there, outside its own fields, that the class can't do without, and whether it is there.
+  virtual void OnNeeds(NeedReach /*within*/, std::string_view /*what*/, bool /*met*/) {}
+  /// On the walk that comes once a scene is read: whether an object in it has what `carries` looks for.
+  virtual bool SceneHas(bool (* /*carries*/)(const Object&)) const { return false; }
+  /// A field that gives names of that kind, whether or not this walk reads it.
+  virtual void OnDefines(const NameKind& /*kind*/) {}
   /// Reports a value that was read but can't be taken, as a mistake at that value.
   [[noreturn]] virtual void Reject(const Node& value, std::string_view name, std::string_view why) const;
   /// The argument to call this operation with (a null node for none), or null to pass it by.
@@ -101,6 +105,32 @@ class CopyWalk final : public SchemaWalk {
  private:
   const CloneMap& twins_;
 };
+
+/// The record that a table of rows holds, for a field that is one.
+template <class V>
+struct RowOf {};
+template <Described V>
+struct RowOf<std::vector<V>> {
+  using Type = V;
+};
+template <class K, Described V>
+struct RowOf<OrderedMap<K, V>> {
+  using Type = V;
+};
+
+/// Counts each kind of name that a row's fields give as given, for a table that has been read, so that a table read
+/// without rows leaves the uses of its names unresolved rather than unchecked.
+class KindsWalk final : public SchemaWalk {
+ public:
+  void OnDefines(const NameKind& kind) override { Names::Open(kind); }
+};
+
+template <class Row>
+void OpenKindsOf() {
+  Row row;
+  KindsWalk walk;
+  Walk<Row>(row, nullptr, walk);
+}
 
 template <class V>
 concept Bounded = std::is_arithmetic_v<V> || requires(const V& vector) {
@@ -213,7 +243,9 @@ class FieldRules {
   /// The field gives names of that kind, such as the ids of a table's rows; none may be given twice. A record that
   /// leaves it out gives its default there.
   const FieldRules& Defines(const NameKind& kind) const {
+    walk_.OnDefines(kind);
     if (read_) {
+      fathom::Names::Open(kind);
       Visit(*read_, [&](const std::string& name, const Node& at) { fathom::Names::Define(kind, name, at); });
     } else if (const Node* record = kNeedable ? nullptr : walk_.Authored()) {
       GiveDefault(kind, *record);
@@ -340,25 +372,10 @@ class Schema {
   FieldRules<V, std::is_base_of_v<Component, T>> Field(std::string_view name, V Declarer::*member) {
     V& value = self_.*member;
     const Node* read = walk_.OnField(name, detail::kFieldType<V>, &value, source_ ? &(source_->*member) : nullptr);
-    return {walk_, name, value, read};
-  }
-
-  /// The code finds this object below the one that holds `Self` by its path ("Root/Close"), and can't do without it,
-  /// nor, when `Part` is given, without that component of it. Once the instance is read, its absence is a mistake.
-  template <class Part = void>
-  void NeedsChild(std::string_view path) requires std::is_base_of_v<Component, T> {
-    if constexpr (std::is_void_v<Part>) {
-      walk_.OnNeededChild(path, nullptr, {});
-    } else {
-      walk_.OnNeededChild(path, &detail::Carries<Part, Object>, NameOfType(typeid(Part)));
+    if constexpr (requires { typename detail::RowOf<V>::Type; }) {
+      if (read) detail::OpenKindsOf<typename detail::RowOf<V>::Type>();
     }
-  }
-
-  /// The code can't do without a `Part` somewhere in the scene that holds `Self`, such as a service that answers it.
-  /// Once a scene is read, its absence is a mistake of the scene.
-  template <class Part>
-  void NeedsInScene() requires std::is_base_of_v<Component, T> {
-    walk_.OnNeededInScene(&detail::Carries<Part, Object>, NameOfType(typeid(Part)));
+    return {walk_, name, value, read};
   }
 
   /// A clone gets this member's value, but content can't set it.
@@ -393,12 +410,39 @@ class Schema {
     walk_.OnNeeded(field, isEmpty);
   }
 
-  /// True once every description of the component `Self`, and of the tree around it, has been read: the time to check,
-  /// through `Needs`, the other components and the children that it looks up by kind or by name. Only for components.
-  bool Complete() const { return walk_.Complete(); }
-  /// While `Complete`: unless `met`, a mistake at the component's last description, "T needs `what`".
-  void Needs(bool met, std::string_view what) const requires std::is_base_of_v<Component, T> {
-    walk_.OnNeeds(what, met);
+  /// True on the walk that checks what the component `Self` leans on outside its own fields: once every description of
+  /// it, and of the tree around it, has been read (`NeedReach::kTree`), or once the scene that holds it has been read
+  /// (`NeedReach::kScene`, never for a template built alone). The time to say, through `Needs`, what it can't do
+  /// without; `NeedsChild` and `NeedsInScene` say the common needs that way.
+  bool Complete(NeedReach within = NeedReach::kTree) const { return walk_.Complete(within); }
+  /// While `Complete(within)`: unless `met`, a mistake "T needs `what`", at the component's last description, or for
+  /// the scene at the scene's file, "T needs `what` in the scene, and there is none".
+  void Needs(bool met, std::string_view what,
+             NeedReach within = NeedReach::kTree) const requires std::is_base_of_v<Component, T> {
+    walk_.OnNeeds(within, what, met);
+  }
+
+  /// A need of the tree: the code finds this object below the one that holds `Self` by its path ("Root/Close"), and,
+  /// when `Part` is given, that component of it.
+  template <class Part = void>
+  void NeedsChild(std::string_view path) const requires std::is_base_of_v<Component, T> {
+    if (!Complete()) return;
+    const auto& holder = self_.GetObject();
+    const auto child = holder.FindChild(path);
+    Needs(static_cast<bool>(child), fmt::format("an object \"{}\" below {}", path, holder.Name()));
+    if constexpr (!std::is_void_v<Part>) {
+      Needs(static_cast<bool>(child->template Find<Part>()),
+            fmt::format("a {} on \"{}\"", NameOfType(typeid(Part)), path));
+    }
+  }
+
+  /// A need of the scene: the code reaches a `Part` somewhere in the scene that holds `Self`, such as a service that
+  /// answers it.
+  template <class Part>
+  void NeedsInScene() const requires std::is_base_of_v<Component, T> {
+    if (!Complete(NeedReach::kScene)) return;
+    Needs(walk_.SceneHas(&detail::Carries<Part, Object>), fmt::format("a {}", NameOfType(typeid(Part))),
+          NeedReach::kScene);
   }
 
   /// The map that is being read into `Self`, for checks across fields; null on any other walk.

@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/scene/Tags.h"
 
 namespace fathom {
 namespace {
@@ -31,7 +32,7 @@ const Node* NamingIn(const Node& description) {
 
 void ApplyProperty(const Node& entry, Object& object) {
   const std::string& key = entry.Key();
-  if (key == "tag") return object.SetTag(entry.Text());
+  if (key == "tag") return object.SetTag(Tags::Read(entry));
   if (key == "layer") return object.SetLayer(Layers::Read(entry));
   if (key == "active") return object.SetActive(ValueOf<bool>(entry));
   if (key == "persistent") return object.SetPersistent(ValueOf<bool>(entry));

@@ -10,11 +10,14 @@
 #include "platform/render/CameraStack.h"
 #include "platform/render/Roster.h"
 #include "platform/render/Viewpoint.h"
+#include "platform/scene/Tags.h"
 
 namespace fathom {
 namespace {
 
 constexpr float kAspect = static_cast<float>(Screen::kWidth) / Screen::kHeight;
+
+[[maybe_unused]] const bool kTagged = Tags::Add({Camera::kMainTag});
 
 }  // namespace
 
@@ -33,7 +36,7 @@ void Camera::Describe(Schema<Camera>& schema) {
 
 Ref<Camera> Camera::Main() {
   for (Camera* camera : Global<Roster<Camera>>().Members()) {
-    if (camera->GetObject().Tag() == "MainCamera") return camera;
+    if (camera->GetObject().Tag() == kMainTag) return camera;
   }
   return nullptr;
 }

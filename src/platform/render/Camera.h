@@ -18,7 +18,9 @@ class Camera : public Component {
  public:
   static void Describe(Schema<Camera>& schema);
 
-  /// The first enabled camera whose object is tagged "MainCamera".
+  static constexpr std::string_view kMainTag = "MainCamera";
+
+  /// The first enabled camera whose object is tagged `kMainTag`.
   static Ref<Camera> Main();
 
   /// From the bottom of the screen to its top.

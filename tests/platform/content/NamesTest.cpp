@@ -47,6 +47,14 @@ struct Belfry : Component {
 };
 FATHOM_REGISTER(Belfry);
 
+/// The tunes that a belfry may play, by name.
+struct Songbook : Component {
+  static void Describe(Schema<Songbook>& schema) { schema.Field("songs", &Songbook::songs).Defines(kTune); }
+
+  std::vector<std::string> songs;
+};
+FATHOM_REGISTER(Songbook);
+
 /// A ringer's name says which bell it rings: Ringer_3.
 struct Ringer : Component {
   static void Describe(Schema<Ringer>& schema) {
@@ -160,6 +168,29 @@ TEST_F(Naming, ANameMayBeGivenAfterItIsUsedWithinOneRead) {
   stage.Write("templates/unjudged", "components: {Belfry: {rounds: [1]}}");
   EXPECT_NO_THROW(LoadTemplate("templates/unjudged"));
   EXPECT_TRUE(Names::Resolves(kBell, "12"));
+}
+
+TEST_F(Naming, AnEmptiedTableLeavesEachUseOfItsKindAMistake) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"components: {Belfry: {bells: [], rounds: [1]}}", ":1: there is no bell 1"},
+      {"components:\n  Belfry: {bells: !include tables/none}\n  Belfry#2: {first: 2}", ":3: there is no bell 2"},
+      {"components:\n  Songbook: {songs: []}\n  Belfry: {tune: evening}", ":3: there is no tune \"evening\""},
+  };
+  int count = 0;
+  for (const auto& [yaml, complaint] : cases) {
+    stage.Restart();
+    const std::string path = fmt::format("templates/hushed{}", ++count);
+    stage.Write("tables/none", "[]");
+    stage.Write(path, yaml);
+    ExpectLoadedOrRefused(path, fmt::format("content/{}.yaml{}", path, complaint));
+  }
+
+  // Read in one load, the empty table leaves the uses of a later one unresolved too.
+  stage.Restart();
+  stage.Write("templates/bare", "components: {Belfry: {bells: []}}");
+  stage.Write("templates/ringing", "components: {Belfry: {rounds: [2]}}");
+  EXPECT_NO_THROW(LoadTemplate("templates/bare"));
+  ExpectLoadedOrRefused("templates/ringing", "content/templates/ringing.yaml:1: there is no bell 2");
 }
 
 TEST_F(Naming, AnObjectsNameIsUsedWhereItIsWritten) {

@@ -7,10 +7,13 @@
 #include "platform/core/Global.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/scene/Tags.h"
 #include "support/Stage.h"
 
 namespace fathom {
 namespace {
+
+[[maybe_unused]] const bool kTagged = Tags::Add({"Light"});
 
 FATHOM_ENUM(Flame, LOW, HIGH = 10, OUT = -1);
 
@@ -195,6 +198,7 @@ TEST_F(Templates, AMistakeIsReportedWithItsFileAndLine) {
       {"children: {Twin: {base: SELF}}", "is its own base"},
       {"position: [1, 2]", "expected a list of 3 numbers"},
       {"layer: Attic", "there is no layer \"Attic\""},
+      {"tag: Lamp", "there is no tag \"Lamp\""},
       {"postion: [1, 2, 3]", "an object has no \"postion\""},
       {"tag: ]", ""},
   };

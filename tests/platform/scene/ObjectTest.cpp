@@ -1,8 +1,11 @@
+#include "platform/scene/Tags.h"
 #include "support/Near.h"
 #include "support/Stage.h"
 
 namespace fathom {
 namespace {
+
+[[maybe_unused]] const bool kTagged = Tags::Add({"T"});
 
 struct Edible {
   virtual ~Edible() = default;
