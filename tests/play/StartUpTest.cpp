@@ -178,6 +178,8 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "templates/ui/tutorial.yaml:87: there is no card 10020"},
       {"templates/ui/cards/details.yaml", "Legend: UI_Mark_kadengji5", "Legend: UI_Maek_kadengji5",
        "templates/ui/cards/details.yaml:10: there is no sprite \"UI_Maek_kadengji5\""},
+      {"templates/ui/joy_buttons.yaml", "art/icons/skill_wave, art/icons/skill_heal]", "art/icons/skill_wave]",
+       "templates/fish/skills/heal.yaml:4: there is no skill icon \"skill_heal\""},
       // An item that drops is banked under its id, and flies to the counter wearing its icon.
       {"tables/drops.yaml", "dropItemId: 105", "dropItemId: 150", "tables/drops.yaml:40: there is no item 150"},
       {"tables/textures.yaml", "- art/icons/items/item_jade\n", "",

@@ -20,7 +20,7 @@ void RoleSkillLogicFishGameMainPlayer::Describe(Schema<RoleSkillLogicFishGameMai
   schema.Field("bUsingSkillPower", &Self::bUsingSkillPower);
   schema.Field("fIniSkillColdDownTime", &Self::fIniSkillColdDownTime);
   schema.Field("bSkillButtonHostedEffect", &Self::bSkillButtonHostedEffect);
-  schema.Field("kSkillButtonICONName", &Self::kSkillButtonICONName).Names(kSprite);
+  schema.Field("kSkillButtonICONName", &Self::kSkillButtonICONName).Names(kSkillIcon);
   schema.Field("fCouldNotBeAttackedOnSkill", &Self::fCouldNotBeAttackedOnSkill);
 }
 
