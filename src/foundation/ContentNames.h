@@ -21,6 +21,7 @@ inline constexpr NameKind kMusic{"music"};      // a clip of the music player
 inline constexpr NameKind kTutorialStep{"tutorial step"};
 inline constexpr NameKind kItemId{"item"};             // a row of tables/items
 inline constexpr NameKind kEggId{"egg"};               // a kind of tables/eggs: a level's id, then a quality's
+inline constexpr NameKind kAffixValue{"affix value"};  // a value row of tables/affixes, by its `AdditionAffixFunUID`
 inline constexpr NameKind kSkillIcon{"skill icon"};    // a picture that the skill button lists, the same way
 inline constexpr NameKind kLobbySound{"lobby sound"};  // a key of tables/lobby_sounds
 
