@@ -69,6 +69,16 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       {"templates/level/parts/boat", "  RolePhyHelper: {bCreated2ForbidZPostionAndRotation: false}\n", "",
        "boat.yaml:6: VehicleBase needs a RolePhyHelper"},
       {"templates/ui/joy", "      Mask: {}\n", "", "joy.yaml:5: UIJoyPart needs a Mask on \"JoyStickDetail\""},
+      // An effect host shows its own effects, and a skill the effect of its fish's host.
+      {"tables/player_effects", "iRushEffectSID: 1002", "iRushEffectSID: 1020",
+       "player.yaml:28: MainPlayerTransEffectHostsLogic needs a transform effect 1020 for its iRushEffectSID",
+       "templates/fish/kun"},
+      {"tables/enemy_effects", "  - iSID: 222 ", "  - iSID: 223 ",
+       "enemy.yaml:29: EnemyRoleTransEffectHoster needs a material effect 222 for its iAlchemySwitchSID",
+       "templates/enemies/angler"},
+      {"templates/fish/skills/suction", "iSkillEffectFromTransHoster: 1005", "iSkillEffectFromTransHoster: 1050",
+       "suction.yaml:3: SkillMainUser01Kun needs a transform effect 1050 for its iSkillEffectFromTransHoster",
+       "templates/fish/kun"},
   };
   for (const Damage& damage : cases) {
     const Stage stage;

@@ -45,6 +45,13 @@ void RoleSkillLogicFishGameMainPlayer::HoldSkillState(bool hold, int effectID) {
   MyAnimatorHelper->SetAnimatorStateParemeter_b(kSkillFlag, hold);
 }
 
+std::optional<std::string> RoleSkillLogicFishGameMainPlayer::LacksSkillEffect(int effectID) const {
+  if (effectID == 0) return std::nullopt;
+  const Ref<TransEffectHoster> host = GetObject().Find<TransEffectHoster>();
+  if (!host) return fmt::format("a TransEffectHoster for the effect {} of its iSkillEffectFromTransHoster", effectID);
+  return host->LacksTransEffect(effectID, "iSkillEffectFromTransHoster");
+}
+
 void RoleSkillLogicFishGameMainPlayer::OnUseSkill2SetCouldNotBeAttacked() {
   if (fCouldNotBeAttackedOnSkill <= 0) return;
   MyEatAttackLogic->SetProtection(Protection::kSkill, true);
