@@ -79,6 +79,14 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       {"templates/fish/skills/suction", "iSkillEffectFromTransHoster: 1005", "iSkillEffectFromTransHoster: 1050",
        "suction.yaml:3: SkillMainUser01Kun needs a transform effect 1050 for its iSkillEffectFromTransHoster",
        "templates/fish/kun"},
+      // Each rank of a fish wears a set of its wardrobe, in the run and in the lobby.
+      {"templates/fish/life", "{MainRoleLv: 3, AvataControlListWrapperID: 2}",
+       "{MainRoleLv: 3, AvataControlListWrapperID: 4}",
+       "kun.yaml:4: MainRoleSceneRunningTimeInfo needs a set 4 in its MainRoleAvataControlBase for rank 3",
+       "templates/fish/kun"},
+      {"templates/ui/lobby/fish", "{MainRoleLv: 6, AvataControlListWrapperID: 3}",
+       "{MainRoleLv: 6, AvataControlListWrapperID: 5}",
+       "fish.yaml:6: UIMainPlayerBase needs a set 5 in its MainRoleAvataControlBase for rank 6"},
   };
   for (const Damage& damage : cases) {
     const Stage stage;
