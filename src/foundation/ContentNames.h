@@ -25,6 +25,9 @@ inline constexpr NameKind kAffixValue{"affix value"};  // a value row of tables/
 inline constexpr NameKind kSkillIcon{"skill icon"};    // a picture that the skill button lists, the same way
 inline constexpr NameKind kLobbySound{"lobby sound"};  // a key of tables/lobby_sounds
 
+// A shake of the camera, by the `nAME` of its row in the camera rig's `shakeDatas`.
+inline constexpr NameKind kCameraShake{"camera shake"};
+
 // What the services play and pool, by the name of a clip or a template: those they list, and those of their folders.
 inline constexpr NameKind kSound{"sound"};
 inline constexpr NameKind kEffect{"effect"};

@@ -182,6 +182,8 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "templates/fish/skills/heal.yaml:4: there is no skill icon \"skill_heal\""},
       {"tables/affixes.yaml", "{AdditionAffixFunUID: 1103, theValue: 3", "{AdditionAffixFunUID: 1130, theValue: 3",
        "tables/affixes.yaml:74: there is no affix value 1103"},
+      {"templates/services/camera_rig.yaml", "{nAME: SHAKE_CAMERA_3, explain: a blast,", "{explain: a blast,",
+       "tables/bombs.yaml:9: there is no camera shake \"SHAKE_CAMERA_3\""},
       // An item that drops is banked under its id, and flies to the counter wearing its icon.
       {"tables/drops.yaml", "dropItemId: 105", "dropItemId: 150", "tables/drops.yaml:40: there is no item 150"},
       {"tables/textures.yaml", "- art/icons/items/item_jade\n", "",
