@@ -18,8 +18,9 @@ void UIMainPlayerBase::Describe(Schema<UIMainPlayerBase>& schema) {
   schema.Field("MainRoleModelChangeUnits", &UIMainPlayerBase::MainRoleModelChangeUnits);
   if (!schema.Complete()) return;
   const UIMainPlayerBase& self = schema.Self();
-  if (const auto lacking = LacksAvatarSet(self.GetObject(), self.MainRoleModelChangeUnits))
+  if (const auto lacking = LacksAvatarSet(self.GetObject(), self.MainRoleModelChangeUnits)) {
     schema.Needs(false, *lacking);
+  }
 }
 
 void UIMainPlayerBase::OnCreated() { wardrobe_ = GetObject().Find<MainRoleAvataControlBase>(); }

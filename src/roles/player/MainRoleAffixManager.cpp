@@ -21,7 +21,7 @@ bool WorksAsBuff(ADDITIONAFFIX_TYPE type) {
   return (type >= ADDITIONAFFIX_UHP && type <= ADDITIONAFFIX_USPW) || type == ADDITIONAFFIX_UAR;
 }
 
-/// An extra slot is one without a value row of its own.
+/// A value type takes its number from a value row. An extra slot may do without one, and is then one slot.
 bool NeedsValueRow(ADDITIONAFFIX_TYPE type) {
   return type >= ADDITIONAFFIX_UEXPF && type != ADDITIONAFFIX_EXTRAAFFIX && !WorksAsBuff(type);
 }

@@ -47,8 +47,9 @@ void MainRoleSceneRunningTimeInfo::Describe(Schema<MainRoleSceneRunningTimeInfo>
   schema.Field("treasureBoxPickUpTrigger", &Self::treasureBoxPickUpTrigger);
   if (!schema.Complete()) return;
   const Self& self = schema.Self();
-  if (const auto lacking = LacksAvatarSet(self.GetObject(), self.MainRoleModelChangeUnits))
+  if (const auto lacking = LacksAvatarSet(self.GetObject(), self.MainRoleModelChangeUnits)) {
     schema.Needs(false, *lacking);
+  }
 }
 
 void MainRoleSceneRunningTimeInfo::OnCreated() {
