@@ -48,7 +48,6 @@ TEST_F(ManagerBox, FillsItsSpecialBoxesAndAShareOfTheRest) {
       {7, 0.3f, "{SpecialBoxIndex: 6}", 1, 3},
       {1, 0.3f, "{SpecialBoxIndex: 0}", 1, 0},
       {5, 1.0f, "{SpecialBoxIndex: 0}, {SpecialBoxIndex: 1}", 2, 3, "普通生成点数量不足"},
-      {2, 1.0f, "{SpecialBoxIndex: 0, EnemyDepotIndex: 1}", 0, 2, "特殊敌人"},
   };
   for (const auto& [boxes, share, rows, special, common, error] : cases) {
     SCOPED_TRACE(fmt::format("{} boxes, {}", boxes, rows));

@@ -44,6 +44,9 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
        "templates/spawning/regions/reef"},
       {"templates/spawning/regions/reef", "{SpecialBoxIndex: 0,", "{SpecialBoxIndex: 19,",
        "reef.yaml:17: EnemyGenerateManagerBox needs a box 19 for a special depot, and it has 19"},
+      {"templates/spawning/regions/trench", "{SpecialBoxIndex: 1, EnemyDepotIndex: 1}",
+       "{SpecialBoxIndex: 1, EnemyDepotIndex: 2}",
+       "trench.yaml:11: EnemyGenerateManagerBox needs a special depot 2, and it has 2"},
       {"templates/spawning/areas/large", "  EnemyGeneratePattarn: {CreatePosScale: [5, 4, 1], RefreshLen: 12}\n", "",
        "open_sea.yaml:14: EnemyGenerateManagerBox.enemyGeneratePattarn is a template without an EnemyGeneratePattarn",
        "templates/spawning/regions/open_sea"},
@@ -73,6 +76,24 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       {"templates/level/parts/boat", "  RolePhyHelper: {bCreated2ForbidZPostionAndRotation: false}\n", "",
        "boat.yaml:6: VehicleBase needs a RolePhyHelper"},
       {"templates/ui/joy", "      Mask: {}\n", "", "joy.yaml:5: UIJoyPart needs a Mask on \"JoyStickDetail\""},
+      // An effect host shows its own effects, and a skill the effect of its fish's host.
+      {"tables/player_effects", "iRushEffectSID: 1002", "iRushEffectSID: 1020",
+       "player.yaml:28: MainPlayerTransEffectHostsLogic needs a transform effect 1020 for its iRushEffectSID",
+       "templates/fish/kun"},
+      {"tables/enemy_effects", "  - iSID: 222 ", "  - iSID: 223 ",
+       "enemy.yaml:29: EnemyRoleTransEffectHoster needs a material effect 222 for its iAlchemySwitchSID",
+       "templates/enemies/angler"},
+      {"templates/fish/skills/suction", "iSkillEffectFromTransHoster: 1005", "iSkillEffectFromTransHoster: 1050",
+       "suction.yaml:3: SkillMainUser01Kun needs a transform effect 1050 for its iSkillEffectFromTransHoster",
+       "templates/fish/kun"},
+      // Each rank of a fish wears a set of its wardrobe, in the run and in the lobby.
+      {"templates/fish/life", "{MainRoleLv: 3, AvataControlListWrapperID: 2}",
+       "{MainRoleLv: 3, AvataControlListWrapperID: 4}",
+       "kun.yaml:4: MainRoleSceneRunningTimeInfo needs a set 4 in its MainRoleAvataControlBase for rank 3",
+       "templates/fish/kun"},
+      {"templates/ui/lobby/fish", "{MainRoleLv: 6, AvataControlListWrapperID: 3}",
+       "{MainRoleLv: 6, AvataControlListWrapperID: 5}",
+       "fish.yaml:6: UIMainPlayerBase needs a set 5 in its MainRoleAvataControlBase for rank 6"},
   };
   for (const Damage& damage : cases) {
     const Stage stage;

@@ -194,6 +194,26 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
        "templates/ui/lobby.yaml:86: there is no lobby sound \"FF\""},
       {"templates/ui/lobby.yaml", "{call: OpenOneUI, with: 0}", "{call: OpenOneUI, with: first}",
        "templates/ui/lobby.yaml:86: expected a whole number, not \"first\""},
+      {"templates/ui/cards/details.yaml", "Legend: UI_Mark_kadengji5", "Legend: UI_Maek_kadengji5",
+       "templates/ui/cards/details.yaml:10: there is no sprite \"UI_Maek_kadengji5\""},
+      {"templates/ui/joy_buttons.yaml", "art/icons/skill_wave, art/icons/skill_heal]", "art/icons/skill_wave]",
+       "templates/fish/skills/heal.yaml:4: there is no skill icon \"skill_heal\""},
+      {"tables/affixes.yaml", "{AdditionAffixFunUID: 1103, theValue: 3", "{AdditionAffixFunUID: 1130, theValue: 3",
+       "tables/affixes.yaml:74: there is no affix value 1103"},
+      {"templates/services/camera_rig.yaml", "{nAME: SHAKE_CAMERA_3, explain: a blast,", "{explain: a blast,",
+       "tables/bombs.yaml:9: there is no camera shake \"SHAKE_CAMERA_3\""},
+      // An item that drops is banked under its id, and flies to the counter wearing its icon.
+      {"tables/drops.yaml", "dropItemId: 105", "dropItemId: 150", "tables/drops.yaml:40: there is no item 150"},
+      {"tables/textures.yaml", "- art/icons/items/item_jade\n", "",
+       "tables/drops.yaml:43: there is no texture \"item_jade\""},
+      {"tables/items.yaml", "itemSID: 102", "itemSID: 101",
+       "tables/items.yaml:12: item 101 is given twice, first at content/tables/items.yaml:6"},
+      // An egg kind is a level's id followed by a quality's.
+      {"tables/soul.yaml", "awardUID: 32}", "awardUID: 320}", "tables/soul.yaml:51: there is no egg 320"},
+      {"templates/ui/tutorial.yaml", "i610PointedEggID: 11", "i610PointedEggID: 16",
+       "templates/ui/tutorial.yaml:86: there is no egg 16"},
+      {"tables/eggs.yaml", "danLvID: 2", "danLvID: 1",
+       "tables/eggs.yaml:20: egg 11 is given twice, first at content/tables/eggs.yaml:9"},
   };
   for (const auto& [file, written, damaged, mistake] : cases) {
     Game game;

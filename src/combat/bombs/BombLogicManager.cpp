@@ -35,7 +35,8 @@ void cBombIniInfo::Describe(Schema<cBombIniInfo>& schema) {
   schema.Field("kBombTargetsIDs", &cBombIniInfo::kBombTargetsIDs);
   schema.Field("kBombEffect", &cBombIniInfo::kBombEffect).Names(kEffect);
   schema.Field("kBombSoundEffect", &cBombIniInfo::kBombSoundEffect).Names(kSound);
-  schema.Field("emCameraShakeKind", &cBombIniInfo::emCameraShakeKind);
+  schema.Field("emCameraShakeKind", &cBombIniInfo::emCameraShakeKind)
+      .Names(kCameraShake, CAMERA_SHAKE_TYPE::SHAKE_NONE);
   schema.Field("emPhoneShakeKind", &cBombIniInfo::emPhoneShakeKind);
 }
 

@@ -9,9 +9,14 @@ namespace fathom {
 
 void DropItemEffect::Describe(Schema<DropItemEffect>& schema) {
   schema.Field("dropItemName", &DropItemEffect::dropItemName);
-  schema.Field("dropItemId", &DropItemEffect::dropItemId).Defines(kDropId);
+  const auto id = schema.Field("dropItemId", &DropItemEffect::dropItemId).Defines(kDropId);
   schema.Field("dropItemType", &DropItemEffect::dropItemType);
-  schema.Field("dropItemIconName", &DropItemEffect::dropItemIconName).Names(kSprite);
+  const auto icon = schema.Field("dropItemIconName", &DropItemEffect::dropItemIconName).Names(kSprite);
+  // An item is banked in the bag under its id, and its pieces fly wearing its icon.
+  if (schema.Self().dropItemType == DROPITEM_PROP_TYPE::D_TYPE_ITEMS) {
+    id.Names(kItemId);
+    icon.Names(kTexture);
+  }
   schema.Field("dropItemEffectName", &DropItemEffect::dropItemEffectName).Names(kEffect);
   schema.Field("dropItemSoundName", &DropItemEffect::dropItemSoundName).Names(kSound);
 }

@@ -35,7 +35,7 @@ void EDTargetBase::Describe(Schema<EDTargetBase>& schema) {
   schema.Field("iTotalHitNumRequired", &Self::iTotalHitNumRequired);
   schema.Field("fHurtPerOnce", &Self::fHurtPerOnce);
 
-  schema.Field("kShakeTypeOfCamera", &Self::kShakeTypeOfCamera);
+  schema.Field("kShakeTypeOfCamera", &Self::kShakeTypeOfCamera).Names(kCameraShake, CAMERA_SHAKE_TYPE::SHAKE_NONE);
   schema.Field("kEffectOnHit", &Self::kEffectOnHit).Names(kEffect);
   schema.Field("kSoundEffectOnHit", &Self::kSoundEffectOnHit).Names(kSound);
   schema.Field("kEffectOnHitPosition", &Self::kEffectOnHitPosition);

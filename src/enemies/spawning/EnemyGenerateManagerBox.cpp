@@ -53,9 +53,15 @@ void EnemyGenerateManagerBox::NeedBoxesAndAreas(const Schema<EnemyGenerateManage
   const int boxes = static_cast<int>(std::ranges::count_if(
       children, [](const Ref<Object>& child) { return static_cast<bool>(child->Find<EnemyGenerateBoxUnit>()); }));
   schema.Needs(boxes > 0, "a child with an EnemyGenerateBoxUnit");
+  const int depots =
+      static_cast<int>(std::ranges::count_if(self.SpecialEnemyDepotUnitPrefabs, [](const Ref<Object>& depot) {
+        return depot && depot->Find<EnemyDepotUnit>();
+      }));
   for (const SpecialEnemyGenerateBoxUnit& row : self.SpecialGenerateBoxIndexList) {
     schema.Needs(row.SpecialBoxIndex >= 0 && row.SpecialBoxIndex < boxes,
                  fmt::format("a box {} for a special depot, and it has {}", row.SpecialBoxIndex, boxes));
+    schema.Needs(row.EnemyDepotIndex >= 0 && row.EnemyDepotIndex < depots,
+                 fmt::format("a special depot {}, and it has {}", row.EnemyDepotIndex, depots));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events/InterfaceEvents.h"
+#include "foundation/ContentNames.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/collection/AttributeItems.h"
 #include "meta/collection/CardLooks.h"
@@ -24,11 +25,11 @@ FATHOM_REGISTER(CardInformation);
 
 void CardInformation::Describe(Schema<CardInformation>& schema) {
   schema.Field("toggleOne", &CardInformation::toggleOne);
-  schema.Field("Common", &CardInformation::Common);
-  schema.Field("High", &CardInformation::High);
-  schema.Field("rare", &CardInformation::rare);
-  schema.Field("Epic", &CardInformation::Epic);
-  schema.Field("Legend", &CardInformation::Legend);
+  schema.Field("Common", &CardInformation::Common).Names(kSprite);
+  schema.Field("High", &CardInformation::High).Names(kSprite);
+  schema.Field("rare", &CardInformation::rare).Names(kSprite);
+  schema.Field("Epic", &CardInformation::Epic).Names(kSprite);
+  schema.Field("Legend", &CardInformation::Legend).Names(kSprite);
   schema.Field("CardBG", &CardInformation::CardBG);
   schema.Field("CardFrame", &CardInformation::CardFrame);
   schema.Field("CardIcon", &CardInformation::CardIcon);

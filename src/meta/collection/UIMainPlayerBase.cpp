@@ -16,6 +16,11 @@ void UIMainPlayerBase::Describe(Schema<UIMainPlayerBase>& schema) {
   schema.Field("PlayerName", &UIMainPlayerBase::PlayerName);
   schema.Field("AdditionAffixNum", &UIMainPlayerBase::AdditionAffixNum);
   schema.Field("MainRoleModelChangeUnits", &UIMainPlayerBase::MainRoleModelChangeUnits);
+  if (!schema.Complete()) return;
+  const UIMainPlayerBase& self = schema.Self();
+  if (const auto lacking = LacksAvatarSet(self.GetObject(), self.MainRoleModelChangeUnits)) {
+    schema.Needs(false, *lacking);
+  }
 }
 
 void UIMainPlayerBase::OnCreated() { wardrobe_ = GetObject().Find<MainRoleAvataControlBase>(); }

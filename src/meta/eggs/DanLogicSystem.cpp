@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/save/SaveLoadData.h"
+#include "foundation/ContentNames.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/OpenDanInterface.h"
 #include "meta/lobby/GameEnterUIMgr.h"
@@ -50,6 +51,29 @@ std::vector<CardAllotUltimately> CombineAllots(const DanLvUnit& level, const Dan
   allots[0].CardQualityWeight = DanDataUnit::kTotalWeight;
   for (size_t i = 1; i < allots.size(); ++i) allots[0].CardQualityWeight -= allots[i].CardQualityWeight;
   return allots;
+}
+
+/// The two ids written one after the other; none when that is no int.
+std::optional<int> KindId(const DanLvUnit& level, const DanQualityUnit& quality) {
+  return ParseNumber<int>(ToText(level.danLvID) + ToText(quality.danQualityID));
+}
+
+/// Each kind is given at the row of its level, or of its quality where only the qualities are written here.
+void GiveKinds(const DanLogicSystem& eggs, const Node& read) {
+  const Node* levels = read.Find("danLvUnits");
+  const Node* qualities = read.Find("danQualityUnits");
+  const auto rows = [](const Node* list, size_t count) {
+    return list && list->IsList() && list->Items().size() == count;
+  };
+  const bool atLevels = rows(levels, eggs.danLvUnits.size());
+  if (!atLevels && !rows(qualities, eggs.danQualityUnits.size())) return;
+  for (size_t level = 0; level < eggs.danLvUnits.size(); ++level) {
+    for (size_t quality = 0; quality < eggs.danQualityUnits.size(); ++quality) {
+      const std::optional<int> id = KindId(eggs.danLvUnits[level], eggs.danQualityUnits[quality]);
+      if (!id) continue;
+      Names::Define(kEggId, ToText(*id), atLevels ? levels->Items()[level] : qualities->Items()[quality]);
+    }
+  }
 }
 
 DanDataUnit Combine(const DanLvUnit& level, const DanQualityUnit& row, QUALITY_TYPE quality, int id) {
@@ -101,6 +125,7 @@ void DanLogicSystem::Describe(Schema<DanLogicSystem>& schema) {
   schema.Field("danLvUnits", &DanLogicSystem::danLvUnits).NotEmpty();
   schema.Field("danQualityUnits", &DanLogicSystem::danQualityUnits);
   schema.Field("kAllDanGetDataUnits", &DanLogicSystem::kAllDanGetDataUnits);
+  if (const Node* read = schema.Authored()) GiveKinds(schema.Self(), *read);
 }
 
 void DanLogicSystem::OnCreated() {
@@ -118,12 +143,11 @@ void DanLogicSystem::OnInitAllDanUnitDic() {
   for (const DanLvUnit& level : danLvUnits) {
     for (size_t quality = 0; quality < danQualityUnits.size(); ++quality) {
       const DanQualityUnit& row = danQualityUnits[quality];
-      const std::string digits = ToText(level.danLvID) + ToText(row.danQualityID);
-      const std::optional<int> id = ParseNumber<int>(digits);
+      const std::optional<int> id = KindId(level, row);
       if (id && kAllDanUnitDic.emplace(*id, kAllDanUnitList.size()).second) {
         kAllDanUnitList.push_back(Combine(level, row, static_cast<QUALITY_TYPE>(quality), *id));
       } else {
-        Log::Error("蛋的ID重复或无效：{}", digits);
+        Log::Error("蛋的ID重复或无效：{}{}", level.danLvID, row.danQualityID);
       }
     }
   }

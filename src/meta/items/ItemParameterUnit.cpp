@@ -7,7 +7,7 @@ namespace fathom {
 
 void ItemParameterUnit::Describe(Schema<ItemParameterUnit>& schema) {
   schema.Field("itemName", &ItemParameterUnit::itemName);
-  schema.Field("itemSID", &ItemParameterUnit::itemSID);
+  schema.Field("itemSID", &ItemParameterUnit::itemSID).Defines(kItemId);
   schema.Field("itemIconName", &ItemParameterUnit::itemIconName).Names(kSprite);
   schema.Field("itemDescribe", &ItemParameterUnit::itemDescribe);
   schema.Field("itemLv", &ItemParameterUnit::itemLv);

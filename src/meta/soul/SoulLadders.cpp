@@ -28,6 +28,7 @@ void SoulStageAwardUnit::Describe(Schema<SoulStageAwardUnit>& schema) {
   schema.Field("soulAwardType", &SoulStageAwardUnit::soulAwardType);
   const auto award = schema.Field("awardUID", &SoulStageAwardUnit::awardUID);
   if (schema.Self().soulAwardType == SOULSTAGEAWARD_TYPE::AWARD_CARD) award.Names(kCardId);
+  if (schema.Self().soulAwardType == SOULSTAGEAWARD_TYPE::AWARD_DAN) award.Names(kEggId);
   schema.Field("awardNum", &SoulStageAwardUnit::awardNum);
 }
 

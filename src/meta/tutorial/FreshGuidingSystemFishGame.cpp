@@ -61,7 +61,7 @@ void FreshGuidingSystemFishGame::Describe(Schema<FreshGuidingSystemFishGame>& sc
   schema.Field("kNeedCloseFor", &Self::kNeedCloseFor).Names(kTutorialStep);
   schema.Field("fOpen610BeforeTimeCountDownFinishedSeconds", &Self::fOpen610BeforeTimeCountDownFinishedSeconds);
   schema.Field("kNeedKeepClosedWhen610Open", &Self::kNeedKeepClosedWhen610Open);
-  schema.Field("i610PointedEggID", &Self::i610PointedEggID);
+  schema.Field("i610PointedEggID", &Self::i610PointedEggID).Names(kEggId);
   schema.Field("k610PointedCardIDNum", &Self::k610PointedCardIDNum);
   // Each pair of the reward is a card and its count.
   if (const Node* reward = schema.Authored() ? schema.Authored()->Find("k610PointedCardIDNum") : nullptr) {

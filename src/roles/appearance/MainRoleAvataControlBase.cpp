@@ -13,6 +13,18 @@ void MainRoleAvataControlUnit::Describe(Schema<MainRoleAvataControlUnit>& schema
   schema.Field("AvataControlListWrapperID", &MainRoleAvataControlUnit::AvataControlListWrapperID);
 }
 
+std::optional<std::string> LacksAvatarSet(const Object& fish, const std::vector<MainRoleAvataControlUnit>& ranks) {
+  if (ranks.empty()) return std::nullopt;
+  const Ref<MainRoleAvataControlBase> wardrobe = fish.Find<MainRoleAvataControlBase>();
+  if (!wardrobe) return "a MainRoleAvataControlBase to dress it by rank";
+  for (const MainRoleAvataControlUnit& rank : ranks) {
+    if (wardrobe->FindAvatarLevelData(rank.AvataControlListWrapperID)) continue;
+    return fmt::format("a set {} in its MainRoleAvataControlBase for rank {}", rank.AvataControlListWrapperID,
+                       rank.MainRoleLv);
+  }
+  return std::nullopt;
+}
+
 void MainRoleAvataControlBase::cAvataControlUnit::Describe(Schema<cAvataControlUnit>& schema) {
   schema.Field("kDstRenderer", &cAvataControlUnit::kDstRenderer);
   schema.Field("kDstMaterialName", &cAvataControlUnit::kDstMaterialName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,9 @@ struct MainRoleAvataControlUnit {
   int MainRoleLv = 0;
   int AvataControlListWrapperID = 0;
 };
+
+/// What a component that dresses `fish` by rank from `ranks` needs, when the fish's wardrobe lacks a set that a rank
+/// wears: "a set 4 in its MainRoleAvataControlBase for rank 3".
+std::optional<std::string> LacksAvatarSet(const Object& fish, const std::vector<MainRoleAvataControlUnit>& ranks);
 
 }  // namespace fathom

@@ -52,6 +52,16 @@ void MainPlayerTransEffectHostsLogic::Describe(Schema<MainPlayerTransEffectHosts
   schema.Field("DissolveSwitchName", &Self::DissolveSwitchName);
   schema.Field("DissolveSwitchValue", &Self::DissolveSwitchValue);
   schema.Field("DissolveSwitchDuration", &Self::DissolveSwitchDuration);
+  if (!schema.Complete()) return;
+  // The effects of its own, as its base's are.
+  Self& self = schema.Self();
+  const auto need = [&](bool shown, const std::optional<std::string>& lacking) {
+    if (shown && lacking) schema.Needs(false, *lacking);
+  };
+  need(self.ShowsRushEffect(), self.LacksTransEffect(self.iAlcRushEffectID, "iAlcRushEffectID"));
+  need(self.bIfSupportResurrectionEffect, self.LacksTransEffect(self.ResurrectionEffectSID, "ResurrectionEffectSID"));
+  need(self.bIfSupportResurrectionEffect,
+       self.LacksMaterialEffect(self.ResurrectionInvincibleSwitchEffectSID, "ResurrectionInvincibleSwitchEffectSID"));
 }
 
 void MainPlayerTransEffectHostsLogic::PlayLowHPSoundEffect() {

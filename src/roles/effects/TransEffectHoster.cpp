@@ -1,5 +1,7 @@
 #include "roles/effects/TransEffectHoster.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "app/events/RoleEvents.h"
@@ -60,6 +62,16 @@ void TransEffectHoster::ResetAllMaterialEffect2Default() {
 cTranseffectUnit* TransEffectHoster::FindTransEffectUnit(int id) { return FindUnit(kAllTransEffectUnits, id); }
 
 cMaterialEffectUnit* TransEffectHoster::FindMaterialEffectUnit(int id) { return FindUnit(kAllMaterialEffects, id); }
+
+std::optional<std::string> TransEffectHoster::LacksTransEffect(int id, std::string_view field) {
+  if (FindTransEffectUnit(id)) return std::nullopt;
+  return fmt::format("a transform effect {} for its {}", id, field);
+}
+
+std::optional<std::string> TransEffectHoster::LacksMaterialEffect(int id, std::string_view field) {
+  if (FindMaterialEffectUnit(id)) return std::nullopt;
+  return fmt::format("a material effect {} for its {}", id, field);
+}
 
 void TransEffectHoster::OnEnabled() {
   AddRegeistID([this](const E_ActivateTransEffect& event) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "foundation/events/EventOwners.h"
 #include "roles/effects/EffectUnits.h"
 
@@ -26,6 +30,11 @@ class TransEffectHoster : public EventRegeisterWrapMono<TransEffectHoster> {
   // The first unit with that id, or null.
   cTranseffectUnit* FindTransEffectUnit(int id);
   cMaterialEffectUnit* FindMaterialEffectUnit(int id);
+
+  /// What a description that gives `id` in `field` needs, when the host has no unit of that kind with that id:
+  /// "a transform effect 1002 for its iRushEffectSID".
+  std::optional<std::string> LacksTransEffect(int id, std::string_view field);
+  std::optional<std::string> LacksMaterialEffect(int id, std::string_view field);
 
  protected:
   void OnEnabled() override;

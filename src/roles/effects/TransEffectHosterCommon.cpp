@@ -42,6 +42,23 @@ void TransEffectHosterCommon::Describe(Schema<TransEffectHosterCommon>& schema) 
   schema.Field("bIfSupportAlchemySwitchEffect", &Self::bIfSupportAlchemySwitchEffect);
   schema.Field("iInvincibleSwitchSID", &Self::iInvincibleSwitchSID);
   schema.Field("bIfInvincibleSwitchEffect", &Self::bIfInvincibleSwitchEffect);
+  if (schema.Complete()) NeedOwnUnits(schema);
+}
+
+/// Each effect that the host is set to show is one of its own units.
+void TransEffectHosterCommon::NeedOwnUnits(const Schema<TransEffectHosterCommon>& schema) {
+  TransEffectHosterCommon& self = schema.Self();
+  const auto need = [&](bool shown, const std::optional<std::string>& lacking) {
+    if (shown && lacking) schema.Needs(false, *lacking);
+  };
+  need(self.bIfSupportOnHurtEffect, self.LacksMaterialEffect(self.iOnHurtSID, "iOnHurtSID"));
+  need(self.PhagotrophyEffectID > 0, self.LacksTransEffect(self.PhagotrophyEffectID, "PhagotrophyEffectID"));
+  need(self.bSupportRushEffect && self.iRushEffectSID != 0,
+       self.LacksTransEffect(self.iRushEffectSID, "iRushEffectSID"));
+  need(self.SprayEffectSIDValid(), self.LacksTransEffect(self.iSprayEffectSID, "iSprayEffectSID"));
+  need(self.bIfSupportEndangeredEffect, self.LacksMaterialEffect(self.iEndangeredSID, "iEndangeredSID"));
+  need(self.bIfSupportAlchemySwitchEffect, self.LacksMaterialEffect(self.iAlchemySwitchSID, "iAlchemySwitchSID"));
+  need(self.bIfInvincibleSwitchEffect, self.LacksMaterialEffect(self.iInvincibleSwitchSID, "iInvincibleSwitchSID"));
 }
 
 void TransEffectHosterCommon::OpenOnHurtEffect() {

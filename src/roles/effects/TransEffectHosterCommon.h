@@ -51,8 +51,11 @@ class TransEffectHosterCommon : public TransEffectHoster {
   void PlaySoundHere(const std::string& name) const;
   bool InWater() const;
   bool Rushing() const;
+  bool ShowsRushEffect() const { return bSupportRushEffect; }
 
  private:
+  static void NeedOwnUnits(const Schema<TransEffectHosterCommon>& schema);
+
   bool Steered() const;
   bool NearSurface() const;
 

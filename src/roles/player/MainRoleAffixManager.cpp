@@ -21,6 +21,11 @@ bool WorksAsBuff(ADDITIONAFFIX_TYPE type) {
   return (type >= ADDITIONAFFIX_UHP && type <= ADDITIONAFFIX_USPW) || type == ADDITIONAFFIX_UAR;
 }
 
+/// A value type takes its number from a value row. An extra slot may do without one, and is then one slot.
+bool NeedsValueRow(ADDITIONAFFIX_TYPE type) {
+  return type >= ADDITIONAFFIX_UEXPF && type != ADDITIONAFFIX_EXTRAAFFIX && !WorksAsBuff(type);
+}
+
 }  // namespace
 
 FATHOM_REGISTER(MainRoleAffixManager);
@@ -33,13 +38,14 @@ void MainRoleAdditionAffixUnit::Describe(Schema<MainRoleAdditionAffixUnit>& sche
   schema.Field("AdditionAffixType", &MainRoleAdditionAffixUnit::AdditionAffixType);
   const auto fun = schema.Field("AdditionAffixFunUID", &MainRoleAdditionAffixUnit::AdditionAffixFunUID);
   if (WorksAsBuff(schema.Self().AdditionAffixType)) fun.Names(kBuffId);
+  if (NeedsValueRow(schema.Self().AdditionAffixType)) fun.Names(kAffixValue);
   schema.Field("ifCanInfluenceMainRoleModel", &MainRoleAdditionAffixUnit::ifCanInfluenceMainRoleModel);
   schema.Field("InfluenceMainRoleModelUnitSID", &MainRoleAdditionAffixUnit::InfluenceMainRoleModelUnitSID);
 }
 
 void SpecialAdditionAffixFunUnit::Describe(Schema<SpecialAdditionAffixFunUnit>& schema) {
   schema.Field("AdditionAffixFunComent", &SpecialAdditionAffixFunUnit::AdditionAffixFunComent);
-  schema.Field("AdditionAffixFunUID", &SpecialAdditionAffixFunUnit::AdditionAffixFunUID);
+  schema.Field("AdditionAffixFunUID", &SpecialAdditionAffixFunUnit::AdditionAffixFunUID).Defines(kAffixValue);
   schema.Field("theValue", &SpecialAdditionAffixFunUnit::theValue);
 }
 

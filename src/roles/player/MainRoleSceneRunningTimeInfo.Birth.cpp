@@ -45,6 +45,11 @@ void MainRoleSceneRunningTimeInfo::Describe(Schema<MainRoleSceneRunningTimeInfo>
   schema.Field("bBixedBornPosIndex", &Self::bBixedBornPosIndex);
   schema.Field("MainRoleModelChangeUnits", &Self::MainRoleModelChangeUnits);
   schema.Field("treasureBoxPickUpTrigger", &Self::treasureBoxPickUpTrigger);
+  if (!schema.Complete()) return;
+  const Self& self = schema.Self();
+  if (const auto lacking = LacksAvatarSet(self.GetObject(), self.MainRoleModelChangeUnits)) {
+    schema.Needs(false, *lacking);
+  }
 }
 
 void MainRoleSceneRunningTimeInfo::OnCreated() {

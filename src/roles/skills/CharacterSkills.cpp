@@ -24,6 +24,12 @@ constexpr float kShortestWaveTime = 0.1f;
 constexpr float kLookingAfterLastWave = 0.1f;
 constexpr float kBuffsOwnLength = -1.0f;
 
+/// The effect that the skill shows while it is held is one of its fish's.
+template <class Skill>
+void NeedSkillEffect(const Schema<Skill>& schema, const std::optional<std::string>& lacking) {
+  if (lacking) schema.Needs(false, *lacking);
+}
+
 }  // namespace
 
 FATHOM_REGISTER(SkillMainUser01Kun);
@@ -38,6 +44,9 @@ FATHOM_REGISTER(SkillMainUserRanYiFish);
 void SkillMainUser01Kun::Describe(Schema<SkillMainUser01Kun>& schema) {
   schema.Base<RoleSkillLogicFishGameMainPlayer>();
   schema.Field("iSkillEffectFromTransHoster", &SkillMainUser01Kun::iSkillEffectFromTransHoster);
+  if (schema.Complete()) {
+    NeedSkillEffect(schema, schema.Self().LacksSkillEffect(schema.Self().iSkillEffectFromTransHoster));
+  }
 }
 
 void SkillMainUser01Kun::UseSkill() {
@@ -104,6 +113,9 @@ void SkillMainUserHLuoFish::Describe(Schema<SkillMainUserHLuoFish>& schema) {
   schema.Field("iSkillEffectFromTransHoster", &SkillMainUserHLuoFish::iSkillEffectFromTransHoster);
   schema.Field("fSkillEffectTimeLen", &SkillMainUserHLuoFish::fSkillEffectTimeLen);
   schema.Field("fSkillAttackInterval", &SkillMainUserHLuoFish::fSkillAttackInterval);
+  if (schema.Complete()) {
+    NeedSkillEffect(schema, schema.Self().LacksSkillEffect(schema.Self().iSkillEffectFromTransHoster));
+  }
 }
 
 void SkillMainUserHLuoFish::OnEnabled() {

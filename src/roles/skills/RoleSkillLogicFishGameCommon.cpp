@@ -24,7 +24,7 @@ void RoleSkillLogicFishGameCommon::Describe(Schema<RoleSkillLogicFishGameCommon>
   schema.Field("fDelayOfEffectOnUseSkill", &Self::fDelayOfEffectOnUseSkill);
   schema.Field("kSoundEffectOnUseSkill", &Self::kSoundEffectOnUseSkill).Names(kSound);
   schema.Field("fDelayOfSoundEffectOnUseSkill", &Self::fDelayOfSoundEffectOnUseSkill);
-  schema.Field("kCameraShakeType", &Self::kCameraShakeType);
+  schema.Field("kCameraShakeType", &Self::kCameraShakeType).Names(kCameraShake, CAMERA_SHAKE_TYPE::SHAKE_NONE);
   schema.Field("fDelayOfShakeCameraOnUseSkill", &Self::fDelayOfShakeCameraOnUseSkill);
 }
 

@@ -20,7 +20,7 @@ void RoleSkillLogicFishGameMainPlayer::Describe(Schema<RoleSkillLogicFishGameMai
   schema.Field("bUsingSkillPower", &Self::bUsingSkillPower);
   schema.Field("fIniSkillColdDownTime", &Self::fIniSkillColdDownTime);
   schema.Field("bSkillButtonHostedEffect", &Self::bSkillButtonHostedEffect);
-  schema.Field("kSkillButtonICONName", &Self::kSkillButtonICONName).Names(kSprite);
+  schema.Field("kSkillButtonICONName", &Self::kSkillButtonICONName).Names(kSkillIcon);
   schema.Field("fCouldNotBeAttackedOnSkill", &Self::fCouldNotBeAttackedOnSkill);
 }
 
@@ -43,6 +43,13 @@ void RoleSkillLogicFishGameMainPlayer::HoldSkillState(bool hold, int effectID) {
     hold ? MyTransEffectHoster->ActivatePointedEffect(effectID) : MyTransEffectHoster->InactivePointedEffect(effectID);
   }
   MyAnimatorHelper->SetAnimatorStateParemeter_b(kSkillFlag, hold);
+}
+
+std::optional<std::string> RoleSkillLogicFishGameMainPlayer::LacksSkillEffect(int effectID) const {
+  if (effectID == 0) return std::nullopt;
+  const Ref<TransEffectHoster> host = GetObject().Find<TransEffectHoster>();
+  if (!host) return fmt::format("a TransEffectHoster for the effect {} of its iSkillEffectFromTransHoster", effectID);
+  return host->LacksTransEffect(effectID, "iSkillEffectFromTransHoster");
 }
 
 void RoleSkillLogicFishGameMainPlayer::OnUseSkill2SetCouldNotBeAttacked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ class RoleSkillLogicFishGameMainPlayer : public RoleSkillLogicFishGameCommon {
   void UseOnButtonPress();
   /// Holds the SKILL state with one of the fish's own effects showing, or lets go of both.
   void HoldSkillState(bool hold, int effectID);
+  /// What a skill whose state shows the transform effect `effectID` needs, when its fish's host has no such effect.
+  std::optional<std::string> LacksSkillEffect(int effectID) const;
 
   Ref<AnimationEventHosterFishRoleMain> MyAnimationEventHosterFishRoleMain;
 

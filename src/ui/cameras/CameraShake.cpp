@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 
 namespace fathom {
@@ -9,7 +10,7 @@ namespace fathom {
 FATHOM_REGISTER(CameraShake);
 
 void ShakeData::Describe(Schema<ShakeData>& schema) {
-  schema.Field("nAME", &ShakeData::nAME);
+  schema.Field("nAME", &ShakeData::nAME).Defines(kCameraShake);
   schema.Field("explain", &ShakeData::explain);
   schema.Field("tYPE", &ShakeData::tYPE);
   schema.Field("shakeTime", &ShakeData::shakeTime);

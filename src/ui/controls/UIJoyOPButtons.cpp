@@ -5,6 +5,7 @@
 #include "app/GameSceneManager.h"
 #include "app/events/AppEvents.h"
 #include "app/events/ControlEvents.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/UT_Helper.Platform.h"
 #include "movement/input/UIUserDefinedBaseButton.h"
 #include "platform/content/Schema.h"
@@ -41,7 +42,7 @@ void UIJoyOPButtons::Describe(Schema<UIJoyOPButtons>& schema) {
   schema.Field("kDstEffectWhenRelease", &UIJoyOPButtons::kDstEffectWhenRelease);
   schema.Field("kDstEffectWhenPressed", &UIJoyOPButtons::kDstEffectWhenPressed);
   schema.Field("bRushButtonUseEffect", &UIJoyOPButtons::bRushButtonUseEffect);
-  schema.Field("kSkillSpriteICON", &UIJoyOPButtons::kSkillSpriteICON);
+  schema.Field("kSkillSpriteICON", &UIJoyOPButtons::kSkillSpriteICON).Defines(kSkillIcon);
   schema.NeedsChild<UIUserDefinedBaseButton>(kRushButtonPath);
   for (const std::string_view part : {kPowerMaskPath, kPowerValuePath, kEffectSectionPath}) schema.NeedsChild(part);
   schema.NeedsChild<Button>(kSkillButtonPath);
