@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "enemies/spawning/EnemyGenerateManagerBox.h"
 #include "enemies/spawning/EnemyGeneratePattarn.h"
@@ -97,6 +99,34 @@ TEST_F(ManagerBox, AnAreaDrawsByWeightFromAWindowThatStayingWidens) {
   area->OnUpdata(1, area->MyPos(), 999);
   EXPECT_EQ(area->CountCurrentAreaRefreshWeightsRange(1), Vec2Int(0, 9));
   area->MainRoleLeaveCurrentPattarn();
+  EXPECT_EQ(area->CountCurrentAreaRefreshWeightsRange(1), Vec2Int(0, 4));
+}
+
+TEST_F(ManagerBox, AWindowOfAnyAuthoredWidthOpensAtMostTheWholeTable) {
+  constexpr int kWidest = std::numeric_limits<int>::max();
+  const struct {
+    int base, most;
+    float seconds;
+  } cases[] = {{kWidest, 5, 20}, {3, kWidest, 1e-30f}, {kWidest, kWidest, 1e-30f}};
+  controller->bGenenteMinDis = 1;  // so that standing on it spawns nothing
+  for (const auto& [base, most, seconds] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", base, most, seconds));
+    const auto area = stage
+                          .Spawn(fmt::format("components: {{EnemyGeneratePattarn: {{initWeigthsRange: {}, "
+                                             "AddWeigthsMax: {}, validWeigthsAddTimeLen: {}}}}}",
+                                             base, most, seconds))
+                          ->Find<EnemyGeneratePattarn>();
+    area->kAllEnemyCombinationUnits.resize(11, {.Weights = 1});
+    area->OnUpdata(1, area->MyPos(), 30);
+
+    EXPECT_EQ(area->CountCurrentAreaRefreshWeightsRange(1), Vec2Int(0, 11));
+  }
+
+  // The controller's first pass hands an area a stay of -1 s, which closes no row, however short the time per row.
+  const auto area =
+      stage.Spawn("components: {EnemyGeneratePattarn: {validWeigthsAddTimeLen: 1e-30}}")->Find<EnemyGeneratePattarn>();
+  area->kAllEnemyCombinationUnits.resize(11, {.Weights = 1});
+  area->OnUpdata(1, area->MyPos(), -1);
   EXPECT_EQ(area->CountCurrentAreaRefreshWeightsRange(1), Vec2Int(0, 4));
 }
 

@@ -14,7 +14,8 @@ void EnemyUnit::Describe(Schema<EnemyUnit>& schema) {
 
 void EnemyCombinationUnit::Describe(Schema<EnemyCombinationUnit>& schema) {
   schema.Field("EnemyCombinationIndex", &EnemyCombinationUnit::EnemyCombinationIndex);
-  schema.Field("Weights", &EnemyCombinationUnit::Weights);
+  // A row's share of the draw: one of 0 is never drawn, and none is less.
+  schema.Field("Weights", &EnemyCombinationUnit::Weights).Range(0, std::numeric_limits<int>::max());
   schema.Field("kEnemyUnits", &EnemyCombinationUnit::kEnemyUnits);
 }
 
