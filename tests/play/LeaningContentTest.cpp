@@ -47,6 +47,16 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       {"templates/spawning/areas/large", "  EnemyGeneratePattarn: {CreatePosScale: [5, 4, 1], RefreshLen: 12}\n", "",
        "open_sea.yaml:14: EnemyGenerateManagerBox.enemyGeneratePattarn is a template without an EnemyGeneratePattarn",
        "templates/spawning/regions/open_sea"},
+      // It deals out the tables of its depots, and puts a special one into a box by its place in the list.
+      {"templates/spawning/regions/reef", "EnemyDepotIndex: 0}", "EnemyDepotIndex: 5}",
+       "reef.yaml:17: EnemyGenerateManagerBox needs a special depot 5 for box 0, and it has 1"},
+      {"templates/spawning/regions/reef", "- templates/spawning/depots/reef_mixed", "- templates/spawning/box",
+       "reef.yaml:22: EnemyGenerateManagerBox.CommonEnemyDepotUnitPrefabs is a template without an EnemyDepotUnit"},
+      {"templates/spawning/regions/reef", "[templates/spawning/depots/lionfish]", "[templates/spawning/areas/small]",
+       "reef.yaml:23: EnemyGenerateManagerBox.SpecialEnemyDepotUnitPrefabs is a template without an EnemyDepotUnit"},
+      {"templates/spawning/regions/shallows",
+       "        CommonEnemyDepotUnitPrefabs: [templates/spawning/depots/first_meal]\n", "",
+       "shallows.yaml:58: EnemyGenerateManagerBox needs an enemy depot"},
       // A level is played in its water, and the player is born on its map, which is found by its tag.
       {"templates/level/water", "      WaterHorizontalPlaneYHeight: {}", "",
        "water.yaml:3: WaterHorizontalPlaneManager needs a WaterHorizontalPlaneYHeight below it"},

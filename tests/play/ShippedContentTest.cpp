@@ -268,6 +268,8 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "must be more than 0"},
       {"templates/spawning/haunts/sardines", "{Weights: 3,", "{Weights: -2147483647,",
        "sardines.yaml:7: EnemyCombinationUnit.Weights is -2147483647, outside 0 to 2147483647"},
+      {"templates/spawning/regions/reef", "EnemyGenerateBoxPer: 0.85", "EnemyGenerateBoxPer: 1e30",
+       "reef.yaml:19: EnemyGenerateManagerBox.EnemyGenerateBoxPer is 1e+30, outside 0 to 1"},
       {"templates/scenery/bubbles", "life: [5, 7]", "life: [5, 2147483647]",
        "bubbles.yaml:6: ParticleSystem.motion gives a life of up to 2147483600 s, more than the 100 s that a system "
        "may warm up for"},
