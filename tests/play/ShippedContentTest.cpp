@@ -326,6 +326,10 @@ TEST(ContentNames, ANameGivenTwiceIsNamedAtItsSecondLine) {
       {"tables/cards", "cardIniID: 10002", "cardIniID: 10001",
        "tables/cards.yaml:42: card 10001 is given twice, first at content/tables/cards.yaml:14",
        "templates/services/cards"},
+      {"templates/level/enemies", "{EnemyID: 102, EnemyNum: 75}", "{EnemyID: 101, EnemyNum: 75}",
+       "templates/level/enemies.yaml:10: EnemyManager.ObjectStuffNumByID gives enemy 101 twice, first at "
+       "content/templates/level/enemies.yaml:9",
+       "templates/level/enemies"},
   };
   for (const auto& [file, written, damaged, mistake, loaded] : cases) {
     const Stage stage;
