@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -409,6 +410,16 @@ TEST_F(Areas, AnAreaNarrowerThanACellPutsEachEnemyOnItsCentre) {
   EXPECT_EQ(game.log.TakeErrors("当前模块没有点位可用了：0"), 3);
   ASSERT_EQ(area->AllAliveEnemyRunningInfoList().size(), 3u);
   for (const Enemy& enemy : area->AllAliveEnemyRunningInfoList()) EXPECT_EQ(enemy->GetObject().Position(), kOpenSea);
+}
+
+TEST_F(Areas, AFixedPauseIsExactlyThatLong) {
+  Controller().OnRefreshLen = {1, 1};
+  game.Advance(2.5s);  // a pass has drawn one
+  const auto area = AreaOf(1);
+  game.Advance(4.5s);
+
+  EXPECT_GE(area->MainRoleStayTimeLen(), 4);
+  EXPECT_EQ(area->MainRoleStayTimeLen(), std::floor(area->MainRoleStayTimeLen()));
 }
 
 struct Copies {
