@@ -57,6 +57,18 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       {"templates/spawning/regions/shallows",
        "        CommonEnemyDepotUnitPrefabs: [templates/spawning/depots/first_meal]\n", "",
        "shallows.yaml:58: EnemyGenerateManagerBox needs an enemy depot"},
+      {"templates/spawning/depots/orca",
+       "kAllEnemyCombinationUnits:\n      - {Weights: 1, kEnemyUnits: [{EnemyID: 902, EnemyNum: 1}]}",
+       "kAllEnemyCombinationUnits: []", "orca.yaml:5: EnemyDepotUnit.kAllEnemyCombinationUnits is empty"},
+      // An area placed in a level draws from its own table, whose rows name their enemies.
+      {"templates/spawning/haunts/piranhas",
+       "    kAllEnemyCombinationUnits:\n"
+       "      - {Weights: 3, kEnemyUnits: [{EnemyID: 203, EnemyNum: 1}]}  # piranha\n"
+       "      - {Weights: 1, kEnemyUnits: [{EnemyID: 203, EnemyNum: 2}]}  # piranha\n",
+       "", "piranhas.yaml:4: EnemyGeneratePattarn needs a row in kAllEnemyCombinationUnits to draw from",
+       "templates/spawning/regions/shallows"},
+      {"templates/spawning/depots/reef_mixed", "{EnemyID: 301, EnemyNum: 5}", "{EnemyNum: 5}",
+       "reef_mixed.yaml:7: EnemyUnit.EnemyID is missing"},
       // A level is played in its water, and the player is born on its map, which is found by its tag.
       {"templates/level/water", "      WaterHorizontalPlaneYHeight: {}", "",
        "water.yaml:3: WaterHorizontalPlaneManager needs a WaterHorizontalPlaneYHeight below it"},

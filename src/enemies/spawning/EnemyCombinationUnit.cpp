@@ -10,6 +10,8 @@ namespace fathom {
 void EnemyUnit::Describe(Schema<EnemyUnit>& schema) {
   schema.Field("EnemyID", &EnemyUnit::EnemyID).Names(kEnemyId);
   schema.Field("EnemyNum", &EnemyUnit::EnemyNum).Range(std::numeric_limits<int>::lowest(), 500);
+  // Each is a whole item of a list. Without its id it would name an enemy 0, which no template is.
+  if (schema.Authored() && !schema.Authored()->Find("EnemyID")) schema.Refuse({"EnemyID"}, "is missing");
 }
 
 void EnemyCombinationUnit::Describe(Schema<EnemyCombinationUnit>& schema) {

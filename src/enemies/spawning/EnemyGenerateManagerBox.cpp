@@ -40,7 +40,8 @@ FATHOM_REGISTER(EnemyGenerateManagerBox);
 
 void EnemyDepotUnit::Describe(Schema<EnemyDepotUnit>& schema) {
   schema.Field("EnemyDepotID", &EnemyDepotUnit::EnemyDepotID);
-  schema.Field("kAllEnemyCombinationUnits", &EnemyDepotUnit::kAllEnemyCombinationUnits);
+  // Its table is all that a box gets from it.
+  schema.Field("kAllEnemyCombinationUnits", &EnemyDepotUnit::kAllEnemyCombinationUnits).NotEmpty();
 }
 
 void SpecialEnemyGenerateBoxUnit::Describe(Schema<SpecialEnemyGenerateBoxUnit>& schema) {

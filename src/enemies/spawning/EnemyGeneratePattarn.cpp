@@ -62,6 +62,14 @@ void NeedTimeToOpenARow(const Schema<EnemyGeneratePattarn>& schema) {
                 fmt::format("is {}, and the seconds of staying that open a row must be more than 0", seconds));
 }
 
+/// An area placed in a level draws from its own table. A template of its own may be left without one, for a manager box
+/// or the code to fill.
+void NeedRowsWhereItIsPlaced(const Schema<EnemyGeneratePattarn>& schema) {
+  const EnemyGeneratePattarn& self = schema.Self();
+  if (!self.GetObject().Parent()) return;
+  schema.Needs(!self.kAllEnemyCombinationUnits.empty(), "a row in kAllEnemyCombinationUnits to draw from");
+}
+
 bool IsParked(const EnemySceneRunningTimeInfo& enemy) {
   return enemy.MyRoleEatAttackLogic->ReturnedDeepDarkOrDestroied();
 }
@@ -80,6 +88,7 @@ void EnemyGeneratePattarn::Describe(Schema<EnemyGeneratePattarn>& schema) {
   schema.Field("initWeigthsRange", &EnemyGeneratePattarn::initWeigthsRange).Range(0, kAnyWidth);
   schema.Field("validWeigthsAddTimeLen", &EnemyGeneratePattarn::validWeigthsAddTimeLen);
   schema.Field("AddWeigthsMax", &EnemyGeneratePattarn::AddWeigthsMax).Range(0, kAnyWidth);
+  if (schema.Complete()) NeedRowsWhereItIsPlaced(schema);
   if (!schema.Authored()) return;
   RefuseAHugeGrid(schema);
   NeedTimeToOpenARow(schema);
