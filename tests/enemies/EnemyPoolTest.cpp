@@ -8,17 +8,19 @@
 namespace fathom {
 namespace {
 
+// Content that lists a kind twice is refused where it does; a list set in code is checked when the pool starts.
 TEST(EnemyPool, MakesTheListedNumberOfCopiesAndReportsEntriesThatCannotCount) {
   Stage stage;
   const Ref<Object> pool = stage.Spawn(R"(
+    active: false
     children: {EnemySection: {}}
     components:
       EnemyManager:
         ObjectStuffNum: 2
-        ObjectStuffNumByID:
-          - {EnemyID: 101, EnemyNum: 3}
-          - {EnemyID: 101, EnemyNum: 5}
+        ObjectStuffNumByID: [{EnemyID: 101, EnemyNum: 3}]
         AllEnemyPrefabs: [templates/enemies/sardine, templates/enemies/clownfish])");
+  pool->Find<EnemyManager>()->ObjectStuffNumByID.push_back({.EnemyID = 101, .EnemyNum = 5});
+  pool->SetActive(true);
   stage.Step();
 
   std::map<std::string, int> copies;

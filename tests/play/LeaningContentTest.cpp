@@ -44,15 +44,31 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
        "templates/spawning/regions/reef"},
       {"templates/spawning/regions/reef", "{SpecialBoxIndex: 0,", "{SpecialBoxIndex: 19,",
        "reef.yaml:17: EnemyGenerateManagerBox needs a box 19 for a special depot, and it has 19"},
-      {"templates/spawning/regions/trench", "{SpecialBoxIndex: 1, EnemyDepotIndex: 1}",
-       "{SpecialBoxIndex: 1, EnemyDepotIndex: 2}",
-       "trench.yaml:11: EnemyGenerateManagerBox needs a special depot 2, and it has 2"},
       {"templates/spawning/areas/large", "  EnemyGeneratePattarn: {CreatePosScale: [5, 4, 1], RefreshLen: 12}\n", "",
        "open_sea.yaml:14: EnemyGenerateManagerBox.enemyGeneratePattarn is a template without an EnemyGeneratePattarn",
        "templates/spawning/regions/open_sea"},
-      // An area places each enemy on a cell of its own.
-      {"templates/spawning/areas/small", "CreatePosScale: [1.5, 1.5, 1]", "CreatePosScale: [0, 1.5, 1]",
-       "small.yaml:4: EnemyGeneratePattarn.CreatePosScale is [0, 1.5], which leaves no cell in an area of 9 x 4.5"},
+      // It deals out the tables of its depots, and puts a special one into a box by its place in the list.
+      {"templates/spawning/regions/reef", "EnemyDepotIndex: 0}", "EnemyDepotIndex: 5}",
+       "reef.yaml:17: EnemyGenerateManagerBox needs a special depot 5 for box 0, and it has 1"},
+      {"templates/spawning/regions/reef", "- templates/spawning/depots/reef_mixed", "- templates/spawning/box",
+       "reef.yaml:22: EnemyGenerateManagerBox.CommonEnemyDepotUnitPrefabs is a template without an EnemyDepotUnit"},
+      {"templates/spawning/regions/reef", "[templates/spawning/depots/lionfish]", "[templates/spawning/areas/small]",
+       "reef.yaml:23: EnemyGenerateManagerBox.SpecialEnemyDepotUnitPrefabs is a template without an EnemyDepotUnit"},
+      {"templates/spawning/regions/shallows",
+       "        CommonEnemyDepotUnitPrefabs: [templates/spawning/depots/first_meal]\n", "",
+       "shallows.yaml:58: EnemyGenerateManagerBox needs an enemy depot"},
+      {"templates/spawning/depots/orca",
+       "kAllEnemyCombinationUnits:\n      - {Weights: 1, kEnemyUnits: [{EnemyID: 902, EnemyNum: 1}]}",
+       "kAllEnemyCombinationUnits: []", "orca.yaml:5: EnemyDepotUnit.kAllEnemyCombinationUnits is empty"},
+      // An area placed in a level draws from its own table, whose rows name their enemies.
+      {"templates/spawning/haunts/piranhas",
+       "    kAllEnemyCombinationUnits:\n"
+       "      - {Weights: 3, kEnemyUnits: [{EnemyID: 203, EnemyNum: 1}]}  # piranha\n"
+       "      - {Weights: 1, kEnemyUnits: [{EnemyID: 203, EnemyNum: 2}]}  # piranha\n",
+       "", "piranhas.yaml:4: EnemyGeneratePattarn needs a row in kAllEnemyCombinationUnits to draw from",
+       "templates/spawning/regions/shallows"},
+      {"templates/spawning/depots/reef_mixed", "{EnemyID: 301, EnemyNum: 5}", "{EnemyNum: 5}",
+       "reef_mixed.yaml:7: EnemyUnit.EnemyID is missing"},
       // A level is played in its water, and the player is born on its map, which is found by its tag.
       {"templates/level/water", "      WaterHorizontalPlaneYHeight: {}", "",
        "water.yaml:3: WaterHorizontalPlaneManager needs a WaterHorizontalPlaneYHeight below it"},

@@ -258,6 +258,18 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
       {"templates/spawning/areas/low", "CreatePosScale: [6, 3.5, 1]", "CreatePosScale: [0.000001, 3.5, 1]",
        "low.yaml:4: EnemyGeneratePattarn.CreatePosScale is [1e-06, 3.5], which cuts an area of 24 x 7 into more than "
        "10000 cells"},
+      // How many of its rows an area may draw from, how likely each is, and how many boxes get a depot.
+      {"templates/spawning/areas/small", "RefreshLen: 6", "RefreshLen: 6, initWeigthsRange: -2147483647",
+       "small.yaml:4: EnemyGeneratePattarn.initWeigthsRange is -2147483647, outside 0 to 2147483647"},
+      {"templates/spawning/areas/small", "RefreshLen: 6", "RefreshLen: 6, AddWeigthsMax: -1",
+       "small.yaml:4: EnemyGeneratePattarn.AddWeigthsMax is -1, outside 0 to 2147483647"},
+      {"templates/spawning/areas/small", "RefreshLen: 6", "RefreshLen: 6, validWeigthsAddTimeLen: 0",
+       "small.yaml:4: EnemyGeneratePattarn.validWeigthsAddTimeLen is 0, and the seconds of staying that open a row "
+       "must be more than 0"},
+      {"templates/spawning/haunts/sardines", "{Weights: 3,", "{Weights: -2147483647,",
+       "sardines.yaml:7: EnemyCombinationUnit.Weights is -2147483647, outside 0 to 2147483647"},
+      {"templates/spawning/regions/reef", "EnemyGenerateBoxPer: 0.85", "EnemyGenerateBoxPer: 1e30",
+       "reef.yaml:19: EnemyGenerateManagerBox.EnemyGenerateBoxPer is 1e+30, outside 0 to 1"},
       {"templates/scenery/bubbles", "life: [5, 7]", "life: [5, 2147483647]",
        "bubbles.yaml:6: ParticleSystem.motion gives a life of up to 2147483600 s, more than the 100 s that a system "
        "may warm up for"},
@@ -314,6 +326,10 @@ TEST(ContentNames, ANameGivenTwiceIsNamedAtItsSecondLine) {
       {"tables/cards", "cardIniID: 10002", "cardIniID: 10001",
        "tables/cards.yaml:42: card 10001 is given twice, first at content/tables/cards.yaml:14",
        "templates/services/cards"},
+      {"templates/level/enemies", "{EnemyID: 102, EnemyNum: 75}", "{EnemyID: 101, EnemyNum: 75}",
+       "templates/level/enemies.yaml:10: EnemyManager.ObjectStuffNumByID gives enemy 101 twice, first at "
+       "content/templates/level/enemies.yaml:9",
+       "templates/level/enemies"},
   };
   for (const auto& [file, written, damaged, mistake, loaded] : cases) {
     const Stage stage;
@@ -343,6 +359,15 @@ TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
        "cStrDefaultLobbyBGMName: music_lobby\n    iMusicAudioComponentsNum: -1"},
       {"templates/services/effects", "iEverySrcObjCloneSafeCap: 1", "iEverySrcObjCloneSafeCap: -1"},
       {"templates/treasure/lacquer_box", "{DropNum: 3, Weights: 3}", "{DropNum: -1, Weights: 3}"},
+      // An area without a cell puts its enemies on its centre, a window wider than the table draws from all of it,
+      // a row of weight 0 is never drawn, a rest of 1e30 s lasts for the run, and a chance of 1 or more always holds.
+      {"templates/spawning/areas/small", "CreatePosScale: [1.5, 1.5, 1]", "CreatePosScale: [10, 1.5, 1]"},
+      {"templates/spawning/areas/small", "RefreshLen: 6", "RefreshLen: 1e30, initWeigthsRange: 2147483647"},
+      {"templates/spawning/areas/small", "RefreshLen: 6",
+       "RefreshLen: 6, AddWeigthsMax: 2147483647, validWeigthsAddTimeLen: 1e-30"},
+      {"templates/spawning/haunts/sardines", "{Weights: 3,", "{Weights: 0,"},
+      {"templates/enemies/prey", "MutationsProbability: 0.04", "MutationsProbability: 2147483647",
+       "templates/enemies/sardine"},
   };
   for (const auto& [file, written, changed, loaded] : cases) {
     const Stage stage;

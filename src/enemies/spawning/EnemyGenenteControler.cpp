@@ -9,8 +9,8 @@
 #include "enemies/spawning/EnemyGeneratePattarn.h"
 #include "enemies/state/EnemySceneRunningTimeInfo.h"
 #include "foundation/effects/EffectsManager.h"
-#include "foundation/utilities/UT_Helper.Random.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "roles/growth/RoleLevelManager.h"
 
@@ -91,7 +91,8 @@ void EnemyGenenteControler::OnFrameUpdate() {
   for (size_t i = 0; i < EnemyGeneratePattarnDic.size(); ++i) {
     if (const Area area = EnemyGeneratePattarnDic.At(i).second) Visit(*area);
   }
-  currentRefreshDelay = lastRefreshDelay = UT_Helper::GetRandomValueInVector2Range(OnRefreshLen);
+  // Both ends may be drawn, and nothing past them: a pause of [1, 1] is a second exactly.
+  currentRefreshDelay = lastRefreshDelay = Random::Within(OnRefreshLen);
 }
 
 void EnemyGenenteControler::Visit(EnemyGeneratePattarn& area) const {

@@ -15,6 +15,23 @@ int Count(const auto& list) { return static_cast<int>(list.size()); }
 
 bool HasIndex(const auto& list, int index) { return index >= 0 && index < Count(list); }
 
+bool HasDepot(const Ref<Object>& prefab) { return prefab && prefab->Find<EnemyDepotUnit>(); }
+
+int DepotsAmong(const std::vector<Ref<Object>>& prefabs) {
+  return static_cast<int>(std::ranges::count_if(prefabs, HasDepot));
+}
+
+/// A box is given a depot's table, so a template in a depot list that has none would give it nothing.
+void RefuseTemplatesWithoutADepot(const Schema<EnemyGenerateManagerBox>& schema, std::string_view field,
+                                  const std::vector<Ref<Object>>& prefabs) {
+  const Node* list = schema.Authored()->Find(field);
+  if (!list) return;
+  const std::vector<Node>& items = list->Items();
+  for (size_t i = 0; i < prefabs.size() && i < items.size(); ++i) {
+    if (!HasDepot(prefabs[i])) schema.RefuseAt(items[i], field, "is a template without an EnemyDepotUnit");
+  }
+}
+
 }  // namespace
 
 FATHOM_REGISTER(EnemyDepotUnit);
@@ -23,7 +40,8 @@ FATHOM_REGISTER(EnemyGenerateManagerBox);
 
 void EnemyDepotUnit::Describe(Schema<EnemyDepotUnit>& schema) {
   schema.Field("EnemyDepotID", &EnemyDepotUnit::EnemyDepotID);
-  schema.Field("kAllEnemyCombinationUnits", &EnemyDepotUnit::kAllEnemyCombinationUnits);
+  // Its table is all that a box gets from it.
+  schema.Field("kAllEnemyCombinationUnits", &EnemyDepotUnit::kAllEnemyCombinationUnits).NotEmpty();
 }
 
 void SpecialEnemyGenerateBoxUnit::Describe(Schema<SpecialEnemyGenerateBoxUnit>& schema) {
@@ -32,7 +50,7 @@ void SpecialEnemyGenerateBoxUnit::Describe(Schema<SpecialEnemyGenerateBoxUnit>& 
 }
 
 void EnemyGenerateManagerBox::Describe(Schema<EnemyGenerateManagerBox>& schema) {
-  schema.Field("EnemyGenerateBoxPer", &EnemyGenerateManagerBox::EnemyGenerateBoxPer);
+  schema.Field("EnemyGenerateBoxPer", &EnemyGenerateManagerBox::EnemyGenerateBoxPer).Range(0, 1);
   schema.Field("SpecialGenerateBoxIndexList", &EnemyGenerateManagerBox::SpecialGenerateBoxIndexList);
   schema.Field("SpecialEnemyDepotUnitPrefabs", &EnemyGenerateManagerBox::SpecialEnemyDepotUnitPrefabs);
   schema.Field("CommonEnemyDepotUnitPrefabs", &EnemyGenerateManagerBox::CommonEnemyDepotUnitPrefabs);
@@ -40,28 +58,31 @@ void EnemyGenerateManagerBox::Describe(Schema<EnemyGenerateManagerBox>& schema) 
   NeedBoxesAndAreas(schema);
 }
 
-/// The manager box finds its boxes among its children and its areas' component on their template, so a slip there
-/// would leave a region without enemies.
+/// The manager box finds its boxes among its children, its depots on their templates and its areas' component on
+/// their template, so a slip there would leave a region without enemies.
 void EnemyGenerateManagerBox::NeedBoxesAndAreas(const Schema<EnemyGenerateManagerBox>& schema) {
   const EnemyGenerateManagerBox& self = schema.Self();
-  if (schema.Authored() && schema.Authored()->Find("enemyGeneratePattarn") && self.enemyGeneratePattarn &&
-      !self.enemyGeneratePattarn->Find<EnemyGeneratePattarn>()) {
-    schema.Refuse({"enemyGeneratePattarn"}, "is a template without an EnemyGeneratePattarn");
+  if (schema.Authored()) {
+    if (schema.Authored()->Find("enemyGeneratePattarn") && self.enemyGeneratePattarn &&
+        !self.enemyGeneratePattarn->Find<EnemyGeneratePattarn>()) {
+      schema.Refuse({"enemyGeneratePattarn"}, "is a template without an EnemyGeneratePattarn");
+    }
+    RefuseTemplatesWithoutADepot(schema, "SpecialEnemyDepotUnitPrefabs", self.SpecialEnemyDepotUnitPrefabs);
+    RefuseTemplatesWithoutADepot(schema, "CommonEnemyDepotUnitPrefabs", self.CommonEnemyDepotUnitPrefabs);
   }
   if (!schema.Complete()) return;
   const std::vector<Ref<Object>> children = self.GetObject().Children();
   const int boxes = static_cast<int>(std::ranges::count_if(
       children, [](const Ref<Object>& child) { return static_cast<bool>(child->Find<EnemyGenerateBoxUnit>()); }));
   schema.Needs(boxes > 0, "a child with an EnemyGenerateBoxUnit");
-  const int depots =
-      static_cast<int>(std::ranges::count_if(self.SpecialEnemyDepotUnitPrefabs, [](const Ref<Object>& depot) {
-        return depot && depot->Find<EnemyDepotUnit>();
-      }));
+  const int specialDepots = DepotsAmong(self.SpecialEnemyDepotUnitPrefabs);
+  schema.Needs(specialDepots + DepotsAmong(self.CommonEnemyDepotUnitPrefabs) > 0, "an enemy depot");
   for (const SpecialEnemyGenerateBoxUnit& row : self.SpecialGenerateBoxIndexList) {
     schema.Needs(row.SpecialBoxIndex >= 0 && row.SpecialBoxIndex < boxes,
                  fmt::format("a box {} for a special depot, and it has {}", row.SpecialBoxIndex, boxes));
-    schema.Needs(row.EnemyDepotIndex >= 0 && row.EnemyDepotIndex < depots,
-                 fmt::format("a special depot {}, and it has {}", row.EnemyDepotIndex, depots));
+    schema.Needs(row.EnemyDepotIndex >= 0 && row.EnemyDepotIndex < specialDepots,
+                 fmt::format("a special depot {} for box {}, and it has {}", row.EnemyDepotIndex, row.SpecialBoxIndex,
+                             specialDepots));
   }
 }
 

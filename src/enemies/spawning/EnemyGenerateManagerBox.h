@@ -58,6 +58,12 @@ class EnemyGenerateManagerBox : public Component {
   Ref<EnemyDepotUnit> FindSpecialDepotUnitByIndex(int index) const;
   Ref<EnemyDepotUnit> FindSpecialDepotUnit(int depotID) const;
 
+  float EnemyGenerateBoxPer = 0.3f;  // the share of all boxes, rounded up, that get a common depot
+  std::vector<SpecialEnemyGenerateBoxUnit> SpecialGenerateBoxIndexList;
+  std::vector<Ref<Object>> SpecialEnemyDepotUnitPrefabs;
+  std::vector<Ref<Object>> CommonEnemyDepotUnitPrefabs;
+  Ref<Object> enemyGeneratePattarn;  // the areas' template
+
  private:
   static void NeedBoxesAndAreas(const Schema<EnemyGenerateManagerBox>& schema);
 
@@ -77,12 +83,6 @@ class EnemyGenerateManagerBox : public Component {
   void Fill(EnemyGenerateBoxUnit& box, Ref<EnemyDepotUnit> depot, bool special);
   Ref<EnemyGeneratePattarn> CreateAnEnemyGeneratePattarn(Vec3 position, const std::vector<EnemyCombinationUnit>& table,
                                                          Ref<Object> parent) const;
-
-  float EnemyGenerateBoxPer = 0.3f;  // the share of all boxes, rounded up, that get a common depot
-  std::vector<SpecialEnemyGenerateBoxUnit> SpecialGenerateBoxIndexList;
-  std::vector<Ref<Object>> SpecialEnemyDepotUnitPrefabs;
-  std::vector<Ref<Object>> CommonEnemyDepotUnitPrefabs;
-  Ref<Object> enemyGeneratePattarn;  // the areas' template
 
   Depots specialDepots_;
   Depots commonDepots_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -30,10 +31,11 @@ constexpr int kNoPathYet = 0;
 // Every cell of the grid is made when the area is, and sought among when an enemy is placed.
 constexpr float kWidestArea = 10'000;
 constexpr double kMostCells = 10'000;
+constexpr int kAnyWidth = std::numeric_limits<int>::max();
 
 int CellsAlong(float extent, float cell) { return cell > 0 ? ToInt(extent / cell) : 0; }
 
-/// An area is as wide as its object's scale, and the grid cuts that into cells of `CreatePosScale`: at least one.
+/// An area is as wide as its object's scale, and the grid cuts that into cells of `CreatePosScale`.
 void RefuseAHugeGrid(Schema<EnemyGeneratePattarn>& schema) {
   const Vec2 extent(schema.Self().GetObject().LocalScale());
   for (const float side : {extent.x, extent.y}) {
@@ -44,15 +46,28 @@ void RefuseAHugeGrid(Schema<EnemyGeneratePattarn>& schema) {
   }
   const Vec2 cell(schema.Self().CreatePosScale);
   const auto along = [](double side, double size) { return size > 0 ? std::max(0.0, std::floor(side / size)) : 0.0; };
+  // An area without a cell puts each of its enemies on its centre, and says so each time.
   const double cells = along(extent.x, cell.x) * along(extent.y, cell.y);
-  // Without a cell every enemy would stand on the centre, and each would say so.
-  if (cells < 1) {
-    schema.Refuse({"CreatePosScale"}, fmt::format("is [{}, {}], which leaves no cell in an area of {} x {}", cell.x,
-                                                  cell.y, extent.x, extent.y));
-  }
   if (cells <= kMostCells) return;
   schema.Refuse({"CreatePosScale"}, fmt::format("is [{}, {}], which cuts an area of {} x {} into more than {} cells",
                                                 cell.x, cell.y, extent.x, extent.y, kMostCells));
+}
+
+/// The stay is divided by it. A tiny time opens at once all the rows that staying may add; an `AddWeigthsMax` of 0
+/// opens none.
+void NeedTimeToOpenARow(const Schema<EnemyGeneratePattarn>& schema) {
+  const float seconds = schema.Self().validWeigthsAddTimeLen;
+  if (!schema.Authored()->Find("validWeigthsAddTimeLen") || seconds > 0) return;
+  schema.Refuse({"validWeigthsAddTimeLen"},
+                fmt::format("is {}, and the seconds of staying that open a row must be more than 0", seconds));
+}
+
+/// An area placed in a level draws from its own table. A template of its own may be left without one, for a manager box
+/// or the code to fill.
+void NeedRowsWhereItIsPlaced(const Schema<EnemyGeneratePattarn>& schema) {
+  const EnemyGeneratePattarn& self = schema.Self();
+  if (!self.GetObject().Parent()) return;
+  schema.Needs(!self.kAllEnemyCombinationUnits.empty(), "a row in kAllEnemyCombinationUnits to draw from");
 }
 
 bool IsParked(const EnemySceneRunningTimeInfo& enemy) {
@@ -68,10 +83,15 @@ void EnemyGeneratePattarn::Describe(Schema<EnemyGeneratePattarn>& schema) {
   schema.Field("RefreshLen", &EnemyGeneratePattarn::RefreshLen);
   schema.Field("kAllEnemyCombinationUnits", &EnemyGeneratePattarn::kAllEnemyCombinationUnits);
   schema.Field("CreatePosScale", &EnemyGeneratePattarn::CreatePosScale);
-  schema.Field("initWeigthsRange", &EnemyGeneratePattarn::initWeigthsRange);
+  // Rows that the window opens: below 0 they would shut the table on a fish that has just come. Above the table's
+  // size they open all of it.
+  schema.Field("initWeigthsRange", &EnemyGeneratePattarn::initWeigthsRange).Range(0, kAnyWidth);
   schema.Field("validWeigthsAddTimeLen", &EnemyGeneratePattarn::validWeigthsAddTimeLen);
-  schema.Field("AddWeigthsMax", &EnemyGeneratePattarn::AddWeigthsMax);
-  if (schema.Authored()) RefuseAHugeGrid(schema);
+  schema.Field("AddWeigthsMax", &EnemyGeneratePattarn::AddWeigthsMax).Range(0, kAnyWidth);
+  if (schema.Complete()) NeedRowsWhereItIsPlaced(schema);
+  if (!schema.Authored()) return;
+  RefuseAHugeGrid(schema);
+  NeedTimeToOpenARow(schema);
 }
 
 void EnemyGeneratePattarn::OnCreated() {
@@ -84,9 +104,13 @@ void EnemyGeneratePattarn::OnCreated() {
 void EnemyGeneratePattarn::OnInitAllCreatePos() {
   const Vec2 extent(GetObject().LocalScale());
   const Vec2 cell(CreatePosScale);
+  const int columns = CellsAlong(extent.x, cell.x);
+  const int rows = CellsAlong(extent.y, cell.y);
+  // A grid without rows has no cells, however many columns it would have.
+  if (columns < 1 || rows < 1) return;
   const Vec2 corner = Vec2(MyPos()) - extent / 2.0f;
-  for (int column = 0; column < CellsAlong(extent.x, cell.x); ++column) {
-    for (int row = 0; row < CellsAlong(extent.y, cell.y); ++row) {
+  for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < rows; ++row) {
       kAllCreatePos.emplace_back(corner + cell * (Vec2(column, row) + 0.5f), MyPos().z);
     }
   }
@@ -255,8 +279,12 @@ void EnemyGeneratePattarn::CurrentPattarnFishBeEatenUp(Vec3 position, const std:
 // The table.
 
 Vec2Int EnemyGeneratePattarn::CountCurrentAreaRefreshWeightsRange(int level) const {
-  const int openedByStaying = std::min(ToInt(stayTime_ / validWeigthsAddTimeLen), AddWeigthsMax);
-  return {0, std::min(level + initWeigthsRange + openedByStaying, RowCount())};
+  // In double, so that no authored width overflows: the table is the widest window there is. Staying only opens rows,
+  // also while the stay is still below 0 from the controller's first pass.
+  const double openedByStaying =
+      std::clamp(std::trunc(double{stayTime_} / validWeigthsAddTimeLen), 0.0, static_cast<double>(AddWeigthsMax));
+  const double width = static_cast<double>(level) + initWeigthsRange + openedByStaying;
+  return {0, ToInt(std::min(width, static_cast<double>(RowCount())))};
 }
 
 const EnemyCombinationUnit* EnemyGeneratePattarn::GetOneCombinationUnitsByIndex(int index) const {

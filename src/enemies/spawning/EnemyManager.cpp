@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "enemies/state/EnemySceneRunningTimeInfo.h"
+#include "foundation/ContentNames.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 
@@ -12,6 +14,22 @@ namespace fathom {
 namespace {
 
 constexpr char kSection[] = "EnemySection";
+
+/// Only the first entry of a kind counts, so a second is a slip: it is named with the first.
+void RefuseAKindListedTwice(const Schema<EnemyManager>& schema) {
+  const Node* list = schema.Authored() ? schema.Authored()->Find("ObjectStuffNumByID") : nullptr;
+  if (!list) return;
+  const std::vector<EnemyUnit>& entries = schema.Self().ObjectStuffNumByID;
+  const std::vector<Node>& items = list->Items();
+  for (size_t i = 0; i < entries.size() && i < items.size(); ++i) {
+    const auto first = std::ranges::find(entries.begin(), entries.begin() + i, entries[i].EnemyID, &EnemyUnit::EnemyID);
+    if (first == entries.begin() + i) continue;
+    schema.RefuseAt(
+        items[i], "ObjectStuffNumByID",
+        fmt::format("gives {} twice, first at {}", Names::Said(kEnemyId, std::to_string(entries[i].EnemyID)),
+                    items[first - entries.begin()].Place()));
+  }
+}
 
 }  // namespace
 
@@ -21,6 +39,7 @@ void EnemyManager::Describe(Schema<EnemyManager>& schema) {
   schema.Field("AllEnemyPrefabs", &EnemyManager::AllEnemyPrefabs).NotEmpty();
   schema.Field("ObjectStuffNum", &EnemyManager::ObjectStuffNum).Range(std::numeric_limits<int>::lowest(), 500);
   schema.Field("ObjectStuffNumByID", &EnemyManager::ObjectStuffNumByID);
+  RefuseAKindListedTwice(schema);
   if (schema.Complete()) {
     schema.Needs(static_cast<bool>(schema.Self().GetObject().FindChild(kSection)),
                  fmt::format("a child \"{}\" to hold its enemies", kSection));

@@ -36,8 +36,9 @@ class EnemyManager : public EventIDDestroierAndRecorder, public Singleton<EnemyM
 
   std::vector<Ref<Object>> AllEnemyPrefabs;  // of two with one `enemyId`, the first counts
   int ObjectStuffNum = 20;                   // copies made beforehand of each kind that the next list leaves out
-  /// Kinds that need another number of copies beforehand, such as those that crowd around a newborn fish. An id that
-  /// names no template, or a kind listed twice, is an error at start; of two entries the first counts.
+  /// Kinds that need another number of copies beforehand, such as those that crowd around a newborn fish. Content that
+  /// lists a kind twice is refused at the second entry. An id that names no template of the pool, or a kind that a list
+  /// set in code gives twice, is an error at start; of two entries the first counts.
   std::vector<EnemyUnit> ObjectStuffNumByID;
 
  private:
