@@ -69,6 +69,9 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
        "templates/spawning/regions/shallows"},
       {"templates/spawning/depots/reef_mixed", "{EnemyID: 301, EnemyNum: 5}", "{EnemyNum: 5}",
        "reef_mixed.yaml:7: EnemyUnit.EnemyID is missing"},
+      // An area places each enemy on a cell of its own.
+      {"templates/spawning/areas/small", "CreatePosScale: [1.5, 1.5, 1]", "CreatePosScale: [0, 1.5, 1]",
+       "small.yaml:4: EnemyGeneratePattarn.CreatePosScale is [0, 1.5], which leaves no cell in an area of 9 x 4.5"},
       // A level is played in its water, and the player is born on its map, which is found by its tag.
       {"templates/level/water", "      WaterHorizontalPlaneYHeight: {}", "",
        "water.yaml:3: WaterHorizontalPlaneManager needs a WaterHorizontalPlaneYHeight below it"},

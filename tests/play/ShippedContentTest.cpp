@@ -359,9 +359,8 @@ TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
        "cStrDefaultLobbyBGMName: music_lobby\n    iMusicAudioComponentsNum: -1"},
       {"templates/services/effects", "iEverySrcObjCloneSafeCap: 1", "iEverySrcObjCloneSafeCap: -1"},
       {"templates/treasure/lacquer_box", "{DropNum: 3, Weights: 3}", "{DropNum: -1, Weights: 3}"},
-      // An area without a cell puts its enemies on its centre, a window wider than the table draws from all of it,
-      // a row of weight 0 is never drawn, a rest of 1e30 s lasts for the run, and a chance of 1 or more always holds.
-      {"templates/spawning/areas/small", "CreatePosScale: [1.5, 1.5, 1]", "CreatePosScale: [10, 1.5, 1]"},
+      // A window wider than the table draws from all of it, a row of weight 0 is never drawn, a rest of 1e30 s lasts
+      // for the run, and a chance of 1 or more always holds.
       {"templates/spawning/areas/small", "RefreshLen: 6", "RefreshLen: 1e30, initWeigthsRange: 2147483647"},
       {"templates/spawning/areas/small", "RefreshLen: 6",
        "RefreshLen: 6, AddWeigthsMax: 2147483647, validWeigthsAddTimeLen: 1e-30"},

@@ -400,18 +400,6 @@ TEST_F(Areas, BadTablesAreReportedAndPlayGoesOn) {
   EXPECT_TRUE(places.contains({0, 0}));
 }
 
-TEST_F(Areas, AnAreaNarrowerThanACellPutsEachEnemyOnItsCentre) {
-  const auto area = game.Spawn(R"({base: templates/spawning/areas/small, position: [1470, 970, 0],
-      components: {EnemyGeneratePattarn: {CreatePosScale: [1e-30, 100, 1]}}})")
-                        ->Find<EnemyGeneratePattarn>();
-  area->kAllEnemyCombinationUnits = {{.Weights = 1, .kEnemyUnits = {{kSardine, 3}}}};
-  area->OnRefresh(1);
-
-  EXPECT_EQ(game.log.TakeErrors("当前模块没有点位可用了：0"), 3);
-  ASSERT_EQ(area->AllAliveEnemyRunningInfoList().size(), 3u);
-  for (const Enemy& enemy : area->AllAliveEnemyRunningInfoList()) EXPECT_EQ(enemy->GetObject().Position(), kOpenSea);
-}
-
 TEST_F(Areas, AFixedPauseIsExactlyThatLong) {
   Controller().OnRefreshLen = {1, 1};
   game.Advance(2.5s);  // a pass has drawn one

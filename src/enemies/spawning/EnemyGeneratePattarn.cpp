@@ -35,7 +35,7 @@ constexpr int kAnyWidth = std::numeric_limits<int>::max();
 
 int CellsAlong(float extent, float cell) { return cell > 0 ? ToInt(extent / cell) : 0; }
 
-/// An area is as wide as its object's scale, and the grid cuts that into cells of `CreatePosScale`.
+/// An area is as wide as its object's scale, and the grid cuts that into cells of `CreatePosScale`: at least one.
 void RefuseAHugeGrid(Schema<EnemyGeneratePattarn>& schema) {
   const Vec2 extent(schema.Self().GetObject().LocalScale());
   for (const float side : {extent.x, extent.y}) {
@@ -46,8 +46,12 @@ void RefuseAHugeGrid(Schema<EnemyGeneratePattarn>& schema) {
   }
   const Vec2 cell(schema.Self().CreatePosScale);
   const auto along = [](double side, double size) { return size > 0 ? std::max(0.0, std::floor(side / size)) : 0.0; };
-  // An area without a cell puts each of its enemies on its centre, and says so each time.
   const double cells = along(extent.x, cell.x) * along(extent.y, cell.y);
+  // Without a cell every enemy would stand on the centre, and each would say so, every time the area fills.
+  if (cells < 1) {
+    schema.Refuse({"CreatePosScale"}, fmt::format("is [{}, {}], which leaves no cell in an area of {} x {}", cell.x,
+                                                  cell.y, extent.x, extent.y));
+  }
   if (cells <= kMostCells) return;
   schema.Refuse({"CreatePosScale"}, fmt::format("is [{}, {}], which cuts an area of {} x {} into more than {} cells",
                                                 cell.x, cell.y, extent.x, extent.y, kMostCells));
