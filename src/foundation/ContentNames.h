@@ -19,7 +19,8 @@ inline constexpr NameKind kSprite{"sprite"};    // a picture of tables/sprites, 
 inline constexpr NameKind kTexture{"texture"};  // a picture of tables/textures, the same way
 inline constexpr NameKind kMusic{"music"};      // a clip of the music player
 inline constexpr NameKind kTutorialStep{"tutorial step"};
-inline constexpr NameKind kLobbySound{"lobby sound"};  // a key of tables/lobby_sounds
+inline constexpr NameKind kTutorialOverlay{"overlay"};  // a tutorial step's, by the name of its object
+inline constexpr NameKind kLobbySound{"lobby sound"};   // a key of tables/lobby_sounds
 
 // What the services play and pool, by the name of a clip or a template: those they list, and those of their folders.
 inline constexpr NameKind kSound{"sound"};

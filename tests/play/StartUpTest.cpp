@@ -142,6 +142,10 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
        "content/templates/ui/cards/affix_row.yaml:5: UICardAffixDataShow.CardBG is missing"},
       {"templates/models/dakouwa.yaml", "dakouwa_2, materials: [materials/fish]", "dakouwa_2, materials: []",
        "content/templates/models/dakouwa.yaml:10: MeshRenderer.materials is empty"},
+      {"templates/ui/root.yaml", "Tutorial: {base: templates/ui/tutorial}",
+       "Tutorial: {base: templates/ui/tutorial, components: {FreshGuidingSystemFishGame: remove}}",
+       "content/scenes/start.yaml:3: UIFreshGuidingUnitHoster needs a FreshGuidingSystemFishGame in the scene, and "
+       "there is none"},
   };
   for (const auto& [file, written, mistyped, said] : mistakes) {
     Game game;
@@ -173,7 +177,21 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
       {"templates/services/effects.yaml", "templateFolder: templates/effects", "templateFolder: templates/effect",
        "templates/services/effects.yaml:5: there is no .yaml file in content/templates/effect"},
       {"templates/ui/tutorial.yaml", "{iMyIniID: 615,", "{iMyIniID: 616,",
-       "templates/ui/tutorial.yaml:25: there is no tutorial step 615"},
+       "templates/ui/tutorial.yaml:25: FreshGuidingSystemFishGame.kFreshGuidingAllUnits has a step 616, which this "
+       "tutorial has no lesson for"},
+      {"templates/ui/tutorial.yaml",
+       "{iMyIniID: 700, kComent: go to the cards, iIDForRestart: 615, fDelayClickCheck: 0.6}\n      - {iMyIniID: 701,",
+       "{iMyIniID: 701, kComent: go to the cards, iIDForRestart: 615, fDelayClickCheck: 0.6}\n      - {iMyIniID: 700,",
+       "templates/ui/tutorial.yaml:28: FreshGuidingSystemFishGame.kFreshGuidingAllUnits has the step 700 after 701: "
+       "the ids grow along the list"},
+      {"templates/ui/tutorial.yaml", "Instance: OnDoWhenBeforeUIClose610}", "Instance: OnDoWhenBeforeUIClose61}",
+       "templates/ui/tutorial.yaml:24: FreshGuidingSystemFishGame.kNeedCallWhenFinsihThisGuidInDetailInstance names "
+       "\"OnDoWhenBeforeUIClose61\", which is no operation of the tutorial"},
+      {"templates/ui/tutorial.yaml",
+       "  FreshGuid_500:", "  FreshGuid_5000:", "templates/ui/tutorial.yaml:19: there is no overlay \"FreshGuid_500\""},
+      {"templates/ui/tutorial.yaml", "  FreshGuid_600:", "  FreshGuid_6OO:",
+       "templates/ui/tutorial.yaml:96: UIFreshGuidingUnitHoster is on \"FreshGuid_6OO\", whose name is not "
+       "\"FreshGuid_\" and a step's id"},
       {"templates/ui/tutorial.yaml", "[[10002, 1]", "[[10020, 1]",
        "templates/ui/tutorial.yaml:87: there is no card 10020"},
   };

@@ -180,8 +180,12 @@ stops 'tables/bombs.yaml:8: there is no sound "boom"' \
   "sed -i '0,/kBombSoundEffect: explosion/s//kBombSoundEffect: boom/' content/tables/bombs.yaml"
 stops 'templates/services/effects.yaml:5: there is no .yaml file in content/templates/effectz' \
   "sed -i 's#templateFolder: templates/effects#templateFolder: templates/effectz#' content/templates/services/effects.yaml"
-stops 'templates/ui/tutorial.yaml:44: there is no tutorial step 600' \
+stops 'templates/ui/tutorial.yaml:21: FreshGuidingSystemFishGame.kFreshGuidingAllUnits has a step 6000, which this tutorial has no lesson for' \
   "sed -i 's/iMyIniID: 600,/iMyIniID: 6000,/' content/templates/ui/tutorial.yaml"
+stops 'templates/ui/tutorial.yaml:24: FreshGuidingSystemFishGame.kNeedCallWhenFinsihThisGuidInDetailInstance names "OnDoWhenBeforeUIClose61", which is no operation of the tutorial' \
+  "sed -i 's/OnDoWhenBeforeUIClose610/OnDoWhenBeforeUIClose61/' content/templates/ui/tutorial.yaml"
+stops 'templates/ui/tutorial.yaml:19: there is no overlay "FreshGuid_500"' \
+  "sed -i 's/^  FreshGuid_500:/  FreshGuid_5000:/' content/templates/ui/tutorial.yaml"
 stops 'tables/strings.yaml:3: string 1000 is given twice, first at content/tables/strings.yaml:2' \
   "sed -i 's/iSID: 1002,/iSID: 1000,/' content/tables/strings.yaml"
 stops 'tables/sprites.yaml:4: sprite "Card_BG_bronze" is given twice, first at content/tables/sprites.yaml:3' \
