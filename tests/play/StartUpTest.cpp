@@ -7,6 +7,7 @@
 #include "app/events/SdkEvents.h"
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
 #include "platform/core/Global.h"
 #include "platform/core/Time.h"
@@ -47,6 +48,32 @@ TEST(StartUp, GoesFromTheLoaderThroughTheTitleScreenIntoTheGame) {
 
   game.StartRun();
   EXPECT_EQ(game.log.Count("加载大厅场景耗时:"), 1);
+}
+
+// The update screen lasts as long as it is told, and gives way to the lobby however the graph leaves it.
+TEST(StartUp, TheUpdateScreenGivesWayToTheLobby) {
+  for (const char* length : {"0", "-1", "2"}) {
+    Game game;
+    std::string graph = Content::ReadFile("animators/start_up.yaml");
+    const std::string written = "{MyState: CLIENT_APP_GAME_STATE_UPDATING}";
+    Content::Provide(
+        "animators/start_up.yaml",
+        graph.replace(graph.find(written), written.size(),
+                      fmt::format("{{MyState: CLIENT_APP_GAME_STATE_UPDATING, fUpdateTimeLen: {}}}", length)));
+    game.Launch();
+    EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start")) << length;
+  }
+
+  Game game;
+  game.BeReturningPlayer();
+  Scene::Load(0);
+  ASSERT_TRUE(game.AdvanceUntil([] { return ClientApp::kInstance() && ClientApp::kInstance()->InUpdating(); }));
+  ClientApp::kInstance()->MyAnimator()->CrossFade("Gaming", 0);
+  game.Advance(0.1s);
+  EXPECT_TRUE(ClientApp::kInstance()->InGaming());
+  EXPECT_FALSE(UIUpdating::Instance()->SelfActived());
+  EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
+  EXPECT_EQ(game.log.Count("离开更新状态"), 1);
 }
 
 TEST(StartUp, ALevelWithAMistakeSendsThePlayerBackToTheLobbyEveryTime) {
@@ -146,6 +173,17 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
        "Tutorial: {base: templates/ui/tutorial, components: {FreshGuidingSystemFishGame: remove}}",
        "content/scenes/start.yaml:3: UIFreshGuidingUnitHoster needs a FreshGuidingSystemFishGame in the scene, and "
        "there is none"},
+      {"animators/start_up.yaml", "{MyState: CLIENT_APP_GAME_STATE_PRE_START}",
+       "{MyState: CLIENT_APP_GAME_STATE_GAMING}",
+       "content/animators/start_up.yaml:8: ClientAppStateBHPreStart.MyState is CLIENT_APP_GAME_STATE_GAMING, and the "
+       "state PreStart stands for CLIENT_APP_GAME_STATE_PRE_START"},
+      {"animators/start_up.yaml", "ClientAppStateBHPreUpdating: {MyState: CLIENT_APP_GAME_STATE_UPDATING}",
+       "ClientAppStateBHPreUpdating: {}",
+       "content/animators/start_up.yaml:13: ClientAppStateBHPreUpdating.MyState is missing, and the state Updating "
+       "stands for CLIENT_APP_GAME_STATE_UPDATING"},
+      {"animators/start_up.yaml", "{MyState: CLIENT_APP_GAME_STATE_UPDATING}",
+       "{MyState: CLIENT_APP_GAME_STATE_UPDATING, fUpdateTimeLen: 1e30}",
+       "content/animators/start_up.yaml:13: ClientAppStateBHPreUpdating.fUpdateTimeLen is 1e+30, more than 60"},
   };
   for (const auto& [file, written, mistyped, said] : mistakes) {
     Game game;

@@ -166,6 +166,10 @@ stops 'scenes/loader.yaml:2: the first scene has no OpenAppFirstWaitHelper, and 
   "sed -i 's/Loader: .*/Loader: {}/' content/scenes/loader.yaml"
 stops 'animators/start_up.yaml:6: the start-up state PreStart has no ClientAppStateBHPreStart' \
   "sed -i '/ClientAppStateBHPreStart/d' content/animators/start_up.yaml"
+stops 'animators/start_up.yaml:8: ClientAppStateBHPreStart.MyState is CLIENT_APP_GAME_STATE_GAMING, and the state PreStart stands for CLIENT_APP_GAME_STATE_PRE_START' \
+  "sed -i 's/MyState: CLIENT_APP_GAME_STATE_PRE_START/MyState: CLIENT_APP_GAME_STATE_GAMING/' content/animators/start_up.yaml"
+stops 'animators/start_up.yaml:13: ClientAppStateBHPreUpdating.fUpdateTimeLen is 1e+30, more than 60' \
+  "sed -i 's/MyState: CLIENT_APP_GAME_STATE_UPDATING/&, fUpdateTimeLen: 1e30/' content/animators/start_up.yaml"
 stops 'tables/scenes.yaml:2: it lists 3 scenes, and the game needs 4: the first, the start, the middle and a level' \
   "sed -i '/^- sea/d' content/tables/scenes.yaml"
 stops 'tables/scenes.yaml:2: there is no content/scenes/loader - start.yaml' \
