@@ -169,10 +169,23 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
        "content/templates/ui/cards/affix_row.yaml:5: UICardAffixDataShow.CardBG is missing"},
       {"templates/models/dakouwa.yaml", "dakouwa_2, materials: [materials/fish]", "dakouwa_2, materials: []",
        "content/templates/models/dakouwa.yaml:10: MeshRenderer.materials is empty"},
+      {"scenes/start.yaml", "  Effects: {base: templates/services/effects}\n", "",
+       "content/scenes/start.yaml:3: the start scene has no EffectsManager"},
+      {"templates/services/sounds.yaml", "  SoundEffectsManager: {clipFolder: sounds}\n", "",
+       "content/scenes/start.yaml:3: the start scene has no SoundEffectsManager"},
+      {"templates/ui/root.yaml", "      StringTableManager: {kAllString: !include tables/strings}\n", "",
+       "content/templates/ui/root.yaml:6: the start scene has no StringTableManager"},
       {"templates/ui/root.yaml", "Tutorial: {base: templates/ui/tutorial}",
        "Tutorial: {base: templates/ui/tutorial, components: {FreshGuidingSystemFishGame: remove}}",
        "content/scenes/start.yaml:3: UIFreshGuidingUnitHoster needs a FreshGuidingSystemFishGame in the scene, and "
        "there is none"},
+      // With nothing to play or to show, every sound and effect that content names would pass as given.
+      {"templates/services/sounds.yaml", "SoundEffectsManager: {clipFolder: sounds}", "SoundEffectsManager: {}",
+       "content/templates/services/sounds.yaml:4: SoundEffectsManager needs a clip, listed in kSrcAudioClip or in its "
+       "clipFolder"},
+      {"templates/services/effects.yaml", "    templateFolder: templates/effects\n", "",
+       "content/templates/services/effects.yaml:4: EffectsManager needs a template, listed in templates or in its "
+       "templateFolder"},
       {"animators/start_up.yaml", "{MyState: CLIENT_APP_GAME_STATE_PRE_START}",
        "{MyState: CLIENT_APP_GAME_STATE_GAMING}",
        "content/animators/start_up.yaml:8: ClientAppStateBHPreStart.MyState is CLIENT_APP_GAME_STATE_GAMING, and the "

@@ -170,6 +170,10 @@ stops 'animators/start_up.yaml:8: ClientAppStateBHPreStart.MyState is CLIENT_APP
   "sed -i 's/MyState: CLIENT_APP_GAME_STATE_PRE_START/MyState: CLIENT_APP_GAME_STATE_GAMING/' content/animators/start_up.yaml"
 stops 'animators/start_up.yaml:13: ClientAppStateBHPreUpdating.fUpdateTimeLen is 1e+30, more than 60' \
   "sed -i 's/MyState: CLIENT_APP_GAME_STATE_UPDATING/&, fUpdateTimeLen: 1e30/' content/animators/start_up.yaml"
+stops 'scenes/start.yaml:3: the start scene has no SoundEffectsManager' \
+  "sed -i '/SoundEffectsManager/d' content/templates/services/sounds.yaml"
+stops 'templates/services/sounds.yaml:4: SoundEffectsManager needs a clip, listed in kSrcAudioClip or in its clipFolder' \
+  "sed -i 's/SoundEffectsManager: .*/SoundEffectsManager: {}/' content/templates/services/sounds.yaml"
 stops 'tables/scenes.yaml:2: it lists 3 scenes, and the game needs 4: the first, the start, the middle and a level' \
   "sed -i '/^- sea/d' content/tables/scenes.yaml"
 stops 'tables/scenes.yaml:2: there is no content/scenes/loader - start.yaml' \

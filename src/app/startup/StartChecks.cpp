@@ -16,7 +16,9 @@
 #include "combat/drops/DropItemsManager.h"
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "foundation/PublicConst.h"
+#include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/MusicBGMPlayer.h"
+#include "foundation/sound/SoundEffectsManager.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/items/ItemLogicSystem.h"
@@ -32,6 +34,7 @@
 #include "roles/stats/ValueLogicSystem.h"
 #include "ui/cameras/CameraCharacterSpecial.h"
 #include "ui/cameras/CameraShake.h"
+#include "ui/framework/StringTableManager.h"
 #include "ui/framework/UIFunctionManager.h"
 #include "ui/waiting/UILoading.h"
 #include "ui/waiting/UIUpdating.h"
@@ -100,9 +103,12 @@ void CheckServices(const Object& built) {
   Need<EnemyGenenteControler>(built, kServicesFile);
   Need<CameraShake>(built, kServicesFile);
   Need<CameraCharacterSpecial>(built, kServicesFile);
+  Need<EffectsManager>(built, kServicesFile);
+  Need<SoundEffectsManager>(built, kServicesFile);
   Need<UIFunctionManager>(built, kWindowsFile);
   Need<UILoading>(built, kWindowsFile);
   Need<UIUpdating>(built, kWindowsFile);
+  Need<StringTableManager>(built, kWindowsFile);
 }
 
 /// Checks that `state` carries the behaviour of its step of the start-up, which tells the app root that step.

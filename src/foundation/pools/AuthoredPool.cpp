@@ -19,6 +19,11 @@ void AuthoredPool::Describe(Schema<AuthoredPool>& schema) {
     listed.Defines(*names);
     folder.Holds(*names, ".yaml");
     for (const Node* row : AuthoredRowNames(schema.Authored())) Names::Use(*names, row->Text(), *row);
+    // Content calls the templates by name, so with none every name would pass as given.
+    if (schema.Complete()) {
+      schema.Needs(!self.templates_.empty() || !self.templateFolder_.empty() || !self.folderTemplates_.empty(),
+                   "a template, listed in templates or in its templateFolder");
+    }
   }
   // While the pool is built, so that a folder none of whose templates can be loaded is a mistake in what holds it.
   if (schema.Authored() && schema.Authored()->Find("templateFolder")) schema.Self().LoadFolder();
