@@ -183,6 +183,9 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
       {"templates/services/sounds.yaml", "SoundEffectsManager: {clipFolder: sounds}", "SoundEffectsManager: {}",
        "content/templates/services/sounds.yaml:4: SoundEffectsManager needs a clip, listed in kSrcAudioClip or in its "
        "clipFolder"},
+      {"templates/services/sounds.yaml",
+       "kSrcMusicClip: [sounds/music_lobby, sounds/music_fight, sounds/music_alchemy]", "kSrcMusicClip: []",
+       "content/templates/services/sounds.yaml:6: MusicBGMPlayer.kSrcMusicClip is empty"},
       {"templates/services/effects.yaml", "    templateFolder: templates/effects\n", "",
        "content/templates/services/effects.yaml:4: EffectsManager needs a template, listed in templates or in its "
        "templateFolder"},
