@@ -19,11 +19,12 @@ inline constexpr NameKind kSprite{"sprite"};    // a picture of tables/sprites, 
 inline constexpr NameKind kTexture{"texture"};  // a picture of tables/textures, the same way
 inline constexpr NameKind kMusic{"music"};      // a clip of the music player
 inline constexpr NameKind kTutorialStep{"tutorial step"};
-inline constexpr NameKind kItemId{"item"};             // a row of tables/items
-inline constexpr NameKind kEggId{"egg"};               // a kind of tables/eggs: a level's id, then a quality's
-inline constexpr NameKind kAffixValue{"affix value"};  // a value row of tables/affixes, by its `AdditionAffixFunUID`
-inline constexpr NameKind kSkillIcon{"skill icon"};    // a picture that the skill button lists, the same way
-inline constexpr NameKind kLobbySound{"lobby sound"};  // a key of tables/lobby_sounds
+inline constexpr NameKind kTutorialOverlay{"overlay"};  // a tutorial step's, by the name of its object
+inline constexpr NameKind kItemId{"item"};              // a row of tables/items
+inline constexpr NameKind kEggId{"egg"};                // a kind of tables/eggs: a level's id, then a quality's
+inline constexpr NameKind kAffixValue{"affix value"};   // a value row of tables/affixes, by its `AdditionAffixFunUID`
+inline constexpr NameKind kSkillIcon{"skill icon"};     // a picture that the skill button lists, the same way
+inline constexpr NameKind kLobbySound{"lobby sound"};   // a key of tables/lobby_sounds
 
 // A shake of the camera, by the `nAME` of its row in the camera rig's `shakeDatas`.
 inline constexpr NameKind kCameraShake{"camera shake"};

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/events/DropEvents.h"
+#include "foundation/effects/EffectsManager.h"
 #include "foundation/pools/ObjectManagerBase.h"
 #include "platform/content/Schema.h"
 #include "platform/content/Templates.h"
@@ -94,6 +96,32 @@ TEST_F(Pool, ReportsWhatItCannotGive) {
   EXPECT_EQ(stage.log.TakeErrors("ObjPoolUnitBridge 为空~！"), 2);
   EXPECT_FALSE(Pop());
   EXPECT_EQ(stage.log.TakeErrors("未找到特效pebble"), 1);
+}
+
+// A batch row that the pool would pass over as it is set up is a mistake where it is written.
+TEST(PoolRows, ARowWithoutItsPartsOrNamingWhatThePoolLacksIsRefusedAtItsLine) {
+  const struct {
+    std::string rows, mistake;
+  } cases[] = {
+      {"[{iNumAddBy: 2}]", ":1: EffectsManager.kSrcPointedResourceParemeters has a row without its kNameSrc"},
+      {"[{kNameSrc: '', iNumAddBy: 2}]",
+       ":1: EffectsManager.kSrcPointedResourceParemeters has a row without its kNameSrc"},
+      {"[{kNameSrc: pebble}]", ":1: EffectsManager.kSrcPointedResourceParemeters has a row without its iNumAddBy"},
+      {"[{kNameSrc: pebble, iNumAddBy: 2}, {kNameSrc: pebble, iNumAddBy: 3}]",
+       ":1: EffectsManager.kSrcPointedResourceParemeters has two rows of \"pebble\", the first at "},
+      {"[{kNameSrc: pebbles, iNumAddBy: 2}]", ":1: there is no effect \"pebbles\""},
+  };
+  for (const auto& [rows, mistake] : cases) {
+    Stage stage;
+    stage.Write("templates/pebble", "{active: false}");
+    EXPECT_THAT(
+        [&] {
+          stage.Spawn("components: {EffectsManager: {templates: [templates/pebble], kSrcPointedResourceParemeters: " +
+                      rows + "}}");
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr(mistake)))
+        << rows;
+  }
 }
 
 class Dart : public BaseObject {

@@ -7,6 +7,7 @@
 #include "app/events/SdkEvents.h"
 #include "app/save/SaveBody.h"
 #include "app/save/SaveLoadData.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
 #include "platform/core/Global.h"
 #include "platform/core/Time.h"
@@ -47,6 +48,32 @@ TEST(StartUp, GoesFromTheLoaderThroughTheTitleScreenIntoTheGame) {
 
   game.StartRun();
   EXPECT_EQ(game.log.Count("加载大厅场景耗时:"), 1);
+}
+
+// The update screen lasts as long as it is told, and gives way to the lobby however the graph leaves it.
+TEST(StartUp, TheUpdateScreenGivesWayToTheLobby) {
+  for (const char* length : {"0", "-1", "2"}) {
+    Game game;
+    std::string graph = Content::ReadFile("animators/start_up.yaml");
+    const std::string written = "{MyState: CLIENT_APP_GAME_STATE_UPDATING}";
+    Content::Provide(
+        "animators/start_up.yaml",
+        graph.replace(graph.find(written), written.size(),
+                      fmt::format("{{MyState: CLIENT_APP_GAME_STATE_UPDATING, fUpdateTimeLen: {}}}", length)));
+    game.Launch();
+    EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start")) << length;
+  }
+
+  Game game;
+  game.BeReturningPlayer();
+  Scene::Load(0);
+  ASSERT_TRUE(game.AdvanceUntil([] { return ClientApp::kInstance() && ClientApp::kInstance()->InUpdating(); }));
+  ClientApp::kInstance()->MyAnimator()->CrossFade("Gaming", 0);
+  game.Advance(0.1s);
+  EXPECT_TRUE(ClientApp::kInstance()->InGaming());
+  EXPECT_FALSE(UIUpdating::Instance()->SelfActived());
+  EXPECT_TRUE(game.CanTap("Lobby/Root/Main/Start"));
+  EXPECT_EQ(game.log.Count("离开更新状态"), 1);
 }
 
 TEST(StartUp, ALevelWithAMistakeSendsThePlayerBackToTheLobbyEveryTime) {
@@ -146,6 +173,37 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
        "content/templates/ui/tutorial.yaml:14: ForUICanvas needs a Canvas"},
       {"templates/models/dakouwa.yaml", "dakouwa_2, materials: [materials/fish]", "dakouwa_2, materials: []",
        "content/templates/models/dakouwa.yaml:10: MeshRenderer.materials is empty"},
+      {"scenes/start.yaml", "  Effects: {base: templates/services/effects}\n", "",
+       "content/scenes/start.yaml:3: the start scene has no EffectsManager"},
+      {"templates/services/sounds.yaml", "  SoundEffectsManager: {clipFolder: sounds}\n", "",
+       "content/scenes/start.yaml:3: the start scene has no SoundEffectsManager"},
+      {"templates/ui/root.yaml", "      StringTableManager: {kAllString: !include tables/strings}\n", "",
+       "content/templates/ui/root.yaml:6: the start scene has no StringTableManager"},
+      {"templates/ui/root.yaml", "Tutorial: {base: templates/ui/tutorial}",
+       "Tutorial: {base: templates/ui/tutorial, components: {FreshGuidingSystemFishGame: remove}}",
+       "content/scenes/start.yaml:3: UIFreshGuidingUnitHoster needs a FreshGuidingSystemFishGame in the scene, and "
+       "there is none"},
+      // With nothing to play or to show, every sound and effect that content names would pass as given.
+      {"templates/services/sounds.yaml", "SoundEffectsManager: {clipFolder: sounds}", "SoundEffectsManager: {}",
+       "content/templates/services/sounds.yaml:4: SoundEffectsManager needs a clip, listed in kSrcAudioClip or in its "
+       "clipFolder"},
+      {"templates/services/sounds.yaml",
+       "kSrcMusicClip: [sounds/music_lobby, sounds/music_fight, sounds/music_alchemy]", "kSrcMusicClip: []",
+       "content/templates/services/sounds.yaml:6: MusicBGMPlayer.kSrcMusicClip is empty"},
+      {"templates/services/effects.yaml", "    templateFolder: templates/effects\n", "",
+       "content/templates/services/effects.yaml:4: EffectsManager needs a template, listed in templates or in its "
+       "templateFolder"},
+      {"animators/start_up.yaml", "{MyState: CLIENT_APP_GAME_STATE_PRE_START}",
+       "{MyState: CLIENT_APP_GAME_STATE_GAMING}",
+       "content/animators/start_up.yaml:8: ClientAppStateBHPreStart.MyState is CLIENT_APP_GAME_STATE_GAMING, and the "
+       "state PreStart stands for CLIENT_APP_GAME_STATE_PRE_START"},
+      {"animators/start_up.yaml", "ClientAppStateBHPreUpdating: {MyState: CLIENT_APP_GAME_STATE_UPDATING}",
+       "ClientAppStateBHPreUpdating: {}",
+       "content/animators/start_up.yaml:13: ClientAppStateBHPreUpdating.MyState is missing, and the state Updating "
+       "stands for CLIENT_APP_GAME_STATE_UPDATING"},
+      {"animators/start_up.yaml", "{MyState: CLIENT_APP_GAME_STATE_UPDATING}",
+       "{MyState: CLIENT_APP_GAME_STATE_UPDATING, fUpdateTimeLen: 1e30}",
+       "content/animators/start_up.yaml:13: ClientAppStateBHPreUpdating.fUpdateTimeLen is 1e+30, more than 60"},
   };
   for (const auto& [file, written, mistyped, said] : mistakes) {
     Game game;
@@ -177,7 +235,21 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
       {"templates/services/effects.yaml", "templateFolder: templates/effects", "templateFolder: templates/effect",
        "templates/services/effects.yaml:5: there is no .yaml file in content/templates/effect"},
       {"templates/ui/tutorial.yaml", "{iMyIniID: 615,", "{iMyIniID: 616,",
-       "templates/ui/tutorial.yaml:25: there is no tutorial step 615"},
+       "templates/ui/tutorial.yaml:25: FreshGuidingSystemFishGame.kFreshGuidingAllUnits has a step 616, which this "
+       "tutorial has no lesson for"},
+      {"templates/ui/tutorial.yaml",
+       "{iMyIniID: 700, kComent: go to the cards, iIDForRestart: 615, fDelayClickCheck: 0.6}\n      - {iMyIniID: 701,",
+       "{iMyIniID: 701, kComent: go to the cards, iIDForRestart: 615, fDelayClickCheck: 0.6}\n      - {iMyIniID: 700,",
+       "templates/ui/tutorial.yaml:28: FreshGuidingSystemFishGame.kFreshGuidingAllUnits has the step 700 after 701: "
+       "the ids grow along the list"},
+      {"templates/ui/tutorial.yaml", "Instance: OnDoWhenBeforeUIClose610}", "Instance: OnDoWhenBeforeUIClose61}",
+       "templates/ui/tutorial.yaml:24: FreshGuidingSystemFishGame.kNeedCallWhenFinsihThisGuidInDetailInstance names "
+       "\"OnDoWhenBeforeUIClose61\", which is no operation of the tutorial"},
+      {"templates/ui/tutorial.yaml",
+       "  FreshGuid_500:", "  FreshGuid_5000:", "templates/ui/tutorial.yaml:19: there is no overlay \"FreshGuid_500\""},
+      {"templates/ui/tutorial.yaml", "  FreshGuid_600:", "  FreshGuid_6OO:",
+       "templates/ui/tutorial.yaml:96: UIFreshGuidingUnitHoster is on \"FreshGuid_6OO\", whose name is not "
+       "\"FreshGuid_\" and a step's id"},
       {"templates/ui/tutorial.yaml", "[[10002, 1]", "[[10020, 1]",
        "templates/ui/tutorial.yaml:87: there is no card 10020"},
       // A clip calls the components of its model, and its behaviours are looked up by the names of its states.

@@ -168,6 +168,14 @@ stops 'scenes/loader.yaml:2: the first scene has no OpenAppFirstWaitHelper, and 
   "sed -i 's/Loader: .*/Loader: {}/' content/scenes/loader.yaml"
 stops 'animators/start_up.yaml:6: the start-up state PreStart has no ClientAppStateBHPreStart' \
   "sed -i '/ClientAppStateBHPreStart/d' content/animators/start_up.yaml"
+stops 'animators/start_up.yaml:8: ClientAppStateBHPreStart.MyState is CLIENT_APP_GAME_STATE_GAMING, and the state PreStart stands for CLIENT_APP_GAME_STATE_PRE_START' \
+  "sed -i 's/MyState: CLIENT_APP_GAME_STATE_PRE_START/MyState: CLIENT_APP_GAME_STATE_GAMING/' content/animators/start_up.yaml"
+stops 'animators/start_up.yaml:13: ClientAppStateBHPreUpdating.fUpdateTimeLen is 1e+30, more than 60' \
+  "sed -i 's/MyState: CLIENT_APP_GAME_STATE_UPDATING/&, fUpdateTimeLen: 1e30/' content/animators/start_up.yaml"
+stops 'scenes/start.yaml:3: the start scene has no SoundEffectsManager' \
+  "sed -i '/SoundEffectsManager/d' content/templates/services/sounds.yaml"
+stops 'templates/services/sounds.yaml:4: SoundEffectsManager needs a clip, listed in kSrcAudioClip or in its clipFolder' \
+  "sed -i 's/SoundEffectsManager: .*/SoundEffectsManager: {}/' content/templates/services/sounds.yaml"
 stops 'tables/scenes.yaml:2: it lists 3 scenes, and the game needs 4: the first, the start, the middle and a level' \
   "sed -i '/^- sea/d' content/tables/scenes.yaml"
 stops 'tables/scenes.yaml:2: there is no content/scenes/loader - start.yaml' \
@@ -182,8 +190,12 @@ stops 'tables/bombs.yaml:8: there is no sound "boom"' \
   "sed -i '0,/kBombSoundEffect: explosion/s//kBombSoundEffect: boom/' content/tables/bombs.yaml"
 stops 'templates/services/effects.yaml:5: there is no .yaml file in content/templates/effectz' \
   "sed -i 's#templateFolder: templates/effects#templateFolder: templates/effectz#' content/templates/services/effects.yaml"
-stops 'templates/ui/tutorial.yaml:44: there is no tutorial step 600' \
+stops 'templates/ui/tutorial.yaml:21: FreshGuidingSystemFishGame.kFreshGuidingAllUnits has a step 6000, which this tutorial has no lesson for' \
   "sed -i 's/iMyIniID: 600,/iMyIniID: 6000,/' content/templates/ui/tutorial.yaml"
+stops 'templates/ui/tutorial.yaml:24: FreshGuidingSystemFishGame.kNeedCallWhenFinsihThisGuidInDetailInstance names "OnDoWhenBeforeUIClose61", which is no operation of the tutorial' \
+  "sed -i 's/OnDoWhenBeforeUIClose610/OnDoWhenBeforeUIClose61/' content/templates/ui/tutorial.yaml"
+stops 'templates/ui/tutorial.yaml:19: there is no overlay "FreshGuid_500"' \
+  "sed -i 's/^  FreshGuid_500:/  FreshGuid_5000:/' content/templates/ui/tutorial.yaml"
 stops 'tables/strings.yaml:3: string 1000 is given twice, first at content/tables/strings.yaml:2' \
   "sed -i 's/iSID: 1002,/iSID: 1000,/' content/tables/strings.yaml"
 stops 'tables/sprites.yaml:4: sprite "Card_BG_bronze" is given twice, first at content/tables/sprites.yaml:3' \

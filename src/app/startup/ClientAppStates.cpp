@@ -1,5 +1,7 @@
 #include "app/startup/ClientAppStates.h"
 
+#include <limits>
+
 #include "app/ClientApp.h"
 #include "app/events/AppEvents.h"
 #include "app/events/SdkEvents.h"
@@ -16,6 +18,9 @@
 
 namespace fathom {
 namespace {
+
+// Seconds of real time. A longer update screen would hold the start for as good as ever.
+constexpr float kLongestUpdateScreen = 60;
 
 void ReportStep(GameInit step, const std::string& name) {
   Log::Warning("{}", name);
@@ -70,7 +75,8 @@ void ClientAppStateBHPreStart::OnAnimStateExit(Animator& animator, const Animato
 
 void ClientAppStateBHPreUpdating::Describe(Schema<ClientAppStateBHPreUpdating>& schema) {
   schema.Base<ClientAppStateBHBase>();
-  schema.Field("fUpdateTimeLen", &ClientAppStateBHPreUpdating::fUpdateTimeLen);
+  schema.Field("fUpdateTimeLen", &ClientAppStateBHPreUpdating::fUpdateTimeLen)
+      .Range(std::numeric_limits<float>::lowest(), kLongestUpdateScreen);
 }
 
 void ClientAppStateBHPreUpdating::OnAnimStateEnter(Animator& animator, const AnimatorState& state) {
@@ -90,8 +96,10 @@ void ClientAppStateBHPreUpdating::OnAnimStateUpdate(Animator& animator, const An
   EventManager::Call(E_UpdateGameFinished{});
 }
 
-void ClientAppStateBHPreUpdating::OnAnimStateExit(Animator&, const AnimatorState&) {
-  if (!bEntingGaming) return;  // the app is quitting in mid-start
+// Left however the graph leads on, the lobby still takes over from the updating screen; only an app root that is going
+// away, as when the app quits in mid-start, opens nothing.
+void ClientAppStateBHPreUpdating::OnAnimStateExit(Animator& animator, const AnimatorState&) {
+  if (!animator.IsActiveAndEnabled()) return;
   ReportStep(GameInit::ExitUpdate, "离开更新状态");
   EventManager::Call(E_VRLDataSubmit{SubmitType::Game_start});
   UIUpdating::Instance()->CloseSelf();

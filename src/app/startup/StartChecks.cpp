@@ -16,7 +16,9 @@
 #include "combat/drops/DropItemsManager.h"
 #include "enemies/spawning/EnemyGenenteControler.h"
 #include "foundation/PublicConst.h"
+#include "foundation/effects/EffectsManager.h"
 #include "foundation/sound/MusicBGMPlayer.h"
+#include "foundation/sound/SoundEffectsManager.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/eggs/DanLogicSystem.h"
 #include "meta/items/ItemLogicSystem.h"
@@ -32,6 +34,7 @@
 #include "roles/stats/ValueLogicSystem.h"
 #include "ui/cameras/CameraCharacterSpecial.h"
 #include "ui/cameras/CameraShake.h"
+#include "ui/framework/StringTableManager.h"
 #include "ui/framework/UIFunctionManager.h"
 #include "ui/waiting/UILoading.h"
 #include "ui/waiting/UIUpdating.h"
@@ -100,23 +103,28 @@ void CheckServices(const Object& built) {
   Need<EnemyGenenteControler>(built, kServicesFile);
   Need<CameraShake>(built, kServicesFile);
   Need<CameraCharacterSpecial>(built, kServicesFile);
+  Need<EffectsManager>(built, kServicesFile);
+  Need<SoundEffectsManager>(built, kServicesFile);
   Need<UIFunctionManager>(built, kWindowsFile);
   Need<UILoading>(built, kWindowsFile);
   Need<UIUpdating>(built, kWindowsFile);
+  Need<StringTableManager>(built, kWindowsFile);
 }
 
+/// Checks that `state` carries the behaviour of its step of the start-up, which tells the app root that step.
 template <class Behaviour>
-bool Carries(const AnimatorState& state) {
+void CheckStep(const AnimatorGraph& graph, const AnimatorState& state, CLIENT_APP_GAME_STATE step) {
   const std::string name = NameOfType(typeid(Behaviour));
-  return std::ranges::count(state.behaviours, name, &Node::Key) > 0;
-}
-
-/// Checks that `state` carries the behaviour of its step of the start-up.
-template <class Behaviour>
-void CheckStep(const AnimatorGraph& graph, const AnimatorState& state) {
-  if (Carries<Behaviour>(state)) return;
-  PlaceIn(graph.Path(), {"states", state.name})
-      .Fail(fmt::format("the start-up state {} has no {}", state.name, NameOfType(typeid(Behaviour))));
+  const auto behaviour = std::ranges::find(state.behaviours, name, &Node::Key);
+  if (behaviour == state.behaviours.end()) {
+    PlaceIn(graph.Path(), {"states", state.name})
+        .Fail(fmt::format("the start-up state {} has no {}", state.name, name));
+  }
+  const Node* given = behaviour->IsMap() ? behaviour->Find("MyState") : nullptr;
+  if (given ? ValueOf<CLIENT_APP_GAME_STATE>(*given) == step : step == CLIENT_APP_GAME_STATE{}) return;
+  const std::string why = given ? fmt::format("is {}", ValueOf<CLIENT_APP_GAME_STATE>(*given)) : "is missing";
+  (given ? *given : *behaviour)
+      .Fail(fmt::format("{}.MyState {}, and the state {} stands for {}", name, why, state.name, step));
 }
 
 /// The state that `from` goes on to once the bool `parameter` is true.
@@ -142,10 +150,11 @@ void CheckStartUpStates(const Object& built) {
 
   const AnimatorGraph& graph = *animator->Graph();
   const AnimatorState& preStart = graph.States()[graph.StartState()];
-  CheckStep<ClientAppStateBHPreStart>(graph, preStart);
+  CheckStep<ClientAppStateBHPreStart>(graph, preStart, CLIENT_APP_GAME_STATE::CLIENT_APP_GAME_STATE_PRE_START);
   const AnimatorState& updating = NextStep(graph, preStart, PublicConst::cStr_PreStartOver);
-  CheckStep<ClientAppStateBHPreUpdating>(graph, updating);
-  CheckStep<ClientAppStateBHPreGaming>(graph, NextStep(graph, updating, PublicConst::cStr_UpdatingOver));
+  CheckStep<ClientAppStateBHPreUpdating>(graph, updating, CLIENT_APP_GAME_STATE::CLIENT_APP_GAME_STATE_UPDATING);
+  CheckStep<ClientAppStateBHPreGaming>(graph, NextStep(graph, updating, PublicConst::cStr_UpdatingOver),
+                                       CLIENT_APP_GAME_STATE::CLIENT_APP_GAME_STATE_GAMING);
 }
 
 /// The loader, which leads on to the start scene, and a table that holds every scene the game loads by its index.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/content/Names.h"
 #include "platform/content/Schema.h"
 #include "platform/content/Templates.h"
 #include "platform/core/Log.h"
@@ -13,9 +14,16 @@ void AuthoredPool::Describe(Schema<AuthoredPool>& schema) {
   schema.Base<SimpleGameObjPool>();
   const auto listed = schema.Field("templates", &AuthoredPool::templates_);
   const auto folder = schema.Field("templateFolder", &AuthoredPool::templateFolder_);
-  if (const NameKind* names = schema.Self().TemplateNames()) {
+  const AuthoredPool& self = schema.Self();
+  if (const NameKind* names = self.TemplateNames()) {
     listed.Defines(*names);
     folder.Holds(*names, ".yaml");
+    for (const Node* row : AuthoredRowNames(schema.Authored())) Names::Use(*names, row->Text(), *row);
+    // Content calls the templates by name, so with none every name would pass as given.
+    if (schema.Complete()) {
+      schema.Needs(!self.templates_.empty() || !self.templateFolder_.empty() || !self.folderTemplates_.empty(),
+                   "a template, listed in templates or in its templateFolder");
+    }
   }
   // While the pool is built, so that a folder none of whose templates can be loaded is a mistake in what holds it.
   if (schema.Authored() && schema.Authored()->Find("templateFolder")) schema.Self().LoadFolder();

@@ -13,6 +13,7 @@ namespace fathom {
 namespace {
 
 constexpr int kFallbackSafeCap = 2;
+constexpr std::string_view kRows = "kSrcPointedResourceParemeters";
 
 }  // namespace
 
@@ -23,8 +24,30 @@ void cPoolObjectParemeters::Describe(Schema<cPoolObjectParemeters>& schema) {
   schema.Field("iNumAddBy", &cPoolObjectParemeters::iNumAddBy).Range(1, 1000);
 }
 
+// A row without a name, or with the name of another, would be passed over as the pool is set up.
 void SimpleGameObjPool::Describe(Schema<SimpleGameObjPool>& schema) {
-  schema.Field("kSrcPointedResourceParemeters", &SimpleGameObjPool::kSrcPointedResourceParemeters);
+  schema.Field(kRows, &SimpleGameObjPool::kSrcPointedResourceParemeters);
+  const Node* rows = schema.Authored() ? schema.Authored()->Find(kRows) : nullptr;
+  if (!rows || !rows->IsList()) return;
+  std::map<std::string, const Node*, std::less<>> named;
+  for (const Node& row : rows->Items()) {
+    const Node* name = row.IsMap() ? row.Find("kNameSrc") : nullptr;
+    if (!name || name->Text().empty()) schema.RefuseAt(name ? *name : row, kRows, "has a row without its kNameSrc");
+    if (!row.Find("iNumAddBy")) schema.RefuseAt(row, kRows, "has a row without its iNumAddBy");
+    const auto [first, isNew] = named.try_emplace(name->Text(), name);
+    if (!isNew) {
+      schema.RefuseAt(*name, kRows,
+                      fmt::format("has two rows of \"{}\", the first at {}", name->Text(), first->second->Place()));
+    }
+  }
+}
+
+std::vector<const Node*> SimpleGameObjPool::AuthoredRowNames(const Node* authored) {
+  const Node* rows = authored ? authored->Find(kRows) : nullptr;
+  std::vector<const Node*> names;
+  if (!rows) return names;
+  for (const Node& row : rows->Items()) names.push_back(&row.At("kNameSrc"));
+  return names;
 }
 
 bool SimpleGameObjPool::CreatePoolTransform(std::string_view sectionName, Ref<Object>& poolsNode,

@@ -10,6 +10,8 @@
 
 namespace fathom {
 
+class Node;
+
 /// How many clones one refill of a template makes, where that isn't the pool's usual batch.
 struct cPoolObjectParemeters {
   static void Describe(Schema<cPoolObjectParemeters>& schema);
@@ -73,6 +75,9 @@ class SimpleGameObjPool : public EventIDDestroierAndRecorder {
 
  protected:
   void OnAppQuit() override { quit_ = true; }
+
+  /// Where the map being read names each template of its batch rows, once `Describe` has checked them.
+  static std::vector<const Node*> AuthoredRowNames(const Node* authored);
 
   /// Runs once for each clone that the pool has just made and queued.
   virtual void OnCloneSingleObj2Do(Object& /*clone*/) {}

@@ -21,6 +21,10 @@ auto HasId(int id) {
 
 void Step::Describe(Schema<Step>& schema) {
   schema.Field("iMyIniID", &Step::iMyIniID).Defines(kTutorialStep);
+  // A step opens only by its overlay, which binds itself to the step as it starts.
+  if (const Node* id = schema.Authored() ? schema.Authored()->Find("iMyIniID") : nullptr) {
+    Names::Use(kTutorialOverlay, UIFreshGuidingUnitHoster::NameFor(schema.Self().iMyIniID), *id);
+  }
   schema.Field("kComent", &Step::kComent);
   schema.Field("iIDForRestart", &Step::iIDForRestart).Names(kTutorialStep, 0);
   schema.Field("fDelayClickCheck", &Step::fDelayClickCheck);
@@ -43,6 +47,37 @@ void Step::SetDelayClick2UI() const {
 
 void FreshGuidingSystemBase::Describe(Schema<FreshGuidingSystemBase>& schema) {
   schema.Field("kFreshGuidingAllUnits", &FreshGuidingSystemBase::kFreshGuidingAllUnits);
+  if (const Node* steps = schema.Authored() ? schema.Authored()->Find("kFreshGuidingAllUnits") : nullptr) {
+    CheckSteps(schema, *steps);
+  }
+}
+
+// A step that the tutorial can't open, or one out of order, would hold every step after it back for good. The hooks
+// are the tutorial's operations; one that it lacks would be passed over when its step opens or finishes.
+void FreshGuidingSystemBase::CheckSteps(const Schema<FreshGuidingSystemBase>& schema, const Node& steps) {
+  constexpr std::string_view kSteps = "kFreshGuidingAllUnits";
+  constexpr std::string_view kHooks[] = {"kNeedCallWhenOpenThisGuidInDetailInstance",
+                                         "kNeedCallWhenFinsihThisGuidInDetailInstance"};
+  std::optional<int> previous;
+  for (const Node& step : steps.Items()) {
+    if (!step.IsMap()) continue;
+    const Node* given = step.Find("iMyIniID");
+    const int id = given ? ValueOf<int>(*given) : Step{}.iMyIniID;
+    const Node& at = given ? *given : step;
+    if (!schema.Self().IsStepOfThisTutorial(id)) {
+      schema.RefuseAt(at, kSteps, fmt::format("has a step {}, which this tutorial has no lesson for", id));
+    }
+    if (previous && id <= *previous) {
+      schema.RefuseAt(at, kSteps, fmt::format("has the step {} after {}: the ids grow along the list", id, *previous));
+    }
+    previous = id;
+    for (const std::string_view hook : kHooks) {
+      const Node* name = step.Find(hook);
+      if (name && !name->Text().empty() && !HasOperation(schema.Self(), name->Text())) {
+        schema.RefuseAt(*name, hook, fmt::format("names \"{}\", which is no operation of the tutorial", name->Text()));
+      }
+    }
+  }
 }
 
 void FreshGuidingSystemBase::OnCreated() {

@@ -8,6 +8,7 @@
 
 namespace fathom {
 
+class Node;
 class UIFreshGuidingUnitHoster;
 
 /// A tutorial, whatever it teaches: a list of steps, each with an overlay, of which at most one is open at a time.
@@ -65,6 +66,8 @@ class FreshGuidingSystemBase : public EventRegeisterWrapMono<FreshGuidingSystemB
   void OnLateFrameUpdate() override;
 
   bool IsCurrent(int id) const { return current_ && current_->iMyIniID == id; }
+  /// Whether the tutorial knows how to open a step of that id.
+  virtual bool IsStepOfThisTutorial(int /*id*/) const { return true; }
 
   std::vector<std::optional<cFreshGuidingUnit>> kFreshGuidingAllUnits;  // never resized, so steps are held by address
   std::vector<const cFreshGuidingUnit*> kAllFInishedTempCache;
@@ -72,6 +75,8 @@ class FreshGuidingSystemBase : public EventRegeisterWrapMono<FreshGuidingSystemB
 
  private:
   static constexpr float kNoWait = -1;
+
+  static void CheckSteps(const Schema<FreshGuidingSystemBase>& schema, const Node& steps);
 
   const cFreshGuidingUnit* current_ = nullptr;
   float fDelayNextFresh = kNoWait;  // seconds before another step may open

@@ -67,6 +67,9 @@ class FreshGuidingSystemFishGame : public FreshGuidingSystemBase, public Singlet
 
   void OnCreated() override;
   void OnStarted() override { DoInitCanvasOfChildren(); }
+  bool IsStepOfThisTutorial(int id) const override {
+    return SGetEnumTypeFromInt(id) != E_FG_FRESH_GUIDING_TYPE_INVALID;
+  }
   void OnLateFrameUpdate() override;
 
   void DoInitCanvasOfChildren();

@@ -16,7 +16,7 @@ namespace fathom {
 namespace {
 
 std::optional<int> StepIdIn(std::string_view name) {
-  constexpr std::string_view kPrefix = "FreshGuid_";
+  constexpr std::string_view kPrefix = UIFreshGuidingUnitHoster::kNamePrefix;
   if (name.starts_with(kPrefix)) name.remove_prefix(kPrefix.size());
   return ConvertHelper::Parse<int>(name);
 }
@@ -28,10 +28,18 @@ FATHOM_REGISTER(UIFreshGuidingUnitHoster);
 void UIFreshGuidingUnitHoster::Describe(Schema<UIFreshGuidingUnitHoster>& schema) {
   schema.Field("bIfClickAreaFullOfScreen", &UIFreshGuidingUnitHoster::bIfClickAreaFullOfScreen);
   schema.Field("fAutoShutTimeLen", &UIFreshGuidingUnitHoster::fAutoShutTimeLen);
-  // The overlay's name says which step it shows.
+  schema.NeedsInScene<FreshGuidingSystemFishGame>();
+  // The overlay's name says which step it shows, and a step has one overlay.
   const Node* named = schema.HolderNamed();
-  const std::optional<int> step = named ? StepIdIn(schema.Self().GetObject().Name()) : std::nullopt;
-  if (step) Names::Use(kTutorialStep, std::to_string(*step), *named);
+  if (!named) return;
+  const std::string& name = schema.Self().GetObject().Name();
+  const std::optional<int> step = StepIdIn(name);
+  if (!step) {
+    named->Fail(fmt::format("UIFreshGuidingUnitHoster is on \"{}\", whose name is not \"{}\" and a step's id", name,
+                            kNamePrefix));
+  }
+  Names::Use(kTutorialStep, std::to_string(*step), *named);
+  Names::Define(kTutorialOverlay, NameFor(*step), *named);
 }
 
 void UIFreshGuidingUnitHoster::OnCreated() {

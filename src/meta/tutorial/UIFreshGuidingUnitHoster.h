@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "foundation/events/EventOwners.h"
 
 namespace fathom {
@@ -10,7 +13,11 @@ class Rect;
 /// finishes the step, and so does waiting. It only watches the pointer, so the press also reaches the button beneath.
 class UIFreshGuidingUnitHoster : public EventRegeisterWrapMono<UIFreshGuidingUnitHoster> {
  public:
+  static constexpr std::string_view kNamePrefix = "FreshGuid_";
+
   static void Describe(Schema<UIFreshGuidingUnitHoster>& schema);
+  /// The name of the object that shows that step.
+  static std::string NameFor(int step) { return std::string(kNamePrefix) + std::to_string(step); }
 
   int MyStepID() const { return stepId_; }
   /// Whether it has read its id and offered itself to its step.

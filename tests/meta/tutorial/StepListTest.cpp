@@ -48,15 +48,45 @@ TEST_F(StepList, KnowsWhatFollowsTheLastFinishedStep) {
 TEST_F(StepList, AnOverlayBindsItselfByItsName) {
   const Ref<Object> overlay = AddOverlay("FreshGuid_600");
   EXPECT_FALSE(overlay->IsActiveSelf());
-
-  for (const char* name : {"FreshGuid_600", "FreshGuid_x"}) AddOverlay(name);
-
   EXPECT_EQ(Tutorial().FindUnitByID(600)->MyUIHoster, overlay->Find<UIFreshGuidingUnitHoster>());
-  EXPECT_EQ(stage.log.TakeErrors("InitSrcFromGuidingUI error 1:FreshGuid_600"), 1);
-  EXPECT_EQ(stage.log.TakeErrors("UIFreshGuidingUnitHoster :FreshGuid_x"), 1);
-  // An overlay whose name gives no step of the list is refused where that name is written.
-  EXPECT_THAT([&] { AddOverlay("FreshGuid_7"); },
-              testing::ThrowsMessage<ContentError>(testing::EndsWith(":1: there is no tutorial step 7")));
+
+  // One whose name gives no step of the list, or the step of another overlay, is refused where that name is written.
+  const struct {
+    std::string name, mistake;
+  } cases[] = {
+      {"FreshGuid_7", ":1: there is no tutorial step 7"},
+      {"FreshGuid_x",
+       R"(:1: UIFreshGuidingUnitHoster is on "FreshGuid_x", whose name is not "FreshGuid_" and a step's id)"},
+      {"FreshGuid_600", R"(overlay "FreshGuid_600" is given twice, first at )"},
+  };
+  for (const auto& [name, mistake] : cases) {
+    EXPECT_THAT([&] { AddOverlay(name); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(mistake))) << name;
+  }
+}
+
+// A step that the tutorial could never open holds back every step after it, and a hook that it lacks loses what the
+// hook does: each is refused where the list writes it.
+TEST(Steps, ThatTheTutorialCannotOpenOrCallAreRefusedAtTheirLine) {
+  const struct {
+    std::string steps, mistake;
+  } cases[] = {
+      {"[{iMyIniID: 500}, {iMyIniID: 6000}]",
+       "kFreshGuidingAllUnits has a step 6000, which this tutorial has no lesson for"},
+      {"[{iMyIniID: 600}, {iMyIniID: 500}]",
+       "kFreshGuidingAllUnits has the step 500 after 600: the ids grow along the list"},
+      {"[{iMyIniID: 610, kNeedCallWhenFinsihThisGuidInDetailInstance: OnDoWhenBeforeUIClose61}]",
+       R"(kNeedCallWhenFinsihThisGuidInDetailInstance names "OnDoWhenBeforeUIClose61", which is no operation of the tutorial)"},
+      {"[{iMyIniID: 500, kNeedCallWhenOpenThisGuidInDetailInstance: Open}]",
+       R"(kNeedCallWhenOpenThisGuidInDetailInstance names "Open", which is no operation of the tutorial)"},
+      {"[{iMyIniID: 500}, {iMyIniID: 600}]", R"(there is no overlay "FreshGuid_600")"},
+  };
+  for (const auto& [steps, mistake] : cases) {
+    Stage stage;
+    const std::string tutorial = "{components: {FreshGuidingSystemFishGame: {kFreshGuidingAllUnits: " + steps +
+                                 "}}, children: {FreshGuid_500: {components: {UIFreshGuidingUnitHoster: {}}}}}";
+    EXPECT_THAT([&] { stage.Spawn(tutorial); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(mistake)))
+        << steps;
+  }
 }
 
 TEST_F(StepList, AHiddenOverlayEndsItsStepAndALostOneIsReported) {
