@@ -639,13 +639,22 @@ def taken_away(original, mutated):
     gone = [before[n] for tag, first, last, _, _ in changes if tag in ("replace", "delete") for n in range(first, last)]
     words = {token.text.strip("\"'") for token in scan(gone)[0]} - STRUCTURE
     left = set(re.findall(r"[\w/.-]+", mutated))
+    # A table names its pictures by path, and what leans on them by the last part of it.
+    words |= {word.rsplit("/", 1)[1] for word in words if "/" in word}
     return {word for word in words if len(word) >= 3 and word not in left}
+
+
+def changed_away(what):
+    """The value that a changed number or name had at its place, though the file may give it elsewhere too: what leans
+    on that place names it."""
+    found = re.match(r"(?:number|name) (\S+) -> ", what)
+    return {found.group(1)} if found and len(found.group(1)) >= 3 else set()
 
 
 def try_one(index, options, files, usual, leaners, scratch):
     content = (options.program / "content").resolve()
     outcome, mutated = mutation(options.seed, index, files, content)
-    outcome.taken = taken_away((content / outcome.file).read_text(), mutated)
+    outcome.taken = taken_away((content / outcome.file).read_text(), mutated) | changed_away(outcome.what)
     folder = scratch / f"m{index}"
     lay_out(folder, options.program)
     (folder / "content" / outcome.file).write_text(mutated)

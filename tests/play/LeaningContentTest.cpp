@@ -105,6 +105,10 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       {"templates/fish/skills/suction", "iSkillEffectFromTransHoster: 1005", "iSkillEffectFromTransHoster: 1050",
        "suction.yaml:3: SkillMainUser01Kun needs a transform effect 1050 for its iSkillEffectFromTransHoster",
        "templates/fish/kun"},
+      // A fish's run state keeps its health, its bite and its body at its birth.
+      {"templates/fish/appetite",
+       "  HPLogic_MainRoleFish: {bAutoResetMyHPWhenOnEnable: false, bBoardcastWhenHPChanged: true}\n", "",
+       "kun.yaml:4: MainRoleSceneRunningTimeInfo needs an HPLogic_MainRoleFish", "templates/fish/kun"},
       // Each rank of a fish wears a set of its wardrobe, in the run and in the lobby.
       {"templates/fish/life", "{MainRoleLv: 3, AvataControlListWrapperID: 2}",
        "{MainRoleLv: 3, AvataControlListWrapperID: 4}",

@@ -47,6 +47,11 @@ void MainRoleSceneRunningTimeInfo::Describe(Schema<MainRoleSceneRunningTimeInfo>
   schema.Field("treasureBoxPickUpTrigger", &Self::treasureBoxPickUpTrigger);
   if (!schema.Complete()) return;
   const Self& self = schema.Self();
+  // The run state keeps these of its fish at its birth, and leans on each of them through the run.
+  const Object& fish = self.GetObject();
+  schema.Needs(static_cast<bool>(fish.Find<HPLogic_MainRoleFish>()), "an HPLogic_MainRoleFish");
+  schema.Needs(static_cast<bool>(fish.Find<RoleEatAttackLogic>()), "a RoleEatAttackLogic");
+  schema.Needs(static_cast<bool>(fish.Find<RoleAttackedTargetUnitAgent>()), "a RoleAttackedTargetUnitAgent");
   if (const auto lacking = LacksAvatarSet(self.GetObject(), self.MainRoleModelChangeUnits)) {
     schema.Needs(false, *lacking);
   }
