@@ -314,6 +314,8 @@ TEST(StartUp, ALevelThatNamesWhatIsntThereSendsThePlayerBackWithItsLineEveryTime
        "templates/level/parts/breakable.yaml:11: there is no effect \"FX_RockShard\""},
       {"scenes/sea.yaml", "kBGM: music_fight", "kBGM: music_fights",
        "scenes/sea.yaml:3: there is no music \"music_fights\""},
+      {"scenes/sea.yaml", "Water: {base: templates/level/water}", "Water: {}",
+       "scenes/sea.yaml:2: MapLogicUnit needs a WaterHorizontalPlaneManager in the scene, and there is none"},
       {"animators/enemies/shooter.yaml", "call: PlaySound", "call: PlaySiund",
        "animators/enemies/shooter.yaml:14: nothing on Model has an operation \"PlaySiund\""},
       {"animators/enemies/shooter.yaml", "with: shoot", "with: shot",

@@ -25,7 +25,10 @@ Vec4 ReadNumbers(const Node& node, ShaderProperty::Type type) {
 
 std::unique_ptr<Material> Material::Load(const std::string& path) {
   const Node& file = Content::Document(path);
-  auto material = std::make_unique<Material>(*ValueOf<Ref<Shader>>(file.At("shader")));
+  const Node& named = file.At("shader");
+  const Ref<Shader> shader = ValueOf<Ref<Shader>>(named);
+  if (!shader) named.Fail("a material needs a shader");
+  auto material = std::make_unique<Material>(*shader);
   for (const Node& entry : file.Entries()) {
     if (entry.Key() == "properties") {
       for (const Node& property : entry.Entries()) material->ReadProperty(property);

@@ -1,6 +1,7 @@
 #include "roles/player/MapLogicUnit.h"
 
 #include "foundation/PublicConst.h"
+#include "movement/water/WaterHorizontalPlaneManager.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,8 @@ void MapLogicUnit::Describe(Schema<MapLogicUnit>& schema) {
     schema.Needs(schema.Self().GetObject().Tag() == PublicConst::cStrTag_MapRoot,
                  fmt::format("its object to be tagged {}", PublicConst::cStrTag_MapRoot));
   }
+  // The player is born on the map into its water.
+  schema.NeedsInScene<WaterHorizontalPlaneManager>();
 }
 
 Ref<MapLogicUnit> MapLogicUnit::Find(MAP_TYPE type) {

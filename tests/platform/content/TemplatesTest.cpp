@@ -594,6 +594,7 @@ TEST_F(Templates, ASceneThatACheckRefusesIsNeverEntered) {
 TEST(SharedContent, WhatEveryScreenLeansOnIsLoadedWithTheFirstScene) {
   const std::tuple<std::string, std::string, std::string> mistakes[] = {
       {"materials/text", "properties: {}", "content/materials/text.yaml:1: \"shader\" is missing"},
+      {"materials/text", "shader:", "content/materials/text.yaml:1: a material needs a shader"},
       {"materials/sprite", "shader: shaders/gone",
        "content/materials/sprite.yaml:1: there is no content/shaders/gone.glsl"},
       {"art/borders", "art/ui/panel: [96, 96, 96]", "content/art/borders.yaml:1: expected a list of 4 numbers"},
