@@ -545,11 +545,13 @@ def classify(outcome, run, usual, leaners):
 
     def named_by(line):
         """Why a line's place is right: the mutated file, or one that leans on it or names what it took away."""
-        found = PLACE.search(line)
-        if not found:
+        places = list(PLACE.finditer(line))
+        if not places:
             return None
-        if found.group(1) == outcome.file:
+        # A line may name two places, as a name that leads nowhere from where it is used.
+        if any(place.group(1) == outcome.file for place in places):
             return "itself"
+        found = places[0]
         if found.group(1) in leaners.get(outcome.file, ()):
             return "leans on it"
         message = line[found.end() :]
@@ -648,7 +650,7 @@ def changed_away(what):
     """The value that a changed number or name had at its place, though the file may give it elsewhere too: what leans
     on that place names it."""
     found = re.match(r"(?:number|name) (\S+) -> ", what)
-    return {found.group(1)} if found and len(found.group(1)) >= 3 else set()
+    return {found.group(1)} if found else set()
 
 
 def try_one(index, options, files, usual, leaners, scratch):
