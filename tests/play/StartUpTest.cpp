@@ -216,6 +216,33 @@ TEST(StartUp, AMistakeInWhatTheWholeGameLeansOnStopsItOnceWithItsLine) {
   }
 }
 
+// The code shows, plays and says some things by names of its own. A table that lacks one stops the start at the table.
+TEST(StartUp, StopsAtATableThatLacksANameTheCodeUses) {
+  struct Case {
+    std::string file, row, mistake;
+  };
+  const Case cases[] = {
+      {"tables/sprites.yaml", "- art/ui/cards/HEADICON_ADD\n",
+       "content/tables/sprites.yaml:3: there is no sprite \"HEADICON_ADD\", which the card screens show"},
+      {"tables/sprites.yaml", "- art/icons/UI_Img_gglengque\n",
+       "content/tables/sprites.yaml:3: there is no sprite \"UI_Img_gglengque\", which the advert button shows"},
+      {"tables/sprites.yaml", "- art/ui/tiles/UI_Img_Daojvdi4\n",
+       "content/tables/sprites.yaml:3: there is no sprite \"UI_Img_Daojvdi4\", which the item tiles show"},
+      {"tables/strings.yaml", "- {iSID: 1009, kDstString: \"存档失败，进度可能无法保存\"}",
+       "content/tables/strings.yaml:2: there is no string 1009, which a failed save says"},
+      {"tables/lobby_sounds.yaml",
+       "- {SoundEffectDreb: E3, SoundEffectName: reward_3, MySoundEffectDescribe: quality 3}\n",
+       "content/tables/lobby_sounds.yaml:2: there is no lobby sound \"E3\", which the lobby plays"},
+  };
+  for (const auto& [file, row, mistake] : cases) {
+    Game game;
+    std::string text = Content::ReadFile(file);
+    ASSERT_NE(text.find(row), std::string::npos) << row;
+    Content::Provide(file, text.erase(text.find(row), row.size()));
+    EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<ContentError>(mistake));
+  }
+}
+
 // What the start scene names is looked up once it is built, and a name that leads nowhere stops the game.
 TEST(StartUp, StopsAtANameThatLeadsNowhere) {
   struct Case {

@@ -204,3 +204,9 @@ stops 'templates/fish/junian_red.yaml:4: fish 10005 is given twice, first at con
   "sed -i 's/MyRoleID: 10007/MyRoleID: 10005/' content/templates/fish/junian_red.yaml"
 stops 'tables/lobby_sounds.yaml:4: SoundEffectUnit.SoundEffectDreb is missing, and so gives lobby sound "A" twice, first at content/tables/lobby_sounds.yaml:2' \
   "sed -i 's/{SoundEffectDreb: C, /{/' content/tables/lobby_sounds.yaml"
+
+# What the code itself shows and plays by name, in the folders that give those names.
+stops 'templates/services/effects.yaml:5: there is no effect "FX_OpenCard_Level03", which the opened egg shows' \
+  "rm content/templates/effects/FX_OpenCard_Level03.yaml"
+stops 'templates/services/sounds.yaml:4: there is no sound "ui_click", which the buttons play' \
+  "rm assets/sounds/ui_click.wav"

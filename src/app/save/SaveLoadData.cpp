@@ -27,6 +27,8 @@ constexpr float kOverdue = -1;  // seconds
 constexpr std::chrono::seconds kClearTimeOut{10};
 constexpr int kSavingFailedText = 1009;  // in the string table
 
+[[maybe_unused]] const bool kTextsNeeded = StringTableManager::NeededByCode({kSavingFailedText}, "a failed save says");
+
 std::string NowAsText() { return std::to_string(TimeSystemHelper::GetCurrentNowlongTime()); }
 
 void StorePreference(const char* key, int value) {

@@ -26,6 +26,7 @@
 #include "movement/PreCaculateLogic.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
+#include "platform/content/Names.h"
 #include "platform/content/Schema.h"
 #include "platform/scene/Scene.h"
 #include "roles/growth/RoleLevelManager.h"
@@ -172,12 +173,17 @@ void CheckFirstScene(const SceneInfo& scene, const Object& built) {
   }
 }
 
+/// The pictures, sounds, effects and texts that the code asks for by names of its own, now that the start scene has
+/// read the tables and folders that give them.
+void CheckNamesTheCodeNeeds() { Names::CheckNeededByCode(); }
+
 void CheckTheStart(const SceneInfo& scene, const Object& built) {
   if (scene.index == kFirstSceneIndex) return CheckFirstScene(scene, built);
   const bool fromTheFirst = Scene::Current() && Scene::Current()->index == kFirstSceneIndex;
   if (scene.index != GameSceneManager::StartSceneIndex || !fromTheFirst) return;
   CheckServices(built);
   CheckStartUpStates(built);
+  CheckNamesTheCodeNeeds();
 }
 
 [[maybe_unused]] const bool kChecked = Scene::AddCheck(&CheckTheStart);

@@ -25,6 +25,9 @@ class RigidBody;
 /// Its times are seconds of bullet time: the frame time under its own `fTimeScall`.
 class BulletsBase : public BaseObject {
  public:
+  /// What a bullet scatters into, unless its template says otherwise.
+  static constexpr std::string_view kUsualScatterBullet = "EnemyBullet_Circle1";
+
   using LayerSet = std::set<std::string>;
   /// The names of an effect and of a sound.
   using Presentation = Pair<std::string, std::string>;
@@ -190,7 +193,7 @@ class BulletsBase : public BaseObject {
   // Scattering: at a hit, at its end, or in a sweep along the way. Angles are degrees about the world's y axis.
   bool bUseCanisterShot = false;
   bool bUseDieCanisterShot = false;
-  std::string CanisterShotType = "EnemyBullet_Circle1";
+  std::string CanisterShotType{kUsualScatterBullet};
   int CanisterShotNum = -1;
   int CanisterShotNumScatteringAngle = 180;
   bool bDuringTheCampaignUseCanisterShot = false;

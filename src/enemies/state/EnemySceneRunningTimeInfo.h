@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/drops/DropItemPropType.h"
@@ -31,6 +32,9 @@ struct EnemyDropItemPack {
 class EnemySceneRunningTimeInfo : public RoleRunningInfoCommon {
  public:
   static void Describe(Schema<EnemySceneRunningTimeInfo>& schema);
+
+  /// What an enemy bursts into when it is swallowed, unless its template says otherwise.
+  static constexpr std::string_view kUsualDeathEffect = "FX_DieMass_01";
 
   int MyRankLv() const override;
   int MyRankLV() const { return MyRankLv(); }
@@ -70,7 +74,7 @@ class EnemySceneRunningTimeInfo : public RoleRunningInfoCommon {
   ENEMY_TYPE enemyType = ENEMY_TYPE::COMMON_ENEMY;
   int RLVToSwallowAbilityLevelConversionfactor = 10;
   int FloatingLevel = 0;  // added to the swallow level
-  std::string DeathEffectName = "FX_DieMass_01";
+  std::string DeathEffectName{kUsualDeathEffect};
   std::string EatenSoundEffectName;
   EnemyShowMessageUnit MyEnemyShowMessageUnit;
   bool ifCouldMutations = false;

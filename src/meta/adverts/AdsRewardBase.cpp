@@ -2,6 +2,7 @@
 
 #include "app/events/InterfaceEvents.h"
 #include "app/save/SaveLoadData.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/TimeSystemHelper.h"
 #include "meta/adverts/AdsReward.h"
 #include "meta/adverts/AdvaseRawardSave.h"
@@ -20,6 +21,15 @@ namespace {
 
 constexpr std::int64_t kUnknownWait = 9999;
 constexpr double kTicksPerHour = 3600.0 * kTicksPerSecond;
+
+// The button's picture: an advert to watch, one cooling down, and none left today.
+constexpr std::string_view kReadyPicture = "UI_Img_gg";
+constexpr std::string_view kCoolingPicture = "UI_Img_gglengque";
+constexpr std::string_view kUsedUpPicture = "UI_Img_ggcishua";
+
+[[maybe_unused]] const bool kNamesNeeded = Names::NeededByCode(
+    kSprite, {std::string(kReadyPicture), std::string(kCoolingPicture), std::string(kUsedUpPicture)},
+    "the advert button shows");
 
 std::int64_t Now() { return TimeSystemHelper::GetCurrentNowlongTime(); }
 
@@ -116,7 +126,7 @@ void AdsRewardBase::SetInfo() {
     TimeText->GetObject().SetActive(false);  // without waiting for the countdown's next second
   }
 
-  const std::string_view picture = ready ? "UI_Img_gg" : CheckTimes() ? "UI_Img_gglengque" : "UI_Img_ggcishua";
+  const std::string_view picture = ready ? kReadyPicture : CheckTimes() ? kCoolingPicture : kUsedUpPicture;
   GetObject().Find<Image>()->SetSprite(SpriteNamed(picture));
 }
 

@@ -20,6 +20,15 @@
 #include "ui/framework/NamedSprite.h"
 
 namespace fathom {
+namespace {
+
+/// By quality; the badges beside them are authored.
+constexpr std::string_view kFramesByQuality[] = {"Card_Frame_iron", "Card_Frame_bronze", "Card_Frame_silver",
+                                                 "Card_Frame_gold", "Card_Frame_gold"};
+
+[[maybe_unused]] const bool kNamesNeeded = Names::NeededByCode(kSprite, kFramesByQuality, "the card details show");
+
+}  // namespace
 
 FATHOM_REGISTER(CardInformation);
 
@@ -125,16 +134,12 @@ const CardLevelUPDataUnit* CardInformation::LevelRow(int lv) const {
 }
 
 void CardInformation::UpdateBaseInfo() {
-  const std::pair<std::string_view, std::string_view> framesAndBadges[] = {{"Card_Frame_iron", Common},
-                                                                           {"Card_Frame_bronze", High},
-                                                                           {"Card_Frame_silver", rare},
-                                                                           {"Card_Frame_gold", Epic},
-                                                                           {"Card_Frame_gold", Legend}};
+  const std::string_view badges[] = {Common, High, rare, Epic, Legend};
   const int quality = static_cast<int>(CardInfo->CurrentCardType());
-  const bool known = quality >= 0 && quality < std::ssize(framesAndBadges);
+  const bool known = quality >= 0 && quality < std::ssize(badges);
   if (!known) Log::Info("暂无此稀有度");
-  frameStr = framesAndBadges[known ? quality : 0].first;
-  Rare->SetSprite(SpriteNamed(known ? framesAndBadges[quality].second : ""));
+  frameStr = kFramesByQuality[known ? quality : 0];
+  Rare->SetSprite(SpriteNamed(known ? badges[quality] : ""));
   ShowFace(CardBG, *CardIcon, *CardFrame);
 
   Lv->SetText(std::to_string(CardInfo->CurrentCardLv()));

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "foundation/ContentNames.h"
 #include "meta/collection/UICardDataShow.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/Image.h"
 #include "ui/framework/NamedSprite.h"
 
 namespace fathom {
+namespace {
+
+[[maybe_unused]] const bool kNamesNeeded =
+    Names::NeededByCode(kSprite, {std::string(kOpenSlotSign), std::string(kLockedSlotSign)}, "the card screens show");
+
+}  // namespace
 
 void ShowCardFace(const CardLogicRunningInfo& card, Image& ground, Image& portrait, Image& frame) {
   const int quality = static_cast<int>(card.CurrentCardType());

@@ -11,6 +11,10 @@ namespace fathom {
 
 class Image;
 
+// What an empty tile shows: a slot that takes a card, or one that is still locked.
+inline constexpr std::string_view kOpenSlotSign = "HEADICON_ADD";
+inline constexpr std::string_view kLockedSlotSign = "HEADICON_LOCK";
+
 /// A card's three layers. Its quality chooses the ground and the frame.
 void ShowCardFace(const CardLogicRunningInfo& card, Image& ground, Image& portrait, Image& frame);
 

@@ -35,8 +35,8 @@ void UICardAffixDataShow::DataRenewal() {
   for (const Ref<Text>& slot : texts) slot->GetObject().SetActive(false);
 
   if (filled) return ShowCard(*CardRunningInfo);
-  if (IsLock) return ShowVacancy("HEADICON_LOCK", str2, str1);
-  ShowVacancy("HEADICON_ADD", str4, IsMainCard ? str3 : str5);
+  if (IsLock) return ShowVacancy(kLockedSlotSign, str2, str1);
+  ShowVacancy(kOpenSlotSign, str4, IsMainCard ? str3 : str5);
 }
 
 void UICardAffixDataShow::ShowCard(const CardLogicRunningInfo& card) {

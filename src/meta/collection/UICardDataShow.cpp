@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/ContentNames.h"
 #include "meta/collection/CardLooks.h"
 #include "meta/collection/UIBackpackInterface.h"
 #include "meta/collection/UICardCenter.h"
@@ -35,6 +36,18 @@ constexpr std::array<QualityLook, 9> kQualityLooks{{
     {"UI_Img_Daojvdi8", "UI_Img_Daojvdi8", "UI_Img_Daojvdi8"},
     {"UI_Img_Daojvdi9", "UI_Img_Daojvdi9", "UI_Img_Daojvdi9"},
 }};
+
+constexpr std::string_view kPlainGround = "Card_BG_silver";  // for a quality without a ground of its own
+
+std::vector<std::string> NamesOfLooks() {
+  std::vector<std::string> names{std::string(kPlainGround)};
+  for (const QualityLook& look : kQualityLooks) {
+    for (const std::string_view part : {look.frame, look.ground, look.mark}) names.emplace_back(part);
+  }
+  return names;
+}
+
+[[maybe_unused]] const bool kNamesNeeded = Names::NeededByCode(kSprite, NamesOfLooks(), "the card screens show");
 
 constexpr float kBattleScale = 1.2f;
 constexpr float kAssistScale = 0.9f;
@@ -137,7 +150,7 @@ void UICardDataShow::ShowCard() {
   const CardLogicRunningInfo& card = *CardRunningInfo;
   _IsNotGetCard = !card.MyCardSaveData;
   quality_ = static_cast<int>(card.CurrentCardType());
-  Card->SetSprite(SpriteNamed("Card_BG_silver"));  // for a quality without a ground of its own
+  Card->SetSprite(SpriteNamed(kPlainGround));
   ShowCardFace(card, *Card, *CardImage, *LevelImage);
   LevelText->SetText(std::to_string(card.CurrentCardLv()));
 
@@ -152,7 +165,7 @@ void UICardDataShow::ShowEmpty() {
   if (isMyPitchCard) return Card->GetObject().SetActive(false);
   if (MyIndex == kOutsideTheSet) return GetObject().SetActive(false);
   CardImage->GetObject().SetActive(false);
-  Card->SetSprite(SpriteNamed(IsBattleTile() || UnlockedAssistSlot() ? "HEADICON_ADD" : "HEADICON_LOCK"));
+  Card->SetSprite(SpriteNamed(IsBattleTile() || UnlockedAssistSlot() ? kOpenSlotSign : kLockedSlotSign));
 }
 
 void UICardDataShow::ShowAsOverlay() {

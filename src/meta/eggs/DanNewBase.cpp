@@ -1,6 +1,7 @@
 #include "meta/eggs/DanNewBase.h"
 
 #include "app/save/SaveLoadData.h"
+#include "foundation/ContentNames.h"
 #include "foundation/utilities/TimeSystemHelper.h"
 #include "meta/collection/CardLooks.h"
 #include "meta/eggs/DanLogicSystem.h"
@@ -29,6 +30,9 @@ constexpr std::string_view kEmptyNest = "UI_Img_xuanfukongwei";
 constexpr std::string_view kEggsByQuality[] = {"Icon_Dan01",      "Icon_Dan02",      "Icon_Dan03",
                                                "Icon_Dan04",      "Icon_Dan05",      "UI_Img_Daojvdi6",
                                                "UI_Img_Daojvdi7", "UI_Img_Daojvdi8", "UI_Img_Daojvdi9"};
+
+[[maybe_unused]] const bool kNamesNeeded = Names::NeededByCode(kSprite, {std::string(kEmptyNest)}, "the nests show") &&
+                                           Names::NeededByCode(kSprite, kEggsByQuality, "the nests show");
 
 void Show(const Component& part, bool shown) { part.GetObject().SetActive(shown); }
 void ShowParent(const Component& part, bool shown) { part.GetObject().Parent()->SetActive(shown); }

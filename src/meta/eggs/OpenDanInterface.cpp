@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ContentNames.h"
 #include "foundation/effects/EffectsManager.h"
 #include "meta/cards/CardLogicSystem.h"
 #include "meta/collection/CardLooks.h"
@@ -49,9 +50,28 @@ constexpr Fanfare kFanfares[] = {
     {SoundEffectDreb::E6, "FX_OpenCard_Level05"}, {SoundEffectDreb::E6, "FX_OpenCard_Level05"},
 };
 
+// A reward of gold, and how a resource rather than a card is framed.
+constexpr std::string_view kGoldIcon = "UI_Img_jinjing";
+constexpr std::string_view kResourceFrame = "UI_Img_daojvkuang1";
+constexpr std::string_view kResourceMark = "UI_Mark_ziyuan";
+constexpr std::string_view kResourceGround = "UI_Img_daojvdi1";
+
+std::vector<std::string> FanfareEffects() {
+  std::vector<std::string> effects;
+  for (const Fanfare& fanfare : kFanfares) effects.emplace_back(fanfare.effect);
+  return effects;
+}
+
+[[maybe_unused]] const bool kNamesNeeded =
+    Names::NeededByCode(
+        kSprite,
+        {std::string(kGoldIcon), std::string(kResourceFrame), std::string(kResourceMark), std::string(kResourceGround)},
+        "the opened egg shows") &&
+    Names::NeededByCode(kEffect, FanfareEffects(), "the opened egg shows");
+
 std::string Times(int count) { return fmt::format("×{}", count); }
 
-OpenDanUnit GoldReward(int gold) { return {.Num = gold, .Name = "金晶", .IconSprite = SpriteNamed("UI_Img_jinjing")}; }
+OpenDanUnit GoldReward(int gold) { return {.Num = gold, .Name = "金晶", .IconSprite = SpriteNamed(kGoldIcon)}; }
 
 OpenDanUnit CardReward(const CardDataUnit& card, int copies) {
   const CardLogicSystem& cards = *CardLogicSystem::kInstance();
@@ -225,9 +245,9 @@ void OpenDanInterface::ShowProgress(const OpenDanUnit& reward) {
 void OpenDanInterface::ShowQuality(QUALITY_TYPE quality, bool withEffect) {
   const int grade = static_cast<int>(quality);
   if (quality == QUALITY_TYPE::QUALITY_TYPE_RESOURCE) {
-    LevelImage->SetSprite(SpriteNamed("UI_Img_daojvkuang1"));
-    QualityImage->SetSprite(SpriteNamed("UI_Mark_ziyuan"));
-    CardBGImage->SetSprite(SpriteNamed("UI_Img_daojvdi1"));
+    LevelImage->SetSprite(SpriteNamed(kResourceFrame));
+    QualityImage->SetSprite(SpriteNamed(kResourceMark));
+    CardBGImage->SetSprite(SpriteNamed(kResourceGround));
   } else {
     UICardDataShow::ChangePJPicture(*LevelImage, grade);
     UICardDataShow::ChangeWordPJPicture(*QualityImage, grade);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ContentNames.h"
 #include "meta/collection/CardLooks.h"
 #include "meta/collection/UIBackpackInterface.h"
 #include "meta/items/ItemLogicSystem.h"
@@ -18,6 +19,10 @@ namespace fathom {
 namespace {
 
 constexpr int kHighestItemLevel = 9;
+constexpr std::string_view kLevelFrame = "UI_Img_Daojvdi{}";  // by level, from 1
+
+[[maybe_unused]] const bool kNamesNeeded =
+    Names::NeededByCode(kSprite, Names::Numbered(kLevelFrame, 1, kHighestItemLevel), "the item tiles show");
 constexpr size_t kMostPicks = 5;
 constexpr float kTilePopDelay = 1;  // seconds, like the rest
 constexpr float kFlightSeconds = 0.3f;
@@ -48,7 +53,8 @@ void UIItemDataShow::OnCreated() {
 }
 
 void UIItemDataShow::ChangePJPicture(Image& image, int level) {
-  if (level >= 1 && level <= kHighestItemLevel) image.SetSprite(SpriteNamed(fmt::format("UI_Img_Daojvdi{}", level)));
+  if (level >= 1 && level <= kHighestItemLevel)
+    image.SetSprite(SpriteNamed(fmt::format(fmt::runtime(kLevelFrame), level)));
 }
 
 void UIItemDataShow::SetObjActive(Object& object, bool open, bool animate, float delay) {

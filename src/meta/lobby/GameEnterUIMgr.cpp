@@ -42,6 +42,8 @@ constexpr int kEggSlotsFullText = 1008;
 constexpr int kGoldIconsInABurst = 10;
 constexpr float kAuthoredHeight = 1920;
 
+[[maybe_unused]] const bool kTextsNeeded = StringTableManager::NeededByCode({kEggSlotsFullText}, "the lobby says");
+
 constexpr float kTabMoveSeconds = 0.5f;
 constexpr float kChosenTabScale = 1.2f;
 constexpr float kChosenTabRise = 30;

@@ -25,6 +25,7 @@ struct NameUse {
 struct NameBook {
   using Places = std::map<std::string, std::string, std::less<>>;  // by name
   std::map<std::string, Places, std::less<>> given;                // by kind
+  std::map<std::string, std::string, std::less<>> openedAt;        // by kind: the first field that gave it
   std::vector<NameUse> waiting;
   int reading = 0;  // how many reads are open
 };
@@ -34,6 +35,25 @@ struct NameBook {
   throw ContentError(fmt::format("{}: {}", place, message), true);
 }
 
+/// A name that the code asks for, and who asks.
+struct CodeNeed {
+  const NameKind* kind;
+  std::string name;
+  std::string user;
+};
+
+/// Filled before the engine starts, and so kept through its restarts.
+std::vector<CodeNeed>& CodeNeeds() {
+  static std::vector<CodeNeed> needs;
+  return needs;
+}
+
+void OpenAt(const NameKind& kind, const std::string& place) {
+  NameBook& book = Global<NameBook>();
+  book.given.try_emplace(std::string(kind.name));
+  book.openedAt.try_emplace(std::string(kind.name), place);
+}
+
 void Check(const NameUse& use) {
   if (Names::Resolves(*use.kind, use.name)) return;
   FailAt(use.place, "there is no " + Names::Said(*use.kind, use.name));
@@ -41,7 +61,9 @@ void Check(const NameUse& use) {
 
 /// `here` gives the name, and `blamed` is where a second definition is said to be.
 void DefineAt(const NameKind& kind, const std::string& name, const std::string& here, const Node& blamed) {
-  const auto [first, isNew] = Global<NameBook>().given[std::string(kind.name)].try_emplace(name, here);
+  NameBook& book = Global<NameBook>();
+  book.openedAt.try_emplace(std::string(kind.name), here);
+  const auto [first, isNew] = book.given[std::string(kind.name)].try_emplace(name, here);
   if (isNew || first->second == here) return;
   blamed.Fail(fmt::format("{} is given twice, first at {}", Names::Said(kind, name), first->second));
 }
@@ -52,11 +74,12 @@ void Names::Define(const NameKind& kind, const std::string& name, const Node& pl
   DefineAt(kind, name, place.Place(), place);
 }
 
-void Names::Open(const NameKind& kind) { Global<NameBook>().given.try_emplace(std::string(kind.name)); }
+void Names::Open(const NameKind& kind, const Node& place) { OpenAt(kind, place.Place()); }
 
 void Names::DefineFilesIn(const NameKind& kind, const std::string& folder, std::string_view ending, const Node& place) {
   const std::vector<std::string> files = Content::List(folder, ending);
   if (files.empty()) place.Fail(fmt::format("there is no {} file in content/{}", ending, folder));
+  OpenAt(kind, place.Place());
   // Each file is where its name is given, so that two fields that hold one folder agree.
   for (const std::string& file : files) {
     DefineAt(kind, std::string(LastSegment(file)), fmt::format("content/{}{}", file, ending), place);
@@ -87,6 +110,31 @@ bool Names::Resolves(const NameKind& kind, std::string_view name) {
   const auto& given = Global<NameBook>().given;
   const auto ofKind = given.find(kind.name);
   return ofKind == given.end() || ofKind->second.contains(name);
+}
+
+bool Names::NeededByCode(const NameKind& kind, std::vector<std::string> names, std::string_view user) {
+  for (std::string& name : names) CodeNeeds().push_back({&kind, std::move(name), std::string(user)});
+  return true;
+}
+
+bool Names::NeededByCode(const NameKind& kind, std::span<const std::string_view> names, std::string_view user) {
+  return NeededByCode(kind, std::vector<std::string>(names.begin(), names.end()), user);
+}
+
+std::vector<std::string> Names::Numbered(std::string_view pattern, int first, int last) {
+  std::vector<std::string> names;
+  for (int number = first; number <= last; ++number) names.push_back(fmt::format(fmt::runtime(pattern), number));
+  return names;
+}
+
+void Names::CheckNeededByCode() {
+  const NameBook& book = Global<NameBook>();
+  for (const CodeNeed& need : CodeNeeds()) {
+    if (Resolves(*need.kind, need.name)) continue;
+    const auto opened = book.openedAt.find(need.kind->name);
+    const std::string place = opened == book.openedAt.end() ? std::string() : opened->second;
+    FailAt(place, fmt::format("there is no {}, which {}", Said(*need.kind, need.name), need.user));
+  }
 }
 
 Names::Reading::Reading() : usesBefore_(Global<NameBook>().waiting.size()), unwinding_(std::uncaught_exceptions()) {

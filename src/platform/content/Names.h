@@ -6,8 +6,10 @@
 // until then, as when a test loads one service alone, its uses pass.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/content/Node.h"
 
@@ -24,9 +26,9 @@ namespace Names {
 /// The same place read again, as when a scene is built once more, gives nothing new.
 void Define(const NameKind& kind, const std::string& name, const Node& place);
 
-/// Content has read a field that gives names of that kind, whether or not it gave any: from now on, a use of the kind
-/// must resolve.
-void Open(const NameKind& kind);
+/// Content has read a field that gives names of that kind, at `place`, whether or not it gave any: from now on, a use
+/// of the kind must resolve. The first such field is where a name that the code needs is said to be missing.
+void Open(const NameKind& kind, const Node& place);
 
 /// Each file in or below `folder` with that ending gives its name, at `place`. A folder without one is a mistake.
 void DefineFilesIn(const NameKind& kind, const std::string& folder, std::string_view ending, const Node& place);
@@ -42,6 +44,17 @@ std::string Said(const NameKind& kind, const std::string& name);
 
 /// Whether a use of `name` passes now: it is given, or no field that gives its kind has been read.
 bool Resolves(const NameKind& kind, std::string_view name);
+
+/// The code asks for these names itself, as a screen that shows a sprite by a name of its own. `user` finishes the
+/// mistake "there is no sprite "X", which ...", as in "the lobby shows". Called where the names are declared, before
+/// the engine starts: `const bool kNeeded = Names::NeededByCode(kSprite, {"HEADICON_ADD"}, "the card tiles show");`
+bool NeededByCode(const NameKind& kind, std::vector<std::string> names, std::string_view user);
+bool NeededByCode(const NameKind& kind, std::span<const std::string_view> names, std::string_view user);
+/// `pattern` filled with each number from `first` to `last`: `Numbered("UI_State_{:02}", 1, 9)`.
+std::vector<std::string> Numbered(std::string_view pattern, int first, int last);
+/// Throws a `ContentError` for the first name the code needs that isn't given, at the field that gives its kind.
+/// A kind that no field has given yet passes.
+void CheckNeededByCode();
 
 /// Open while content is read into objects. When the outermost one completes, every use made while it was open is
 /// checked; one that ends by a throw drops its uses, since what made them is left out.

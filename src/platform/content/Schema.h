@@ -122,13 +122,17 @@ struct RowOf<OrderedMap<K, V>> {
 /// without rows leaves the uses of its names unresolved rather than unchecked.
 class KindsWalk final : public SchemaWalk {
  public:
-  void OnDefines(const NameKind& kind) override { Names::Open(kind); }
+  explicit KindsWalk(const Node& table) : table_(table) {}
+  void OnDefines(const NameKind& kind) override { Names::Open(kind, table_); }
+
+ private:
+  const Node& table_;
 };
 
 template <class Row>
-void OpenKindsOf() {
+void OpenKindsOf(const Node& table) {
   Row row;
-  KindsWalk walk;
+  KindsWalk walk(table);
   Walk<Row>(row, nullptr, walk);
 }
 
@@ -245,7 +249,7 @@ class FieldRules {
   const FieldRules& Defines(const NameKind& kind) const {
     walk_.OnDefines(kind);
     if (read_) {
-      fathom::Names::Open(kind);
+      fathom::Names::Open(kind, *read_);
       Visit(*read_, [&](const std::string& name, const Node& at) { fathom::Names::Define(kind, name, at); });
     } else if (const Node* record = kNeedable ? nullptr : walk_.Authored()) {
       GiveDefault(kind, *record);
@@ -373,7 +377,7 @@ class Schema {
     V& value = self_.*member;
     const Node* read = walk_.OnField(name, detail::kFieldType<V>, &value, source_ ? &(source_->*member) : nullptr);
     if constexpr (requires { typename detail::RowOf<V>::Type; }) {
-      if (read) detail::OpenKindsOf<typename detail::RowOf<V>::Type>();
+      if (read) detail::OpenKindsOf<typename detail::RowOf<V>::Type>(*read);
     }
     return {walk_, name, value, read};
   }

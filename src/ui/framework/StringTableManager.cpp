@@ -32,6 +32,12 @@ std::string StringTableManager::SGetStringBySID(int sid) {
   return kInstance() ? kInstance()->GetStringBySID(sid) : std::string();
 }
 
+bool StringTableManager::NeededByCode(std::initializer_list<int> sids, std::string_view user) {
+  std::vector<std::string> names;
+  for (const int sid : sids) names.push_back(std::to_string(sid));
+  return Names::NeededByCode(kStringId, std::move(names), user);
+}
+
 std::string StringTableManager::SGetChineseNumberByNumber(int number) {
   return number >= 1 && number <= 9 ? UT_Helper::NumberToCNString(number) : std::string();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,10 @@ class StringTableManager : public EventRegeisterWrapMono<StringTableManager>, pu
   // These are empty for an unknown id, and while there is no table.
   std::string GetStringBySID(int sid) const;
   static std::string SGetStringBySID(int sid);
+
+  /// Ids that the code reads, declared beside them: the start stops when the table lacks one. `user` finishes the
+  /// mistake, as in "which the rank-up tip says".
+  static bool NeededByCode(std::initializer_list<int> sids, std::string_view user);
 
   /// "一" to "九", and empty for any other number.
   static std::string SGetChineseNumberByNumber(int number);

@@ -47,6 +47,10 @@ class UIFunctionManager : public EventIDDestroierAndRecorder, public Singleton<U
   static void GenPlayPointedSoundEffectEvent(std::string_view name, float volume, float life);
   static void GenPlayPointedSoundEffectEvent(std::string_view name, Vec3 position, float volume, float life);
 
+  // What the buttons play unless content says otherwise.
+  static constexpr std::string_view kUsualClickSound = "ui_click";
+  static constexpr std::string_view kUsualSpecialClickSound = "ui_upclick";
+
   // These play the whole clip at the player's own volume. An empty name plays nothing.
   void PlayPointedSoundEffect(std::string_view name);
   void PlayButtonClickDefaultSoundEffect();
@@ -65,8 +69,8 @@ class UIFunctionManager : public EventIDDestroierAndRecorder, public Singleton<U
   std::vector<Ref<Texture>> kAllTexICON;
   std::vector<Ref<Texture>> kAllTexture;
   std::vector<Ref<Object>> kNeedOpedAfterLoadGBFinished;  // activated once the save has loaded
-  std::string kDefaultButtonClickSound = "ui_click";
-  std::string kSpecialButtonClickSound = "ui_upclick";
+  std::string kDefaultButtonClickSound{kUsualClickSound};
+  std::string kSpecialButtonClickSound{kUsualSpecialClickSound};
 
   PicturesByName MyAllTexICON;
   PicturesByName MyAllTexture;

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kRankBonusString = 1003;
 
+[[maybe_unused]] const bool kTextsNeeded = StringTableManager::NeededByCode({kRankBonusString}, "the rank-up tip says");
+
 const RoleLevelManager& Growth() { return *RoleLevelManager::KInstance(); }
 
 float AlchemyMultiple() { return Growth().CurrentEXPMultiple() * Growth().CurrentAlchemyTimeGearExpMul(); }

@@ -24,6 +24,9 @@ namespace {
 constexpr int kRevivalsLeftString = 1004;
 constexpr int kDefaultCountdown = 10;
 
+[[maybe_unused]] const bool kTextsNeeded =
+    StringTableManager::NeededByCode({kRevivalsLeftString}, "the revival window says");
+
 }  // namespace
 
 FATHOM_REGISTER(UIResurrection);

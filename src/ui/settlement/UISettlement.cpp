@@ -30,7 +30,14 @@ constexpr float kLaunchToLevels = 2.3f;
 constexpr float kLevelsToRewards = 0.2f;
 constexpr float kRewardsToButtons = 0.3f;
 
-constexpr int kEggPictures = 5;
+constexpr int kEggPictures = 5;  // Icon_Dan01 to Icon_Dan05, and Icon_Dan00 for any other quality or none
+constexpr std::string_view kEggPicture = "Icon_Dan0{}";
+constexpr std::string_view kGoldIcon = "gold";
+constexpr std::string_view kCrystalIcon = "crystal";
+
+[[maybe_unused]] const bool kNamesNeeded =
+    Names::NeededByCode(kSprite, Names::Numbered(kEggPicture, 0, kEggPictures), "the spoils screen shows") &&
+    Names::NeededByCode(kSprite, {std::string(kGoldIcon), std::string(kCrystalIcon)}, "the spoils screen shows");
 
 /// A realm that has no icon borrows the first one's.
 Ref<Texture> BadgeOfRealm(int realm) {
@@ -148,7 +155,7 @@ void UISettlement::MainDanShow(const DanDataUnit* egg) {
 }
 
 void UISettlement::ChangeDanPicture(int picture) {
-  SetNamedSprite(*Dan, fmt::format("Icon_Dan0{}", picture >= 1 && picture <= kEggPictures ? picture : 0));
+  SetNamedSprite(*Dan, fmt::format(fmt::runtime(kEggPicture), picture >= 1 && picture <= kEggPictures ? picture : 0));
 }
 
 void UISettlement::DanLevelUpControl(int levels) {
@@ -233,11 +240,11 @@ void UISettlement::DropItemShow() {
 
   DropItemsManager& drops = *DropItemsManager::kInstance();
   if (const DropItem_Get& gold = drops.GetGoldDropItem(); gold.dropItemNum > 0) {
-    GoldItem = FillNextCell(IconOf(gold, "gold"), gold.dropItemNum);
+    GoldItem = FillNextCell(IconOf(gold, kGoldIcon), gold.dropItemNum);
     OldGoldNum = gold.dropItemNum;
   }
   if (const int crystals = drops.DropItem_Get_Longjing_Num(); crystals > 0) {
-    FillNextCell(IconOf(*drops.DropItem_Get_Longjing, "crystal"), crystals);
+    FillNextCell(IconOf(*drops.DropItem_Get_Longjing, kCrystalIcon), crystals);
   }
   if (drops.PlayerGetDropItemDic.empty()) return EmptyObj->SetActive(dropItemInex == 0);
 

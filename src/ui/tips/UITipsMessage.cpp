@@ -35,6 +35,9 @@ constexpr int kBeforeBarrierRank = 1000;
 constexpr int kAfterBarrierRank = 1002;
 constexpr int kRanksToGo = 1005;
 
+[[maybe_unused]] const bool kTextsNeeded =
+    StringTableManager::NeededByCode({kBeforeBarrierRank, kAfterBarrierRank, kRanksToGo}, "the tips say");
+
 /// The swallow value that one rank is worth.
 int SwallowPerRank() {
   const auto fish = MainRoleSceneRunningTimeInfo::MainRoleInfo();

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kSoulLevelString = 1006;
 
+[[maybe_unused]] const bool kTextsNeeded = StringTableManager::NeededByCode({kSoulLevelString}, "the soul panel says");
+
 }  // namespace
 
 FATHOM_REGISTER(UISoulPanelBar);

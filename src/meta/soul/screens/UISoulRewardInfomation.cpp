@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kSoulPowerNeededString = 1007;
 
+[[maybe_unused]] const bool kTextsNeeded =
+    StringTableManager::NeededByCode({kSoulPowerNeededString}, "the soul rewards say");
+
 }  // namespace
 
 FATHOM_REGISTER(UISoulRewardInfomation);

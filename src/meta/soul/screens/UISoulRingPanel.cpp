@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "app/events/SoulEvents.h"
+#include "foundation/ContentNames.h"
 #include "meta/lobby/GameEnterUIMgr.h"
 #include "meta/soul/SoulLogicSystem.h"
 #include "meta/soul/screens/HiddenItems.h"
@@ -16,6 +17,15 @@
 #include "ui/framework/NamedSprite.h"
 
 namespace fathom {
+namespace {
+
+constexpr std::string_view kRealmPicture = "UI_State_{:02}";  // by rank
+constexpr int kRealms = 9;                                    // ranks 1 to 9 have one; others show none
+
+[[maybe_unused]] const bool kNamesNeeded =
+    Names::NeededByCode(kSprite, Names::Numbered(kRealmPicture, 1, kRealms), "the soul ring shows");
+
+}  // namespace
 
 FATHOM_REGISTER(UISoulRingStageItem);
 FATHOM_REGISTER(UISoulRingPanel);
@@ -92,7 +102,8 @@ void UISoulRingPanel::ChangeSoulLv() {
   const SoulLogicSystem& soul = *SoulLogicSystem::Instance();
   soulLvText->SetText(std::to_string(soul.CurrentSoulLv()));
   if (const SoulPowerLevelUnit* level = soul.CurrentSoulPowerLevelUnit()) {
-    const std::string realm = fmt::format("UI_State_{:02}", level->MySoulPowerLevelUnlockUnit.mainRoleMaxRank);
+    const std::string realm =
+        fmt::format(fmt::runtime(kRealmPicture), level->MySoulPowerLevelUnlockUnit.mainRoleMaxRank);
     rankIcon->SetSprite(SpriteNamed(realm));
   }
   PlaceMarks();
