@@ -241,6 +241,34 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "barracuda.yaml:30: cPathParemeter_Elliptical.fStepIn is 1e-07, which makes an ellipse of more than 10000 "
        "steps",
        "templates/enemies/barracuda"},
+      // A patrol's curve is made from the shape that the map choosing it gives, or else each lap would fail.
+      {"templates/enemies/minds/clownfish", "          kPathEllipticalSet: {kAB: [3, 1.2]}\n", "",
+       "clownfish.yaml:19: AIStatePATROLLING.kPathEllipticalSet is {kAB: [0, 0], fStepIn: 0.025}, which makes no "
+       "ellipse: its half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a "
+       "quarter",
+       "templates/enemies/clownfish"},
+      {"templates/enemies/minds/clownfish", "{kAB: [3, 1.2]}", "{kAB: [3, 1.2], fStepIn: 0.9999}",
+       "clownfish.yaml:23: AIStatePATROLLING.kPathEllipticalSet is {kAB: [3, 1.2], fStepIn: 0.9999}, which makes no "
+       "ellipse: its half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a "
+       "quarter",
+       "templates/enemies/clownfish"},
+      {"templates/enemies/minds/tuna", "{kAB: [8, 5], fStepIn: 0.1}", "{kAB: [8, -5], fStepIn: 0.1}",
+       "tuna.yaml:24: AIStatePATROLLING.kPathRandomSet lists {kAB: [8, -5], fStepIn: 0.1}, which makes no ellipse: its "
+       "half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a quarter",
+       "templates/enemies/tuna"},
+      {"templates/enemies/minds/tuna", "            tYPE: E_PATROLLING_PATH_RANDOM_Elliptical\n", "",
+       "tuna.yaml:24: AIStatePATROLLING.kPathRandomSet has no tYPE of curve to draw", "templates/enemies/tuna"},
+      {"templates/enemies/minds/tuna",
+       "cPathParemeter_Ellipticals: [{kAB: [12, 3], fStepIn: 0.1}, {kAB: [8, 5], "
+       "fStepIn: 0.1}]",
+       "cPathParemeter_Ellipticals: []",
+       "tuna.yaml:24: AIStatePATROLLING.kPathRandomSet has no cPathParemeter_Ellipticals to draw from",
+       "templates/enemies/tuna"},
+      {"templates/enemies/minds/sardine", "kPath8LineSet: {fA: 4.5}", "kPath8LineSet: {fA: 4.5, fStepIn: 0}",
+       "sardine.yaml:23: SizedPathParemeter<cSingle8Line>.fStepIn is 0 degrees, less than the 0.0036 that make 100000 "
+       "points in a "
+       "turn",
+       "templates/enemies/sardine"},
       {"templates/enemies/goldfish", "dropPro: 0.2", "dropPro: 20",
        "goldfish.yaml:13: DropItemUnit.dropPro is 20, outside 0 to 1"},
       {"templates/services/precalculation", "[6, 2, 0.15]", "[6, 2000, 0.00001]",
