@@ -28,6 +28,14 @@ constexpr float kEffectFlightSeconds = 1.5f;
 constexpr float kLowestTile = 0.328125f * Screen::kHeight;
 constexpr float kHighestTile = 0.8333333f * Screen::kHeight;
 
+/// The tab that fetches the cards for a screen at or below it, and through which its tiles reach the screen.
+bool HasTabAbove(const Object& screen) {
+  for (const Object* object = &screen; object; object = object->Parent().Get()) {
+    if (object->Find<UIBackpackInterface>()) return true;
+  }
+  return false;
+}
+
 int SignOfDifference(auto a, auto b) { return (a > b) - (a < b); }
 
 Ref<CardLogicRunningInfo> CardAt(const UICardCenter::Cards& cards, size_t index) {
@@ -61,6 +69,9 @@ void UICardCenter::Describe(Schema<UICardCenter>& schema) {
   schema.Field("AllCardAffix", &UICardCenter::AllCardAffix);
   schema.Field("fishModelsRoot", &UICardCenter::fishModelsRoot_);
   schema.Operation("OpenUICardAffixInterface", &UICardCenter::OpenUICardAffixInterface);
+  if (schema.Complete()) {
+    schema.Needs(HasTabAbove(schema.Self().GetObject()), "a UIBackpackInterface on its object or above it");
+  }
 }
 
 void UICardCenter::OnCreated() {
