@@ -269,6 +269,15 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "points in a "
        "turn",
        "templates/enemies/sardine"},
+      // The story holds the tutorial off until it has been told.
+      {"templates/ui/story", "fDelayStartTxtShow: 0.3", "fDelayStartTxtShow: 1e30",
+       "story.yaml:11: UISpecialStartShow.fDelayStartTxtShow is 1e+30, more than 60"},
+      {"templates/ui/story", "fOpenSIngleWordInterval: 1.3", "fOpenSIngleWordInterval: 2147483647",
+       "story.yaml:12: UISpecialStartShow.fOpenSIngleWordInterval is 2147483600, more than 60"},
+      {"templates/ui/story", "fSIngleTxtShowLength: 1.2", "fSIngleTxtShowLength: 2147483647",
+       "story.yaml:13: UISpecialStartShow.fSIngleTxtShowLength is 2147483600, more than 60"},
+      {"templates/ui/story", "fAllTxtShowOffLength: 2.5", "fAllTxtShowOffLength: 1e30",
+       "story.yaml:15: UISpecialStartShow.fAllTxtShowOffLength is 1e+30, more than 60"},
       {"templates/enemies/goldfish", "dropPro: 0.2", "dropPro: 20",
        "goldfish.yaml:13: DropItemUnit.dropPro is 20, outside 0 to 1"},
       {"templates/services/precalculation", "[6, 2, 0.15]", "[6, 2000, 0.00001]",
@@ -395,6 +404,9 @@ TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
       {"templates/spawning/haunts/sardines", "{Weights: 3,", "{Weights: 0,"},
       {"templates/enemies/prey", "MutationsProbability: 0.04", "MutationsProbability: 2147483647",
        "templates/enemies/sardine"},
+      // A story's wait of 0 or less is none, and its "tap to go on" may wait past its end.
+      {"templates/ui/story", "fDelayStartTxtShow: 0.3", "fDelayStartTxtShow: -1\n    fClick2ContinueDelayShow: 1e30"},
+      {"templates/ui/story", "fOpenSIngleWordInterval: 1.3", "fOpenSIngleWordInterval: 0"},
   };
   for (const auto& [file, written, changed, loaded] : cases) {
     const Stage stage;
