@@ -114,6 +114,13 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
        "{MainRoleLv: 3, AvataControlListWrapperID: 4}",
        "kun.yaml:4: MainRoleSceneRunningTimeInfo needs a set 4 in its MainRoleAvataControlBase for rank 3",
        "templates/fish/kun"},
+      // The card screen's tiles reach it through the tab, which fetches its cards.
+      {"templates/ui/cards/tab", "  UIBackpackInterface: {}\n", "",
+       "lobby.yaml:31: UICardCenter needs a UIBackpackInterface on its object or above it", "templates/ui/lobby"},
+      {"templates/ui/cards/tab", "    NotGetObjs: View/Page/Collection/NotOwned\n", "",
+       "tab.yaml:4: UICardCenter.NotGetObjs is missing"},
+      {"templates/ui/cards/tab", "    PitchOnEffectMoveEndTra: View/Page/Set/Showcase/Fishes\n", "",
+       "tab.yaml:4: UICardCenter.PitchOnEffectMoveEndTra is missing"},
       {"templates/ui/lobby/fish", "{MainRoleLv: 6, AvataControlListWrapperID: 3}",
        "{MainRoleLv: 6, AvataControlListWrapperID: 5}",
        "fish.yaml:6: UIMainPlayerBase needs a set 5 in its MainRoleAvataControlBase for rank 6"},

@@ -241,6 +241,43 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "barracuda.yaml:30: cPathParemeter_Elliptical.fStepIn is 1e-07, which makes an ellipse of more than 10000 "
        "steps",
        "templates/enemies/barracuda"},
+      // A patrol's curve is made from the shape that the map choosing it gives, or else each lap would fail.
+      {"templates/enemies/minds/clownfish", "          kPathEllipticalSet: {kAB: [3, 1.2]}\n", "",
+       "clownfish.yaml:19: AIStatePATROLLING.kPathEllipticalSet is {kAB: [0, 0], fStepIn: 0.025}, which makes no "
+       "ellipse: its half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a "
+       "quarter",
+       "templates/enemies/clownfish"},
+      {"templates/enemies/minds/clownfish", "{kAB: [3, 1.2]}", "{kAB: [3, 1.2], fStepIn: 0.9999}",
+       "clownfish.yaml:23: AIStatePATROLLING.kPathEllipticalSet is {kAB: [3, 1.2], fStepIn: 0.9999}, which makes no "
+       "ellipse: its half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a "
+       "quarter",
+       "templates/enemies/clownfish"},
+      {"templates/enemies/minds/tuna", "{kAB: [8, 5], fStepIn: 0.1}", "{kAB: [8, -5], fStepIn: 0.1}",
+       "tuna.yaml:24: AIStatePATROLLING.kPathRandomSet lists {kAB: [8, -5], fStepIn: 0.1}, which makes no ellipse: its "
+       "half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a quarter",
+       "templates/enemies/tuna"},
+      {"templates/enemies/minds/tuna", "            tYPE: E_PATROLLING_PATH_RANDOM_Elliptical\n", "",
+       "tuna.yaml:24: AIStatePATROLLING.kPathRandomSet has no tYPE of curve to draw", "templates/enemies/tuna"},
+      {"templates/enemies/minds/tuna",
+       "cPathParemeter_Ellipticals: [{kAB: [12, 3], fStepIn: 0.1}, {kAB: [8, 5], "
+       "fStepIn: 0.1}]",
+       "cPathParemeter_Ellipticals: []",
+       "tuna.yaml:24: AIStatePATROLLING.kPathRandomSet has no cPathParemeter_Ellipticals to draw from",
+       "templates/enemies/tuna"},
+      {"templates/enemies/minds/sardine", "kPath8LineSet: {fA: 4.5}", "kPath8LineSet: {fA: 4.5, fStepIn: 0}",
+       "sardine.yaml:23: SizedPathParemeter<cSingle8Line>.fStepIn is 0 degrees, less than the 0.0036 that make 100000 "
+       "points in a "
+       "turn",
+       "templates/enemies/sardine"},
+      // The story holds the tutorial off until it has been told.
+      {"templates/ui/story", "fDelayStartTxtShow: 0.3", "fDelayStartTxtShow: 1e30",
+       "story.yaml:11: UISpecialStartShow.fDelayStartTxtShow is 1e+30, more than 60"},
+      {"templates/ui/story", "fOpenSIngleWordInterval: 1.3", "fOpenSIngleWordInterval: 2147483647",
+       "story.yaml:12: UISpecialStartShow.fOpenSIngleWordInterval is 2147483600, more than 60"},
+      {"templates/ui/story", "fSIngleTxtShowLength: 1.2", "fSIngleTxtShowLength: 2147483647",
+       "story.yaml:13: UISpecialStartShow.fSIngleTxtShowLength is 2147483600, more than 60"},
+      {"templates/ui/story", "fAllTxtShowOffLength: 2.5", "fAllTxtShowOffLength: 1e30",
+       "story.yaml:15: UISpecialStartShow.fAllTxtShowOffLength is 1e+30, more than 60"},
       {"templates/enemies/goldfish", "dropPro: 0.2", "dropPro: 20",
        "goldfish.yaml:13: DropItemUnit.dropPro is 20, outside 0 to 1"},
       {"templates/services/precalculation", "[6, 2, 0.15]", "[6, 2000, 0.00001]",
@@ -367,6 +404,9 @@ TEST(ContentRanges, ANumberThatMeansSomethingAtAnyValueLoads) {
       {"templates/spawning/haunts/sardines", "{Weights: 3,", "{Weights: 0,"},
       {"templates/enemies/prey", "MutationsProbability: 0.04", "MutationsProbability: 2147483647",
        "templates/enemies/sardine"},
+      // A story's wait of 0 or less is none, and its "tap to go on" may wait past its end.
+      {"templates/ui/story", "fDelayStartTxtShow: 0.3", "fDelayStartTxtShow: -1\n    fClick2ContinueDelayShow: 1e30"},
+      {"templates/ui/story", "fOpenSIngleWordInterval: 1.3", "fOpenSIngleWordInterval: 0"},
   };
   for (const auto& [file, written, changed, loaded] : cases) {
     const Stage stage;

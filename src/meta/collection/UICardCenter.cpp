@@ -28,6 +28,14 @@ constexpr float kEffectFlightSeconds = 1.5f;
 constexpr float kLowestTile = 0.328125f * Screen::kHeight;
 constexpr float kHighestTile = 0.8333333f * Screen::kHeight;
 
+/// The tab that fetches the cards for a screen at or below it, and through which its tiles reach the screen.
+bool HasTabAbove(const Object& screen) {
+  for (const Object* object = &screen; object; object = object->Parent().Get()) {
+    if (object->Find<UIBackpackInterface>()) return true;
+  }
+  return false;
+}
+
 int SignOfDifference(auto a, auto b) { return (a > b) - (a < b); }
 
 Ref<CardLogicRunningInfo> CardAt(const UICardCenter::Cards& cards, size_t index) {
@@ -44,23 +52,28 @@ void ShowOn(UICardDataShow& tile, const Ref<CardLogicRunningInfo>& card) {
 FATHOM_REGISTER(UICardCenter);
 
 void UICardCenter::Describe(Schema<UICardCenter>& schema) {
-  schema.Field("uIMainPlayerCardDataShow", &UICardCenter::uIMainPlayerCardDataShow);
-  schema.Field("MyPitchCard", &UICardCenter::MyPitchCard);
-  schema.Field("PitchOnObjs", &UICardCenter::PitchOnObjs);
-  schema.Field("NotPitchOnObjs", &UICardCenter::NotPitchOnObjs);
-  schema.Field("NotGetObjs", &UICardCenter::NotGetObjs);
-  schema.Field("CardInformation", &UICardCenter::CardInformation);
-  schema.Field("AllCard", &UICardCenter::AllCard);
-  schema.Field("MyAllNotUseCards", &UICardCenter::MyAllNotUseCards);
-  schema.Field("AllNotPitchOnCanvasGroup", &UICardCenter::AllNotPitchOnCanvasGroup);
-  schema.Field("MyUIRisingSpaceWindow", &UICardCenter::MyUIRisingSpaceWindow);
+  schema.Field("uIMainPlayerCardDataShow", &UICardCenter::uIMainPlayerCardDataShow).NotEmpty();
+  schema.Field("MyPitchCard", &UICardCenter::MyPitchCard).NotEmpty();
+  schema.Field("PitchOnObjs", &UICardCenter::PitchOnObjs).NotEmpty();
+  schema.Field("NotPitchOnObjs", &UICardCenter::NotPitchOnObjs).NotEmpty();
+  schema.Field("NotGetObjs", &UICardCenter::NotGetObjs).NotEmpty();
+  schema.Field("CardInformation", &UICardCenter::CardInformation).NotEmpty();
+  schema.Field("AllCard", &UICardCenter::AllCard).NotEmpty();
+  schema.Field("MyAllNotUseCards", &UICardCenter::MyAllNotUseCards).NotEmpty();
+  schema.Field("AllNotPitchOnCanvasGroup", &UICardCenter::AllNotPitchOnCanvasGroup).NotEmpty();
+  schema.Field("MyUIRisingSpaceWindow", &UICardCenter::MyUIRisingSpaceWindow).NotEmpty();
   schema.Field("PitchOnEffect", &UICardCenter::PitchOnEffect);
   schema.Field("PitchOnEffectMoveEndTra", &UICardCenter::PitchOnEffectMoveEndTra);
   schema.Field("MoveY", &UICardCenter::MoveY);
-  schema.Field("UICardAffixInterface", &UICardCenter::UICardAffixInterface);
-  schema.Field("AllCardAffix", &UICardCenter::AllCardAffix);
+  schema.Field("UICardAffixInterface", &UICardCenter::UICardAffixInterface).NotEmpty();
+  schema.Field("AllCardAffix", &UICardCenter::AllCardAffix).NotEmpty();
   schema.Field("fishModelsRoot", &UICardCenter::fishModelsRoot_);
   schema.Operation("OpenUICardAffixInterface", &UICardCenter::OpenUICardAffixInterface);
+  const UICardCenter& self = schema.Self();
+  schema.Need("PitchOnEffectMoveEndTra", static_cast<bool>(self.PitchOnEffect) && !self.PitchOnEffectMoveEndTra);
+  if (schema.Complete()) {
+    schema.Needs(HasTabAbove(schema.Self().GetObject()), "a UIBackpackInterface on its object or above it");
+  }
 }
 
 void UICardCenter::OnCreated() {

@@ -1,5 +1,6 @@
 #include "meta/story/UISpecialStartShow.h"
 
+#include <limits>
 #include <utility>
 
 #include "app/ClientApp.h"
@@ -21,6 +22,8 @@ constexpr float kRemovalDelay = 0.3f;        // seconds
 constexpr float kLastLineHold = 1 / 1.25f;   // of a line's fade-in
 constexpr float kBackgroundFadeTime = 2.5f;  // of the lines' fade-out
 constexpr float kBackgroundEndAlpha = 0.989f;
+// The story holds the tutorial off until it ends, so none of its waits or fades may be endless.
+constexpr float kLongestStoryStep = 60;  // seconds
 
 }  // namespace
 
@@ -33,11 +36,14 @@ void UISpecialStartShow::Describe(Schema<UISpecialStartShow>& schema) {
   schema.Field("kWordFadeInType", &UISpecialStartShow::kWordFadeInType);
   schema.Field("kWordFadeOutType", &UISpecialStartShow::kWordFadeOutType);
   schema.Field("kTextShowSrcColor", &UISpecialStartShow::kTextShowSrcColor);
-  schema.Field("fDelayStartTxtShow", &UISpecialStartShow::fDelayStartTxtShow);
-  schema.Field("fOpenSIngleWordInterval", &UISpecialStartShow::fOpenSIngleWordInterval);
-  schema.Field("fSIngleTxtShowLength", &UISpecialStartShow::fSIngleTxtShowLength);
-  schema.Field("fAllTxtShowOffLength", &UISpecialStartShow::fAllTxtShowOffLength);
-  schema.Field("fClick2ContinueDelayShow", &UISpecialStartShow::fClick2ContinueDelayShow);
+  // A wait of 0 or less is none. A fade of 0 or less is the story's own mistake, which it says when it begins.
+  constexpr float kShortest = std::numeric_limits<float>::lowest();
+  schema.Field("fDelayStartTxtShow", &UISpecialStartShow::fDelayStartTxtShow).Range(kShortest, kLongestStoryStep);
+  schema.Field("fOpenSIngleWordInterval", &UISpecialStartShow::fOpenSIngleWordInterval)
+      .Range(kShortest, kLongestStoryStep);
+  schema.Field("fSIngleTxtShowLength", &UISpecialStartShow::fSIngleTxtShowLength).Range(kShortest, kLongestStoryStep);
+  schema.Field("fAllTxtShowOffLength", &UISpecialStartShow::fAllTxtShowOffLength).Range(kShortest, kLongestStoryStep);
+  schema.Field("fClick2ContinueDelayShow", &UISpecialStartShow::fClick2ContinueDelayShow);  // any: the story ends alone
   schema.Operation("ActivateFreshGUiding", &UISpecialStartShow::ActivateFreshGUiding);
   schema.Operation("OnClosePanDown", &UISpecialStartShow::OnClosePanDown);
 }

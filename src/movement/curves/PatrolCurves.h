@@ -48,6 +48,10 @@ struct cSingElelliptical {
   static float StepFor(float b, float ratio) { return ratio * b + 0.001f; }
   /// How many points a quarter of it has, about.
   static double StepsInAQuarter(float b, float ratio) { return b / StepFor(b, ratio); }
+  /// Whether it can be drawn with at least two points in a quarter, which the build needs.
+  static bool CanBeBuilt(float a, float b, float ratio) {
+    return CanBeDrawn(a, b, ratio) && -b + StepFor(b, ratio) < 0;
+  }
   /// Whether it can be drawn, but with more than `kMostSteps` points in a quarter.
   static bool HasTooManySteps(float a, float b, float ratio) {
     return CanBeDrawn(a, b, ratio) && StepsInAQuarter(b, ratio) > kMostSteps;

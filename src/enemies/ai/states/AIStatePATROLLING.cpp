@@ -34,6 +34,47 @@ Shared<Curve> GroupsCurve(SpawnGroup* group, bool mayDraw, Shared<Curve> (PreCac
   return curve;
 }
 
+/// A shape that content gave, which can't be made into the curve that was chosen: at that field, and why.
+struct Unmade {
+  std::string_view field;
+  std::string why;
+};
+
+std::string WhyNoEllipse(const cPathParemeter_Elliptical& shape) {
+  if (cSingElelliptical::CanBeBuilt(shape.kAB.x, shape.kAB.y, shape.fStepIn)) return {};
+  return fmt::format(
+      "{{kAB: [{}, {}], fStepIn: {}}}, which makes no ellipse: its half axes must be above 0, and "
+      "fStepIn between 0 and 1 and small enough to leave two points in a quarter",
+      shape.kAB.x, shape.kAB.y, shape.fStepIn);
+}
+
+/// The curves traced by an angle can always be made, once their step is in bounds, and so can straight moves.
+std::optional<Unmade> WhyNoPath(E_PATROLLING_PATH_TYPE type, const cPathParemeter_Elliptical& ellipse,
+                                const cPathParemeter_Random& drawn) {
+  using enum E_PATROLLING_PATH_RANDOM_TYPE;
+  if (type == E_PATROLLING_PATH_TYPE::E_PATROLLING_PATH_TYPE_Elliptical) {
+    if (std::string why = WhyNoEllipse(ellipse); !why.empty()) return Unmade{"kPathEllipticalSet", "is " + why};
+    return std::nullopt;
+  }
+  if (type != E_PATROLLING_PATH_TYPE::E_PATROLLING_PATH_TYPE_Random) return std::nullopt;
+  switch (drawn.tYPE) {
+    case E_PATROLLING_PATH_TYPE_None: return Unmade{"kPathRandomSet", "has no tYPE of curve to draw"};
+    case E_PATROLLING_PATH_RANDOM_Elliptical:
+      if (drawn.cPathParemeter_Ellipticals.empty()) {
+        return Unmade{"kPathRandomSet", "has no cPathParemeter_Ellipticals to draw from"};
+      }
+      for (const cPathParemeter_Elliptical& shape : drawn.cPathParemeter_Ellipticals) {
+        if (std::string why = WhyNoEllipse(shape); !why.empty()) return Unmade{"kPathRandomSet", "lists " + why};
+      }
+      return std::nullopt;
+    case E_PATROLLING_PATH_RANDOM_Yoyo:
+      if (drawn.cPathParemeter_Yoyos.empty())
+        return Unmade{"kPathRandomSet", "has no cPathParemeter_Yoyos to draw from"};
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 FATHOM_REGISTER(AIStatePATROLLING);
@@ -57,6 +98,14 @@ void AIStatePATROLLING::Describe(Schema<AIStatePATROLLING>& schema) {
   schema.Field("bCouldTriggerRetreat", &Self::bCouldTriggerRetreat);
   schema.Field("fAllowGroupPatrollingDistanceFromBornCaculatedBy",
                &Self::fAllowGroupPatrollingDistanceFromBornCaculatedBy);
+
+  // The map that chooses the curve gives its shape, which must make one: else the enemy would fail to patrol each time.
+  const Node* authored = schema.Authored();
+  if (!authored || !authored->Find("kPatrollingType")) return;
+  const Self& self = schema.Self();
+  if (const auto unmade = WhyNoPath(self.kPatrollingType, self.kPathEllipticalSet, self.kPathRandomSet)) {
+    schema.Refuse({unmade->field}, unmade->why);
+  }
 }
 
 void AIStatePATROLLING::OnAnimStateEnter(Animator& animator, const AnimatorState& state) {

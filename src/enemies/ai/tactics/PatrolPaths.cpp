@@ -12,6 +12,8 @@ namespace {
 // A path's points are made when an enemy first patrols it, in the middle of a level.
 constexpr double kMostPoints = 100'000;  // a loop count of 0 or less makes an empty path
 constexpr int kMostYoyoLoops = 50'000;   // two points a loop
+// A curve traced by an angle has a point for each step of a full turn, so a step of 0 or less would never end.
+constexpr float kFinestTurnStep = 360.0f / kMostPoints;  // degrees
 
 }  // namespace
 
@@ -29,6 +31,12 @@ void cPathParemeter_Elliptical::Describe(Schema<cPathParemeter_Elliptical>& sche
 
 void cPathParemeterBase::Describe(Schema<cPathParemeterBase>& schema) {
   schema.Field("fStepIn", &cPathParemeterBase::fStepIn);
+
+  const float step = schema.Self().fStepIn;
+  if (schema.Authored() && schema.Authored()->Find("fStepIn") && !(step >= kFinestTurnStep)) {
+    schema.Refuse({"fStepIn"}, fmt::format("is {} degrees, less than the {} that make {} points in a turn", step,
+                                           kFinestTurnStep, kMostPoints));
+  }
 }
 
 void cPathParemeter_FlowerLine::Describe(Schema<cPathParemeter_FlowerLine>& schema) {
