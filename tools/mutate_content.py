@@ -522,6 +522,7 @@ class Outcome:
     seconds: float = 0
     peak_mb: int = 0
     taken: set = dataclasses.field(default_factory=set)  # the values it took away, which another file may name
+    changed: set = dataclasses.field(default_factory=set)  # the old value of a changed id or name
 
     def place(self):
         return f"{self.file}:{self.line + 1}"
@@ -556,7 +557,12 @@ def classify(outcome, run, usual, leaners):
             return "leans on it"
         message = line[found.end() :]
         words = set(re.findall(r"[\w/.-]+", message)) | set(re.findall(r"[\w.-]+", message))
-        return "names what it took away" if words & outcome.taken else None
+        if words & outcome.taken:
+            return "names what it took away"
+        # The old value of a changed id or name, where a use of it finds nothing.
+        missing = re.search(r"there is no (.*)", message)
+        missed = set(re.findall(r"[\w/.-]+", missing.group(1))) if missing else set()
+        return "names what it took away" if missed & outcome.changed else None
 
     located = [line for line in said if named_by(line)]
     unplaced = [line for line in said if not named_by(line)]
@@ -656,7 +662,8 @@ def changed_away(what):
 def try_one(index, options, files, usual, leaners, scratch):
     content = (options.program / "content").resolve()
     outcome, mutated = mutation(options.seed, index, files, content)
-    outcome.taken = taken_away((content / outcome.file).read_text(), mutated) | changed_away(outcome.what)
+    outcome.taken = taken_away((content / outcome.file).read_text(), mutated)
+    outcome.changed = changed_away(outcome.what)
     folder = scratch / f"m{index}"
     lay_out(folder, options.program)
     (folder / "content" / outcome.file).write_text(mutated)

@@ -243,11 +243,22 @@ TEST(ContentRanges, ANumberThatWouldMakeTooMuchIsNamedWhereItIsWritten) {
        "templates/enemies/barracuda"},
       // A patrol's curve is made from the shape that the map choosing it gives, or else each lap would fail.
       {"templates/enemies/minds/clownfish", "          kPathEllipticalSet: {kAB: [3, 1.2]}\n", "",
-       "clownfish.yaml:19: AIStatePATROLLING.kPathEllipticalSet is {kAB: [0, 0], fStepIn: 0.025}, which makes no "
+       "clownfish.yaml:19: AIStatePATROLLING.kPathEllipticalSet is {kAB: [0, 0], fStepIn: 0.1}, which makes no "
        "ellipse: its half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a "
        "quarter",
        "templates/enemies/clownfish"},
       {"templates/enemies/minds/clownfish", "{kAB: [3, 1.2]}", "{kAB: [3, 1.2], fStepIn: 0.9999}",
+       "clownfish.yaml:23: AIStatePATROLLING.kPathEllipticalSet is {kAB: [3, 1.2], fStepIn: 0.9999}, which makes no "
+       "ellipse: its half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a "
+       "quarter",
+       "templates/enemies/clownfish"},
+      // A graph's shape is held to its bounds where it is written, and with a template's changes over it, as it will
+      // be made.
+      {"animators/enemies/mind", "kPathEllipticalSet: {fStepIn: 0.1}", "kPathEllipticalSet: {fStepIn: 2147483647}",
+       "mind.yaml:32: cPathParemeter_Elliptical.fStepIn is 2147483600, and an ellipse's points lie a share of its "
+       "half axis apart, between 0 and 1",
+       "templates/enemies/clownfish"},
+      {"animators/enemies/mind", "kPathEllipticalSet: {fStepIn: 0.1}", "kPathEllipticalSet: {fStepIn: 0.9999}",
        "clownfish.yaml:23: AIStatePATROLLING.kPathEllipticalSet is {kAB: [3, 1.2], fStepIn: 0.9999}, which makes no "
        "ellipse: its half axes must be above 0, and fStepIn between 0 and 1 and small enough to leave two points in a "
        "quarter",

@@ -324,6 +324,17 @@ TEST(StartUp, StopsAtANameThatLeadsNowhere) {
 }
 
 // A name is looked up when the level is built, in what it holds and in the templates that it loads on the way.
+TEST(StartUp, ATutorialWithoutStepsStopsAtAnOverlayForAStepItHasNot) {
+  Game game;
+  std::string text = Content::ReadFile("templates/ui/tutorial.yaml");
+  const size_t steps = text.find("    kFreshGuidingAllUnits:\n");
+  ASSERT_NE(steps, std::string::npos);
+  text.replace(steps, text.find("    kNeedOpenFor:") - steps, "    kFreshGuidingAllUnits: []\n");
+  Content::Provide("templates/ui/tutorial.yaml", text);
+  EXPECT_THAT([&] { game.Launch(); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("there is no tutorial step")));
+}
+
 TEST(StartUp, ALevelThatNamesWhatIsntThereSendsThePlayerBackWithItsLineEveryTime) {
   struct Case {
     std::string file, written, damaged, mistake;

@@ -208,5 +208,3 @@ stops 'tables/lobby_sounds.yaml:4: SoundEffectUnit.SoundEffectDreb is missing, a
 # What the code itself shows and plays by name, in the folders that give those names.
 stops 'templates/services/effects.yaml:5: there is no effect "FX_OpenCard_Level03", which the opened egg shows' \
   "rm content/templates/effects/FX_OpenCard_Level03.yaml"
-stops 'templates/services/sounds.yaml:4: there is no sound "ui_click", which the buttons play' \
-  "rm assets/sounds/ui_click.wav"

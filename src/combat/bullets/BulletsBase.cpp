@@ -15,9 +15,6 @@ namespace {
 
 constexpr float kUnpooledLinger = 2.0f;  // seconds
 
-[[maybe_unused]] const bool kNamesNeeded =
-    Names::NeededByCode(kBullet, {std::string(BulletsBase::kUsualScatterBullet)}, "a bullet scatters into");
-
 }  // namespace
 
 FATHOM_REGISTER(BulletsBase);

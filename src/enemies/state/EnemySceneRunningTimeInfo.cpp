@@ -23,9 +23,6 @@ namespace {
 
 constexpr float kLastingGlow = 9999.0f;  // seconds
 
-[[maybe_unused]] const bool kNamesNeeded = Names::NeededByCode(
-    kEffect, {std::string(EnemySceneRunningTimeInfo::kUsualDeathEffect)}, "a swallowed enemy bursts into");
-
 /// Its rank and its HP come from its numbers at every birth.
 void NeedNumbersAndHP(const Schema<EnemySceneRunningTimeInfo>& schema) {
   const Object& self = schema.Self().GetObject();

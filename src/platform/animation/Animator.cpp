@@ -78,15 +78,20 @@ void Animator::CheckOverrides(const Node& states) const {
       if (std::ranges::count(graph_->States()[*state].behaviours, behaviour.Key(), &Node::Key) == 0) {
         behaviour.FailAtKey(fmt::format("{} has no behaviour \"{}\"", entry.Key(), behaviour.Key()));
       }
-      AnimatorGraph::MakeBehaviour(behaviour);
+      // Checked as it will be made: the graph's behaviour with these changes read over it.
+      const auto base = std::ranges::find(graph_->States()[*state].behaviours, behaviour.Key(), &Node::Key);
+      ReadFields(behaviour, *AnimatorGraph::MakeBehaviour(*base), {});
     }
   }
 }
 
 void Animator::Prepare() {
   if (!graph_ || !behaviours_.empty()) return;
+  std::vector<BehaviourList> made;
+  for (const AnimatorState& state : graph_->States()) made.push_back(MakeBehaviours(state));
+  // Only once every state has its behaviours: one that can't be made leaves the animator standing still.
   for (const AnimatorParameter& parameter : graph_->Parameters()) values_.push_back(parameter.initial);
-  for (const AnimatorState& state : graph_->States()) behaviours_.push_back(MakeBehaviours(state));
+  behaviours_ = std::move(made);
 }
 
 Animator::BehaviourList Animator::MakeBehaviours(const AnimatorState& state) const {
@@ -166,7 +171,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 void Animator::RunPass(float delta) {
-  if (!graph_) return;
+  if (!graph_ || behaviours_.size() != graph_->States().size()) return;
   if (!poser_) poser_.emplace(graph_->Channels(), GetObject());
   const unsigned stops = stops_;
 

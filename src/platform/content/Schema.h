@@ -117,6 +117,10 @@ template <class K, Described V>
 struct RowOf<OrderedMap<K, V>> {
   using Type = V;
 };
+template <Described V>
+struct RowOf<std::vector<std::optional<V>>> {
+  using Type = V;
+};
 
 /// Counts each kind of name that a row's fields give as given, for a table that has been read, so that a table read
 /// without rows leaves the uses of its names unresolved rather than unchecked.

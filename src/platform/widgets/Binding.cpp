@@ -38,7 +38,8 @@ Binding::Call Binding::ReadCall(const Node& node, const ReadScope& scope) {
   }
   call.target = start ? FindPerformer(*start, call.operation) : nullptr;
   if (!call.target) node.Fail(fmt::format("nothing there or above has an operation \"{}\"", call.operation));
-  node.Blame([&] { CheckCall(*call.target, call.operation, call.argument); });
+  // Without `with`, a toggle, a slider or a field gives the call its own value, known only in play.
+  if (!call.argument.IsNull()) node.Blame([&] { CheckCall(*call.target, call.operation, call.argument); });
   return call;
 }
 

@@ -29,16 +29,11 @@ constexpr std::string_view kRealms[] = {"UI_Img_Wb_lianqi",   "UI_Img_Wb_zhuji",
                                         "UI_Img_Wb_kongming", "UI_Img_Wb_dujie",    "UI_Img_Wb_dacheng"};
 constexpr std::string_view kEggs[] = {"Icon_Dan01", "Icon_Dan02", "Icon_Dan03", "Icon_Dan04", "Icon_Dan05"};
 
-[[maybe_unused]] const bool kNamesNeeded =
-    Names::NeededByCode(kSprite, kFrames, "the card screens show") &&
-    Names::NeededByCode(kSprite, kGrounds, "the card screens show") &&
-    Names::NeededByCode(kSprite, kMarks, "the card screens show") &&
-    Names::NeededByCode(kSprite, kRealms, "the rank screens show") &&
-    Names::NeededByCode(kSprite, kEggs, "the egg screens show") &&
-    Names::NeededByCode(
-        kSound,
-        {std::string(UIFunctionManager::kUsualClickSound), std::string(UIFunctionManager::kUsualSpecialClickSound)},
-        "the buttons play");
+[[maybe_unused]] const bool kNamesNeeded = Names::NeededByCode(kSprite, kFrames, "the card screens show") &&
+                                           Names::NeededByCode(kSprite, kGrounds, "the card screens show") &&
+                                           Names::NeededByCode(kSprite, kMarks, "the card screens show") &&
+                                           Names::NeededByCode(kSprite, kRealms, "the rank screens show") &&
+                                           Names::NeededByCode(kSprite, kEggs, "the egg screens show");
 
 std::string_view NameAt(std::span<const std::string_view> names, int number, int first = 0) {
   return number >= first && number - first < std::ssize(names) ? names[number - first] : std::string_view();

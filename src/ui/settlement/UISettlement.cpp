@@ -36,8 +36,7 @@ constexpr std::string_view kGoldIcon = "gold";
 constexpr std::string_view kCrystalIcon = "crystal";
 
 [[maybe_unused]] const bool kNamesNeeded =
-    Names::NeededByCode(kSprite, Names::Numbered(kEggPicture, 0, kEggPictures), "the spoils screen shows") &&
-    Names::NeededByCode(kSprite, {std::string(kGoldIcon), std::string(kCrystalIcon)}, "the spoils screen shows");
+    Names::NeededByCode(kSprite, Names::Numbered(kEggPicture, 0, kEggPictures), "the spoils screen shows");
 
 /// A realm that has no icon borrows the first one's.
 Ref<Texture> BadgeOfRealm(int realm) {

@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -45,6 +46,19 @@ FATHOM_REGISTER(Witness);
 
 struct SecondWitness : Witness {};
 FATHOM_REGISTER(SecondWitness);
+
+/// Takes a size only up to 10 in all, as a behaviour that checks its fields together.
+struct Picky : StateBehaviour {
+  static void Describe(Schema<Picky>& schema) {
+    schema.Field("a", &Picky::a);
+    schema.Field("b", &Picky::b);
+    if (schema.Authored() && schema.Self().a + schema.Self().b > 10) schema.Refuse({"b"}, "makes more than 10");
+  }
+
+  int a = 0;
+  int b = 0;
+};
+FATHOM_REGISTER(Picky);
 
 struct Jaws : Component {
   static void Describe(Schema<Jaws>& schema) {
@@ -275,6 +289,20 @@ TEST_F(Animators, EachHasItsOwnBehavioursWithTheTemplatesChanges) {
   EXPECT_EQ(marked->mark + std::to_string(marked->size), "x1");
   EXPECT_EQ(big->mark + std::to_string(big->size), "x9");
   EXPECT_EQ(plain->mark + std::to_string(plain->size), "1");
+}
+
+TEST_F(Animators, TakeTheTemplatesChangesOverTheGraphsAsTheyWillBeMade) {
+  stage.Write("animators/calm", "states: {Idle: {behaviours: {Picky: {a: 1}}}}");
+  stage.Write("animators/tense", "states: {Idle: {behaviours: {Picky: {a: 6}}}}");
+  const std::string changes = "states: {Idle: {Picky: {b: 6}}}";
+  EXPECT_THAT([&] { Spawn("graph: animators/tense, " + changes); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("Picky.b makes more than 10")));
+
+  // A graph swapped in during play that the changes don't suit leaves the animator standing still.
+  Animator& fish = Start("graph: animators/calm, " + changes);
+  EXPECT_THROW(fish.SetGraph(LoadAsset<AnimatorGraph>("animators/tense")), ContentError);
+  EXPECT_EQ(After(3), "");
+  EXPECT_EQ(fish.StateName(), "");
 }
 
 TEST_F(Animators, MistakesAreReportedWithTheirPlace) {

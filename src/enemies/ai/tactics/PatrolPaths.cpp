@@ -23,6 +23,12 @@ void cPathParemeter_Elliptical::Describe(Schema<cPathParemeter_Elliptical>& sche
 
   // An ellipse that can't be drawn is said when it is made; a vast or finely stepped one would never end.
   const auto& self = schema.Self();
+  const bool stepWritten = schema.Authored() && schema.Authored()->Find("fStepIn");
+  if (stepWritten && !(self.fStepIn > 0 && self.fStepIn < 1)) {
+    schema.Refuse({"fStepIn"}, fmt::format("is {}, and an ellipse's points lie a share of its half axis apart, between "
+                                           "0 and 1",
+                                           self.fStepIn));
+  }
   if (schema.Authored() && cSingElelliptical::HasTooManySteps(self.kAB.x, self.kAB.y, self.fStepIn)) {
     schema.Refuse({"fStepIn"}, fmt::format("is {}, which makes an ellipse of more than {} steps", self.fStepIn,
                                            cSingElelliptical::kMostSteps));
