@@ -105,6 +105,9 @@ TEST(LeaningContent, WhatAComponentLooksUpIsNamedWhereItIsMissing) {
       {"templates/fish/skills/suction", "iSkillEffectFromTransHoster: 1005", "iSkillEffectFromTransHoster: 1050",
        "suction.yaml:3: SkillMainUser01Kun needs a transform effect 1050 for its iSkillEffectFromTransHoster",
        "templates/fish/kun"},
+      // A floating number shows itself in the text of its default.
+      {"templates/ui/floating_texts/purple", "base: templates/ui/floating_texts/default\n", "",
+       "purple.yaml:3: UIFontFloatControlUnit.theText is missing"},
       // A fish's run state keeps its health, its bite and its body at its birth.
       {"templates/fish/appetite",
        "  HPLogic_MainRoleFish: {bAutoResetMyHPWhenOnEnable: false, bBoardcastWhenHPChanged: true}\n", "",

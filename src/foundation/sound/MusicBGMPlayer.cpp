@@ -27,7 +27,7 @@ cMusicPlayingUnit* FirstOf(std::vector<cMusicPlayingUnit>& channels, auto matche
 FATHOM_REGISTER(MusicBGMPlayer);
 
 void MusicBGMPlayer::Describe(Schema<MusicBGMPlayer>& schema) {
-  // Without a piece every piece that content names would pass as given, and then never play.
+  // Left out, it gives no piece, and every piece that content names would pass unchecked, then never play.
   schema.Field("kSrcMusicClip", &MusicBGMPlayer::kSrcMusicClip).Defines(kMusic).NotEmpty();
   schema.Field("iMusicAudioComponentsNum", &MusicBGMPlayer::iMusicAudioComponentsNum)
       .Range(std::numeric_limits<int>::lowest(), 64);

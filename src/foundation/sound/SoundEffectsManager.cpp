@@ -25,7 +25,7 @@ void SoundEffectsManager::Describe(Schema<SoundEffectsManager>& schema) {
   schema.Field("clipFolder", &SoundEffectsManager::clipFolder_).Holds(kSound, ".wav");
   schema.Field("bIfSpeedDownWhenBulletTime", &SoundEffectsManager::bIfSpeedDownWhenBulletTime);
   schema.Field("fSameSoundClipPlayInterval", &SoundEffectsManager::fSameSoundClipPlayInterval);
-  // Without a clip every sound that content names would pass as given, and then play nothing.
+  // Left out, it gives no clip, and every sound that content names would pass unchecked, then play nothing.
   if (schema.Complete()) {
     const SoundEffectsManager& self = schema.Self();
     schema.Needs(!self.kSrcAudioClip.empty() || !self.clipFolder_.clips.empty(),

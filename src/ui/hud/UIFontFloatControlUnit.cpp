@@ -21,7 +21,7 @@ FATHOM_REGISTER(UIFontFloatControlUnit);
 
 void UIFontFloatControlUnit::Describe(Schema<UIFontFloatControlUnit>& schema) {
   schema.Field("kFontFloatKind", &UIFontFloatControlUnit::kFontFloatKind);
-  schema.Field("theText", &UIFontFloatControlUnit::theText);
+  schema.Field("theText", &UIFontFloatControlUnit::theText).NotEmpty();  // it shows the number
   schema.Field("initScale", &UIFontFloatControlUnit::initScale);
   schema.Field("enlarge", &UIFontFloatControlUnit::enlarge);
   schema.Field("duration", &UIFontFloatControlUnit::duration);
